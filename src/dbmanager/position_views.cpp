@@ -1,0 +1,108 @@
+#include "dbmanager/views.h"
+
+namespace qorb::dbmanager {
+namespace {
+
+/// The sums of the accounts in the debit/credit list, with their particulars.
+QString listedAccounts(const QString& condition) {
+    return QString(R"(
+        FROM %1 PB JOIN tblPartyInfo PI ON PB.PartyCode = PI.PartyCode CROSS JOIN tblQTClientInfo CI
+        WHERE PB.PartyCode IN (SELECT PartyCode FROM tblDBCR))")
+        .arg(accountSums(condition));
+}
+
+QString position(const QString& condition) {
+    return QString(
+               "SELECT PB.PartyBalance, PB.PartyCode, PB.PartyName, PI.PartyPhone %1 AND %2 ORDER BY PB.PartyCode")
+        .arg(listedAccounts(condition), nonZeroOrGroup);
+}
+
+/// The net movement of each account over the ledger rows that meet `condition`.
+QString movement(const QString& column, const QString& condition) {
+    return QString("SELECT PartyCode, %1 AS %2 FROM tblPartyBalance WHERE %3 GROUP BY PartyCode")
+        .arg(db::exactSum("PartyBalance"), column, condition);
+}
+
+} // namespace
+
+// clang-format off
+Views positionViews() {
+    return {
+        {.name = "PartyPosition", .select = position(inPeriod()), .keepsStoredDefinition = true},
+
+        {"PartyPositionSingleDate", position(upToEndDate())},
+
+        {"CreditList", R"(
+            SELECT PB.PartyBalance, PB.PartyCode, PB.PartyName, CI.EDate, CI.SDate, CI.QTClientAddress,
+                   CI.QTClientName, PI.PartyPhone, PI.PartyAddress)" + listedAccounts(inPeriod()) + " AND PB.PartyBalance < 0"},
+
+        {"DebitList", R"(
+            SELECT PB.PartyBalance, PB.PartyCode, PB.PartyName, CI.SDate, CI.EDate, CI.QTClientName,
+                   CI.QTClientAddress, PI.PartyPhone, PI.PartyAddress)" + listedAccounts(inPeriod()) + " AND PB.PartyBalance > 0"},
+
+        {"OpeningBalanceOfRecovery", QString(R"(
+            SELECT COALESCE(PB.Balance, 0) AS OpeningBalance, PI.PartyCode, PI.PartyName, PI.CareOf
+            FROM tblPartyInfo PI LEFT JOIN (%1) PB ON PB.PartyCode = PI.PartyCode
+            ORDER BY PI.PartyCode)").arg(movement("Balance", beforePeriod()))},
+
+        {"PartiesRecoveryReport", QString(R"(
+            SELECT PartyCode, %1 AS PartyDR, %2 AS PartyCR, %3 AS PartyBalance
+            FROM tblPartyBalance WHERE %4 GROUP BY PartyCode ORDER BY PartyCode)")
+             .arg(db::exactSum("PartyDR"), db::exactSum("PartyCR"), db::exactSum("PartyBalance"), inPeriod())},
+
+        {"AllPartiesRecoveryReport", R"(
+            SELECT OB.PartyCode, OB.PartyName, OB.OpeningBalance, RB.PartyDR, RB.PartyCR, RB.PartyBalance, OB.CareOf
+            FROM OpeningBalanceOfRecovery OB LEFT JOIN PartiesRecoveryReport RB ON OB.PartyCode = RB.PartyCode
+            WHERE OB.PartyCode IN (SELECT PartyCode FROM tblDBCR) AND OB.PartyCode NOT LIKE '%__-__-000'
+            ORDER BY OB.PartyCode)"},
+    };
+}
+
+Views ageingViews(const db::Dialect& dialect) {
+    const auto daysAgo = [&](int days) { return parameter(dialect.daysBefore.arg("EDate").arg(days)); };
+    const auto aged = [&](int youngest, int oldest) {
+        return QString("VDate BETWEEN %1 AND %2").arg(daysAgo(oldest), daysAgo(youngest));
+    };
+    const QString byCode = " ORDER BY PartyCode";
+
+    return {
+        {"PartyBalanceEmpty", R"(
+            SELECT SrNo, VDate, VoucherType, VoucherNo, PartyDR, PartyCR, PartyBalance, TotalDR
+            FROM tblPartyBalanceEmpty ORDER BY VDate DESC, SrNo DESC)"},
+
+        {"AgingReport", QString(R"(
+            SELECT SrNo, VDate, VoucherNo, PartyDR, TotalDR, %1 AS Days
+            FROM PartyBalanceEmpty ORDER BY SrNo DESC)").arg(dialect.ageInDays.arg("VDate"))},
+
+        {"AgingBalance", movement("OpeningBalance", "PartyCode = " + parameter("PartyCode") + " AND " + upToEndDate())},
+
+        {"AgingDetail", QString(R"(
+            SELECT SrNo, VoucherType, VoucherNo, VDate, InvoiceNo, PartyName, PartyCode, PartyDR, PartyCR, PartyDesc
+            FROM tblPartyBalance WHERE PartyCode = %1 ORDER BY SrNo DESC)").arg(parameter("PartyCode"))},
+
+        {"AgeingBalance", QString("SELECT PartyCode, PartyName, PartyBalance AS AgeingBalance FROM %1 PB")
+                                  .arg(accountSums(upToEndDate())) + byCode},
+
+        {"AgeingDays30", movement("Days30", aged(0, 30)) + " HAVING " + db::exactSum("PartyBalance") + " <> 0"},
+        {"AgeingDays31_60", movement("Days31_60", aged(31, 60)) + byCode},
+        {"AgeingDays61_90", movement("Days61_90", aged(61, 90)) + byCode},
+        {"AgeingDaysAbove90", movement("DaysAbove90", "VDate < " + daysAgo(90)) + byCode},
+
+        {"AgeingReportPeriod", R"(
+            SELECT PI.PartyCode, PI.PartyName, OB.AgeingBalance, COALESCE(D30.Days30, 0) AS Days30,
+                   COALESCE(D60.Days31_60, 0) AS Days31_60, COALESCE(D90.Days61_90, 0) AS Days61_90,
+                   COALESCE(DA90.DaysAbove90, 0) AS DaysAbove90
+            FROM AgeingBalance OB JOIN tblPartyInfo PI ON PI.PartyCode = OB.PartyCode
+            LEFT JOIN AgeingDays30 D30 ON PI.PartyCode = D30.PartyCode
+            LEFT JOIN AgeingDays31_60 D60 ON PI.PartyCode = D60.PartyCode
+            LEFT JOIN AgeingDays61_90 D90 ON PI.PartyCode = D90.PartyCode
+            LEFT JOIN AgeingDaysAbove90 DA90 ON PI.PartyCode = DA90.PartyCode
+            WHERE PI.PartyCode BETWEEN '14-00-000' AND '18-99-999' AND PI.PartyCode NOT LIKE '%__-__-000'
+              AND OB.AgeingBalance > 0
+            ORDER BY PI.PartyCode)"},
+    };
+}
+
+// clang-format on
+
+} // namespace qorb::dbmanager

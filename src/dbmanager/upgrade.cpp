@@ -1,0 +1,89 @@
+#include "dbmanager/upgrade.h"
+
+#include "dbmanager/seeds.h"
+#include "dbmanager/tables.h"
+#include "dbmanager/views.h"
+
+#include <ranges>
+
+namespace qorb::dbmanager {
+namespace {
+
+/// Views go first and readers before their sources, because PostgreSQL changes nothing that a view reads.
+/// Returns the statements that make them again.
+QStringList dropViews(db::Connection& connection) {
+    db::Structure structure(connection);
+    const Views views = allViews(connection.dialect());
+    QStringList definitions;
+    for (const View& view : views) {
+        const QString stored = view.keepsStoredDefinition ? structure.viewDefinition(view.name) : QString();
+        definitions << (stored.isEmpty() ? "CREATE VIEW " + view.name + " AS " + view.select : stored);
+    }
+    for (const View& view : views | std::views::reverse)
+        connection.execute("DROP VIEW IF EXISTS " + view.name);
+    return definitions;
+}
+
+void widen(db::Connection& connection, const db::Table& table, const db::Column& column) {
+    for (const Index& index : indexes()) {
+        if (index.table == table.name)
+            connection.execute("DROP INDEX IF EXISTS " + index.name);
+    }
+    db::Structure(connection).widenColumn(table, column);
+}
+
+void upgradeTable(db::Connection& connection, const db::Table& table) {
+    db::Structure structure(connection);
+    const QStringList stored = structure.columns(table.name);
+    if (stored.isEmpty())
+        return structure.create(table);
+
+    for (db::Column column : table.columns) {
+        if (stored.contains(column.name, Qt::CaseInsensitive)) {
+            if (column.width > 0 && structure.isNarrower(table, column))
+                widen(connection, table, column);
+            continue;
+        }
+        if (column.type == db::Column::Type::Date && column.defaultValue.isEmpty())
+            column.defaultValue = "'2000-01-01'"; // the stored rows need some date
+        structure.addColumn(table, column);
+    }
+}
+
+} // namespace
+
+void upgrade(db::Connection& connection, const QString& firstPassword,
+             const std::function<void(int)>& progress) {
+    const auto report = [&](int thousandths) {
+        if (progress)
+            progress(thousandths);
+    };
+    connection.transaction([&] {
+        db::Structure structure(connection);
+        structure.prepare();
+        const QStringList viewDefinitions = dropViews(connection);
+
+        for (const db::Table& table : workTables()) {
+            connection.execute("DROP TABLE IF EXISTS " + table.name);
+            structure.create(table);
+        }
+        int tablesDone = 0;
+        for (const db::Table& table : lastingTables()) {
+            upgradeTable(connection, table);
+            report(100 + 600 * ++tablesDone / static_cast<int>(lastingTables().size()));
+        }
+        for (const Index& index : indexes())
+            connection.execute(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                                   .arg(index.name, index.table, index.columns));
+        report(800);
+
+        for (const QString& definition : viewDefinitions)
+            connection.execute(definition);
+        report(900);
+
+        writeSeedRows(connection, firstPassword);
+    });
+    report(1000);
+}
+
+} // namespace qorb::dbmanager

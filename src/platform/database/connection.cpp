@@ -1,0 +1,384 @@
+#include "platform/database/connection.h"
+
+#include "platform/database/structure.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <atomic>
+#include <cmath>
+
+namespace qorb::db {
+namespace {
+
+QSqlDatabase handle(const QString& name) {
+    return QSqlDatabase::database(name, /*open=*/false);
+}
+
+QString causeOf(const QSqlError& error) {
+    const QString text = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    // Further lines may quote the refused row, with whatever it held.
+    return text.section('\n', 0, 0).simplified();
+}
+
+/// Refuses what one engine would store wrongly and the other not at all.
+QVariant bindable(const Value& value, const QString& column = {}) {
+    const auto refuse = [&](const QString& reason) {
+        return Error(Error::Kind::BadValue, (column.isEmpty() ? "A value" : inWords(column)) + reason,
+                     column);
+    };
+    const Value::Content& content = value.content();
+    if (const auto* text = std::get_if<QString>(&content)) {
+        if (text->contains(QChar::Null))
+            throw refuse(" holds a character that cannot be stored");
+        return text->isNull() ? QString("") : *text; // Qt would send a null QString as NULL
+    }
+    if (const auto* date = std::get_if<QDate>(&content)) {
+        if (!date->isValid() || date->year() < 1 || date->year() > 9999)
+            throw refuse(" is not a date");
+        return date->toString(Qt::ISODate);
+    }
+    if (const auto* amount = std::get_if<Amount>(&content)) {
+        if (!amount->isStorable())
+            throw refuse(" is too large");
+        return amount->toDouble();
+    }
+    if (const auto* number = std::get_if<double>(&content)) {
+        if (!std::isfinite(*number))
+            throw refuse(" is too large");
+        return *number;
+    }
+    return value.isNull() ? QVariant() : QVariant(value.whole());
+}
+
+Value fetched(const QVariant& variant) {
+    if (variant.isNull())
+        return {};
+    switch (variant.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return variant.toLongLong();
+    case QMetaType::Double:
+        return variant.toDouble();
+    default:
+        return variant.toString(); // a date too, so that both engines give the same
+    }
+}
+
+QString marks(qsizetype count) {
+    return '(' + QStringList(count, "?").join(", ") + ')';
+}
+
+/// The record's values, refused by the name of their column when they cannot be stored.
+Parameters valuesOf(const Record& record) {
+    Parameters values;
+    for (const auto& [column, value] : record) {
+        bindable(value, column);
+        values.push_back(value);
+    }
+    return values;
+}
+
+QStringList columnsOf(const Record& record) {
+    QStringList columns;
+    for (const auto& field : record)
+        columns << field.first;
+    return columns;
+}
+
+QString postgresOptions(const Address& address) {
+    QString options = "connect_timeout=5;keepalives_idle=30;tcp_user_timeout=30000";
+    if (!address.rootCertificate.isEmpty()) {
+        const QString path = QString(address.rootCertificate).replace('\\', R"(\\)").replace('\'', R"(\')");
+        options += QString(";gssencmode=disable;sslmode=verify-full;sslrootcert='%1'").arg(path);
+    }
+    return options;
+}
+
+} // namespace
+
+Connection::Connection(Address address) : m_address(std::move(address)) {
+    static std::atomic<int> connections;
+    m_name = "qorb" + QString::number(++connections);
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(dialect().driver, m_name);
+        database.setDatabaseName(m_address.database);
+        if (m_address.engine == Engine::Postgres) {
+            database.setHostName(m_address.host);
+            database.setPort(m_address.port);
+            database.setConnectOptions(postgresOptions(m_address));
+        }
+    }
+    try {
+        open();
+    } catch (...) {
+        QSqlDatabase::removeDatabase(m_name);
+        throw;
+    }
+}
+
+Connection::~Connection() {
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+void Connection::open() {
+    // SQLite would make an empty file of a mistyped name.
+    if (m_address.engine == Engine::Sqlite && !QFileInfo(m_address.database).isFile())
+        throw Error(Error::Kind::CannotConnect, "There is no database file " + m_address.database);
+
+    QSqlDatabase database = handle(m_name);
+    database.close();
+    if (!database.open(m_address.login, m_address.password))
+        throw Error(Error::Kind::CannotConnect, causeOf(database.lastError()));
+    for (const QString& sql : dialect().afterConnecting) {
+        QSqlQuery query(database);
+        if (!query.exec(sql))
+            throw Error(Error::Kind::CannotConnect, causeOf(query.lastError()));
+    }
+}
+
+void Connection::reopen() {
+    open();
+    m_lost = false;
+    const QMap<QString, Rows> remembered = m_privateRows;
+    try {
+        for (auto table = remembered.begin(); table != remembered.end(); ++table) {
+            createPrivateCopy(table.key());
+            insertAll(table.key(), table.value());
+        }
+    } catch (...) {
+        // Without its private copies this connection would write into the shared tables.
+        m_privateRows = remembered;
+        m_lost = true;
+        throw;
+    }
+}
+
+QSqlQuery Connection::newQuery() {
+    if (m_undone)
+        throw Error(Error::Kind::Statement, "The work was undone after an earlier failure");
+    if (m_lost)
+        reopen();
+    QSqlQuery query(handle(m_name));
+    query.setForwardOnly(true);
+    return query;
+}
+
+QSqlQuery Connection::run(const QString& sql, const Parameters& parameters) {
+    QSqlQuery query = newQuery();
+    if (beforeStatement)
+        beforeStatement(sql);
+    // PostgreSQL prepares only statements on rows, and those without values have no need of it.
+    if (!(parameters.empty() ? query.exec(sql) : query.prepare(sql)))
+        fail(query);
+    if (!parameters.empty())
+        runPrepared(query, parameters);
+    return query;
+}
+
+void Connection::runPrepared(QSqlQuery& query, const Parameters& parameters) {
+    for (int index = 0; index < std::ssize(parameters); ++index)
+        query.bindValue(index, bindable(parameters[index]));
+    if (!query.exec())
+        fail(query);
+}
+
+void Connection::fail(const QSqlQuery& query) {
+    const QSqlError error = query.lastError();
+    const QString code = error.nativeErrorCode();
+    const QString cause = causeOf(error);
+    const bool postgres = m_address.engine == Engine::Postgres;
+    m_lost = postgres && (!handle(m_name).isOpen() || code.startsWith("08") || code.startsWith("57P"));
+
+    // PostgreSQL gives a transaction up at its first failure; SQLite is made to do the same.
+    if (inTransaction()) {
+        runQuietly("ROLLBACK");
+        m_undone = true;
+    }
+
+    if (m_lost)
+        throw Error(Error::Kind::ConnectionLost, "The connection to the database was lost: " + cause);
+    if (const std::optional<WidthCheck> check = widthCheckNamedIn(cause)) {
+        throw Error(Error::Kind::BadValue,
+                    QString("%1 is too long, it can hold at most %2 characters")
+                        .arg(inWords(check->column))
+                        .arg(check->width),
+                    check->column);
+    }
+    if (code == (postgres ? "55P03" : "5"))
+        throw Error(Error::Kind::Busy, "The database is busy with another workstation, please try again");
+    throw Error(Error::Kind::Statement, "The database could not do this: " + cause);
+}
+
+void Connection::runQuietly(const QString& sql) {
+    if (!m_lost)
+        QSqlQuery(handle(m_name)).exec(sql);
+}
+
+void Connection::forEachRow(const QString& sql, const Parameters& parameters,
+                            const std::function<void(Row)>& visit) {
+    QSqlQuery query = run(sql, parameters);
+    const QSqlRecord record = query.record();
+    const auto columns = std::make_shared<QStringList>();
+    for (int index = 0; index < record.count(); ++index)
+        columns->append(record.fieldName(index));
+
+    while (query.next()) {
+        std::vector<Value> values;
+        values.reserve(columns->size());
+        for (int index = 0; index < columns->size(); ++index)
+            values.push_back(fetched(query.value(index)));
+        visit(Row(columns, std::move(values)));
+    }
+    if (query.lastError().isValid())
+        fail(query);
+}
+
+Rows Connection::rows(const QString& sql, const Parameters& parameters) {
+    Rows result;
+    forEachRow(sql, parameters, [&](Row row) { result.push_back(std::move(row)); });
+    return result;
+}
+
+std::optional<Row> Connection::firstRow(const QString& sql, const Parameters& parameters) {
+    const Rows result = rows("SELECT * FROM (" + sql + ") AS found LIMIT 1", parameters);
+    return result.empty() ? std::nullopt : std::optional(result.front());
+}
+
+Value Connection::value(const QString& sql, const Parameters& parameters) {
+    const std::optional<Row> row = firstRow(sql, parameters);
+    return row ? (*row)[0] : Value();
+}
+
+QStringList Connection::texts(const QString& sql, const Parameters& parameters) {
+    QStringList result;
+    forEachRow(sql, parameters, [&](const Row& row) { result << row[0].text(); });
+    return result;
+}
+
+bool Connection::exists(const QString& sql, const Parameters& parameters) {
+    return firstRow(sql, parameters).has_value();
+}
+
+qint64 Connection::execute(const QString& sql, const Parameters& parameters) {
+    const qint64 changed = run(sql, parameters).numRowsAffected();
+    noteWriting(sql);
+    return changed;
+}
+
+void Connection::insert(const QString& table, const Record& record) {
+    execute(QString("INSERT INTO %1 (%2) VALUES %3")
+                .arg(table, columnsOf(record).join(", "), marks(std::ssize(record))),
+            valuesOf(record));
+}
+
+void Connection::insertAll(const QString& table, std::span<const Row> rows) {
+    // Many rows to a statement spare the round trips to a server.
+    const std::size_t rowsInStatement = m_address.engine == Engine::Postgres ? 50 : 1;
+    std::optional<QSqlQuery> query;
+    while (!rows.empty()) {
+        const std::span<const Row> batch = rows.first(std::min(rowsInStatement, rows.size()));
+        rows = rows.subspan(batch.size());
+        if (!query || batch.size() != rowsInStatement) {
+            const QStringList& columns = batch.front().columns();
+            const QString sql = QString("INSERT INTO %1 (%2) VALUES %3")
+                                    .arg(table, columns.join(", "),
+                                         QStringList(std::ssize(batch), marks(columns.size())).join(", "));
+            query = newQuery();
+            if (beforeStatement)
+                beforeStatement(sql);
+            if (!query->prepare(sql))
+                fail(*query);
+        }
+        Parameters values;
+        for (const Row& row : batch)
+            values.insert(values.end(), row.values().begin(), row.values().end());
+        runPrepared(*query, values);
+    }
+    noteWriting(table);
+}
+
+qint64 Connection::update(const QString& table, const Record& record, const QString& condition,
+                          const Parameters& parameters) {
+    Parameters values = valuesOf(record);
+    values.insert(values.end(), parameters.begin(), parameters.end());
+    return execute("UPDATE " + table + " SET " + columnsOf(record).join(" = ?, ") + " = ?" +
+                       (condition.isEmpty() ? "" : " WHERE " + condition),
+                   values);
+}
+
+void Connection::makePrivate(const QString& table) {
+    createPrivateCopy(table);
+    m_privateRows.insert(table, {});
+}
+
+void Connection::createPrivateCopy(const QString& table) {
+    const QString definition = value(dialect().privateCopyDefinition, {table}).text();
+    if (definition.isEmpty())
+        throw Error(Error::Kind::Statement, "The database has no table " + table);
+    run(definition, {});
+}
+
+void Connection::noteWriting(const QString& sql) {
+    if (m_address.engine == Engine::Sqlite) // no connection to lose
+        return;
+    for (auto table = m_privateRows.keyBegin(); table != m_privateRows.keyEnd(); ++table)
+        m_privateRowsChanged |= sql.contains(*table, Qt::CaseInsensitive);
+    if (!inTransaction())
+        rememberPrivateRows();
+}
+
+void Connection::rememberPrivateRows() {
+    if (!m_privateRowsChanged)
+        return;
+    for (const QString& table : m_privateRows.keys())
+        m_privateRows[table] = rows("SELECT * FROM " + table);
+    m_privateRowsChanged = false;
+}
+
+Connection::Scope::Scope(Connection& connection, const QStringList& begin) : m_connection(connection) {
+    try {
+        for (const QString& sql : connection.inTransaction() ? QStringList{"SAVEPOINT inner_work"} : begin)
+            connection.run(sql, {});
+    } catch (...) {
+        if (!connection.inTransaction())
+            connection.runQuietly("ROLLBACK");
+        throw;
+    }
+    ++connection.m_depth;
+}
+
+void Connection::Scope::commit() {
+    if (m_connection.m_depth > 1) {
+        m_connection.run("RELEASE inner_work", {});
+    } else {
+        // Read before the commit: once that is through, nothing may be reported as failed.
+        const QMap<QString, Rows> before = m_connection.m_privateRows;
+        try {
+            m_connection.rememberPrivateRows();
+            m_connection.run("COMMIT", {});
+        } catch (...) {
+            m_connection.m_privateRows = before;
+            throw;
+        }
+    }
+    m_committed = true;
+}
+
+Connection::Scope::~Scope() {
+    const bool outermost = --m_connection.m_depth == 0;
+    if (!m_committed && !m_connection.m_undone) {
+        m_connection.runQuietly(outermost ? "ROLLBACK" : "ROLLBACK TO inner_work");
+        if (!outermost)
+            m_connection.runQuietly("RELEASE inner_work");
+    }
+    if (outermost)
+        m_connection.m_undone = false;
+}
+
+} // namespace qorb::db

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "platform/database/dialect.h"
+#include "platform/database/error.h"
+#include "platform/values/value.h"
+
+#include <QMap>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+class QSqlQuery;
+
+namespace qorb::db {
+
+/// The values of a statement's "?" marks, in order.
+using Parameters = std::vector<Value>;
+/// Columns with the values to write into them.
+using Record = std::vector<std::pair<QString, Value>>;
+
+/// Where a database is and how to log in to it. See Server.
+struct Address {
+    Engine engine = Engine::Sqlite;
+    /// The file for SQLite, the database's name for PostgreSQL.
+    QString database;
+    QString host;
+    int port = 0;
+    QString login;
+    QString password;
+    /// When set, only TLS will do, with a certificate that these authorities vouch for.
+    QString rootCertificate;
+};
+
+/// One connection to one database. Whatever fails throws an Error.
+class Connection {
+public:
+    explicit Connection(Address address);
+    ~Connection();
+    Q_DISABLE_COPY_MOVE(Connection)
+
+    const Address& address() const { return m_address; }
+    const Dialect& dialect() const { return Dialect::of(m_address.engine); }
+
+    Rows rows(const QString& sql, const Parameters& parameters = {});
+    std::optional<Row> firstRow(const QString& sql, const Parameters& parameters = {});
+    /// The first column of the first row; NULL when there is no row.
+    Value value(const QString& sql, const Parameters& parameters = {});
+    /// The first column of every row.
+    QStringList texts(const QString& sql, const Parameters& parameters = {});
+    bool exists(const QString& sql, const Parameters& parameters = {});
+    /// For results too large to hold. `visit` must not use this connection.
+    void forEachRow(const QString& sql, const Parameters& parameters, const std::function<void(Row)>& visit);
+
+    /// Returns the number of rows changed.
+    qint64 execute(const QString& sql, const Parameters& parameters = {});
+    void insert(const QString& table, const Record& record);
+    void insertAll(const QString& table, std::span<const Row> rows);
+    qint64 update(const QString& table, const Record& record, const QString& condition = {},
+                  const Parameters& parameters = {});
+
+    /// Does `work` as all or nothing, and returns its result. It is undone when it throws or returns a
+    /// refused Outcome. Transactions run one at a time across all workstations, so what `work` reads stays
+    /// true until it ends. One transaction may be opened inside another.
+    template <class Work>
+    auto transaction(Work&& work) {
+        return within(Scope(*this, dialect().beginWriting), work);
+    }
+
+    /// Does `work`, which only reads, on one moment of the database while others go on writing.
+    template <class Work>
+    auto snapshot(Work&& work) {
+        return within(Scope(*this, {dialect().beginReading}), work);
+    }
+
+    bool inTransaction() const { return m_depth > 0; }
+
+    /// From now on the table's plain name means an empty copy that only this connection sees. The copy's
+    /// rows outlive a lost connection.
+    void makePrivate(const QString& table);
+    /// The name under which the table that all workstations share is reached despite a private copy.
+    QString shared(const QString& table) const { return dialect().sharedSchema + '.' + table; }
+
+    /// Called before each statement; a Failure thrown from it counts as the statement's.
+    std::function<void(const QString& sql)> beforeStatement;
+
+private:
+    class Scope {
+    public:
+        Scope(Connection& connection, const QStringList& begin);
+        ~Scope();
+        Q_DISABLE_COPY_MOVE(Scope)
+        void commit();
+
+    private:
+        Connection& m_connection;
+        bool m_committed = false;
+    };
+
+    template <class Work>
+    static auto within(Scope&& scope, Work& work) {
+        if constexpr (std::is_void_v<decltype(work())>) {
+            work();
+            scope.commit();
+        } else {
+            auto result = work();
+            if constexpr (requires { result.refused(); }) {
+                if (result.refused())
+                    return result;
+            }
+            scope.commit();
+            return result;
+        }
+    }
+
+    void open();
+    void reopen();
+    QSqlQuery newQuery();
+    QSqlQuery run(const QString& sql, const Parameters& parameters);
+    void runPrepared(QSqlQuery& query, const Parameters& parameters);
+    [[noreturn]] void fail(const QSqlQuery& query);
+    void runQuietly(const QString& sql);
+    void createPrivateCopy(const QString& table);
+    void noteWriting(const QString& sql);
+    void rememberPrivateRows();
+
+    Address m_address;
+    QString m_name;
+    int m_depth = 0;
+    /// The open transaction has been undone by a failure and only waits for its scopes to end.
+    bool m_undone = false;
+    bool m_lost = false;
+    QMap<QString, Rows> m_privateRows;
+    bool m_privateRowsChanged = false;
+};
+
+} // namespace qorb::db

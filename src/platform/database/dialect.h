@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QStringList>
+
+namespace qorb::db {
+
+enum class Engine { Sqlite, Postgres };
+
+/// Everything that the two engines spell differently. %1 and %2 stand for names and expressions of the
+/// program's own, never for what a user typed; "?" is a bound value.
+struct Dialect {
+    static const Dialect& of(Engine engine);
+
+    QString driver;
+    QStringList afterConnecting;
+    /// Begins a transaction and waits until no other workstation is in one.
+    QStringList beginWriting;
+    /// Begins a transaction that sees one moment of the database and holds nobody up.
+    QString beginReading;
+    QString sharedSchema;
+
+    /// Must run before the first table is made.
+    QStringList prerequisites;
+    QString counterType;
+    /// Text of width %1 that compares and sorts without regard to case.
+    QString textType;
+    /// Text of width %1 that holds no letters, and so is spared the cost of ignoring their case.
+    QString codeType;
+
+    QString tableNames;
+    QString viewNames;
+    QString indexNames;
+    /// The columns of table ?, in order.
+    QString columnNames;
+    /// The statement that makes view ? again.
+    QString viewDefinition;
+    /// A text in which the width checks of table ? are named.
+    QString tableChecks;
+    /// The statement that makes an empty copy of table ? for this connection alone.
+    QString privateCopyDefinition;
+    /// Makes the row counter %2 of table %1 go on after the rows that were stored with their own numbers.
+    QString resumeCounter;
+
+    /// The date %2 days before date %1.
+    QString daysBefore;
+    /// The days from date %1 to today.
+    QString ageInDays;
+};
+
+/// The SQL sum of an amount column, exact to four decimals; NULL over no rows.
+QString exactSum(const QString& column);
+
+/// For `column LIKE ? ESCAPE '\'`: matches wherever `text` stands, its "%" and "_" as they are.
+QString containing(QString text);
+
+} // namespace qorb::db

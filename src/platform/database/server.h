@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/database/connection.h"
+#include "platform/settings/settings.h"
+
+#include <memory>
+
+namespace qorb::db {
+
+/// A place that keeps databases: a folder of SQLite files, or a PostgreSQL server.
+class Server {
+public:
+    /// On a LOCAL server the owner is "korvels" and a workstation is "sa"; elsewhere they are the same.
+    enum class Login { Owner, Workstation };
+
+    /// The server of type "OFFLINE", "LOCAL" or "ONLINE" with this name. Throws an Error when the type or
+    /// the name means nothing here.
+    static std::unique_ptr<Server> named(const QString& type, const QString& name, const Settings& settings);
+
+    virtual ~Server() = default;
+
+    /// The folder or the host.
+    virtual QString location() const = 0;
+    /// The databases whose names begin so, in order. Names are matched without regard to case.
+    QStringList databases(const QString& prefix = {}) const;
+    bool has(const QString& database) const;
+
+    std::unique_ptr<Connection> connect(const QString& database, Login login) const;
+
+    /// Makes an empty database under a name that is not in use. An OFFLINE server keeps it in `file` when
+    /// one is given, and never overwrites a file.
+    void create(const QString& database, const QString& file = {}) const;
+    void drop(const QString& database) const;
+
+protected:
+    virtual QStringList allDatabases() const = 0;
+    virtual Address addressOf(const QString& database, Login login) const = 0;
+    virtual void createNew(const QString& database, const QString& file) const = 0;
+    virtual void dropExisting(const QString& database) const = 0;
+
+private:
+    /// The name as the server spells it; empty when it has no such database.
+    QString storedName(const QString& database) const;
+};
+
+} // namespace qorb::db

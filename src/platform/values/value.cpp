@@ -1,0 +1,96 @@
+#include "platform/values/value.h"
+
+#include "platform/values/outcome.h"
+
+namespace qorb {
+
+QString dateText(QDate date) {
+    if (!date.isValid())
+        return {};
+    return QString::asprintf("%02d/%02d/%04d", date.day(), date.month(), date.year());
+}
+
+QString Value::text() const {
+    struct {
+        QString operator()(std::monostate) const { return {}; }
+        QString operator()(const QString& text) const { return text; }
+        QString operator()(qint64 number) const { return QString::number(number); }
+        QString operator()(double number) const { return plainNumber(number); }
+        QString operator()(Amount amount) const { return amount.toString(); }
+        QString operator()(QDate date) const { return date.toString(Qt::ISODate); }
+    } constexpr toText;
+    return std::visit(toText, m_content);
+}
+
+qint64 Value::whole() const {
+    if (const auto* number = std::get_if<qint64>(&m_content))
+        return *number;
+    return amount().toWhole();
+}
+
+double Value::number() const {
+    if (const auto* number = std::get_if<double>(&m_content))
+        return *number;
+    if (const auto* number = std::get_if<qint64>(&m_content))
+        return static_cast<double>(*number);
+    return text().toDouble();
+}
+
+Amount Value::amount() const {
+    if (const auto* amount = std::get_if<Amount>(&m_content))
+        return *amount;
+    if (const auto* number = std::get_if<qint64>(&m_content))
+        return Amount::fromWhole(*number);
+    return Amount::fromDouble(number());
+}
+
+QDate Value::date() const {
+    if (const auto* date = std::get_if<QDate>(&m_content))
+        return *date;
+    return QDate::fromString(text(), Qt::ISODate);
+}
+
+QString formatted(const Value& value, Format format) {
+    if (value.isNull())
+        return {};
+    switch (format) {
+    case Format::Text:
+        break;
+    case Format::Date:
+        return dateText(value.date());
+    case Format::Quantity:
+        return groupedNumber(value.number());
+    case Format::Rate:
+        return groupedNumber(value.number(), 2);
+    case Format::Money:
+        return value.amount().toGroupedString();
+    case Format::Balance:
+        return value.amount().abs().toGroupedString() + (value.amount() < 0 ? " CR" : " DR");
+    }
+    return value.text();
+}
+
+Row::Row(std::shared_ptr<const QStringList> columns, std::vector<Value> values)
+    : m_columns(std::move(columns)), m_values(std::move(values)) {
+    Q_ASSERT(m_columns->size() == std::ssize(m_values));
+}
+
+const Value& Row::operator[](QAnyStringView column) const {
+    for (qsizetype index = 0; index < m_columns->size(); ++index) {
+        const QString& name = m_columns->at(index);
+        if (name.size() == column.size() && QAnyStringView::compare(name, column, Qt::CaseInsensitive) == 0)
+            return m_values[index];
+    }
+    throw Failure("There is no column " + column.toString());
+}
+
+Rows makeRows(const QStringList& columns, std::vector<std::vector<Value>> values) {
+    const auto names = std::make_shared<const QStringList>(columns);
+    Rows rows;
+    rows.reserve(values.size());
+    for (std::vector<Value>& row : values)
+        rows.emplace_back(names, std::move(row));
+    return rows;
+}
+
+} // namespace qorb
