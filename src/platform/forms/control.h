@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace qorb {
+
+class Form;
+
+using Reaction = std::function<void()>;
+/// Returns true when it has dealt with the key.
+using KeyReaction = std::function<bool(const QKeyEvent&)>;
+
+/// What every control of a form has: reactions, a caption for messages, and its share in the form's focus.
+/// Enter moves on from every control but buttons and grids. What a reaction throws becomes a message.
+class Control {
+public:
+    Q_DISABLE_COPY_MOVE(Control)
+
+    /// The user has come to this control, or focus() was called.
+    void onEnter(Reaction reaction) { m_enterReactions.push_back(std::move(reaction)); }
+    /// The user has gone on to another control of the form. Calling focus() from here holds them back.
+    /// A message box, an open list or a switch to another window is not leaving.
+    void onLeave(Reaction reaction) { m_leaveReactions.push_back(std::move(reaction)); }
+    /// The value has changed, by the user or by code.
+    void onChange(Reaction reaction) { m_changeReactions.push_back(std::move(reaction)); }
+    void onKey(KeyReaction reaction) { m_keyReactions.push_back(std::move(reaction)); }
+    void onKey(Qt::Key key, Reaction reaction);
+
+    /// Puts the focus here. The control that had it is not asked: only the user's moves count as leaving.
+    void focus();
+
+    /// Names the field that this control shows, so that a Refusal or Failure about it brings the focus here.
+    /// A control that names none holds its name without the prefix: txtPartyName holds "PartyName".
+    void holds(const QString& field) { m_fields << field; }
+    bool isHolding(const QString& field) const;
+
+    /// The control's label, for a message: "PARTY NAME".
+    QString caption() const;
+    QWidget& widget() const { return m_widget; }
+    /// Null until the control has been laid out.
+    Form* form() const;
+
+protected:
+    Control(QWidget& widget, const QString& name);
+    virtual ~Control() = default;
+
+    /// Returns true when the event is used up.
+    bool intercept(QEvent& event);
+    /// Returns false when a reaction failed.
+    bool react(const std::vector<Reaction>& reactions);
+    void reactToChange() { react(m_changeReactions); }
+    /// For a change that Qt signals even when code made it: a failure must not be thrown back through Qt.
+    void reactFromQt();
+    /// Refuses what the control holds: throws a Failure that brings the focus here.
+    [[noreturn]] void refuse(const QString& message) const;
+
+    virtual void showFocus(bool /*focused*/) {}
+    virtual void enter() { react(m_enterReactions); }
+    virtual void pressEnter();
+
+private:
+    friend class Form;
+
+    bool interceptKey(Form& form, const QKeyEvent& event);
+
+    QWidget& m_widget;
+    QStringList m_fields;
+    std::vector<Reaction> m_enterReactions;
+    std::vector<Reaction> m_leaveReactions;
+    std::vector<Reaction> m_changeReactions;
+    std::vector<KeyReaction> m_keyReactions;
+};
+
+/// A Qt widget made a Control.
+template <class Widget>
+class ControlOf : public Widget, public Control {
+protected:
+    explicit ControlOf(const QString& name) : Control(*static_cast<Widget*>(this), name) {}
+
+    bool event(QEvent* event) override { return intercept(*event) || Widget::event(event); }
+};
+
+/// Pressing Shift in `control` takes the focus back to `target`.
+void FocusOnShiftKey(Control& control, Control& target);
+
+} // namespace qorb

@@ -1,0 +1,235 @@
+#include "platform/forms/form.h"
+
+#include "platform/forms/messages.h"
+
+#include <QLayout>
+#include <QRadioButton>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace qorb {
+namespace {
+
+void collectControls(QWidget& widget, std::vector<Control*>& controls);
+
+void collectControls(const QLayout& layout, std::vector<Control*>& controls) {
+    for (int index = 0; index < layout.count(); ++index) {
+        QLayoutItem* item = layout.itemAt(index);
+        if (item->widget())
+            collectControls(*item->widget(), controls);
+        else if (item->layout())
+            collectControls(*item->layout(), controls);
+    }
+}
+
+/// Adds the controls within `widget` that are not listed yet, in the order in which they were laid out.
+void collectControls(QWidget& widget, std::vector<Control*>& controls) {
+    if (auto* control = dynamic_cast<Control*>(&widget)) {
+        if (std::ranges::find(controls, control) == controls.end())
+            controls.push_back(control);
+        return;
+    }
+    if (widget.layout())
+        collectControls(*widget.layout(), controls);
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow())
+            collectControls(*child, controls);
+    }
+}
+
+/// Tab stops at the chosen option of a group only; the arrow keys reach the others.
+bool isPassedOverOption(const QWidget& widget) {
+    const auto* option = qobject_cast<const QRadioButton*>(&widget);
+    if (!option || option->isChecked())
+        return false;
+    const auto others = option->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    return std::ranges::any_of(others, [](const QRadioButton* other) {
+        return other->isChecked() && other->isEnabled() && !other->isHidden();
+    });
+}
+
+} // namespace
+
+Form::Form(const QString& name) {
+    setObjectName(name);
+}
+
+bool Form::attempt(const Reaction& action) {
+    // A change that an action makes runs its reactions inside that action. Their failure is the action's
+    // and ends it: there is one message, and nothing goes on with half-filled boxes.
+    if (m_reactionDepth > 0) {
+        action();
+        return true;
+    }
+    const QScopeGuard ended([this] { m_reactionDepth = 0; });
+    m_reactionDepth = 1;
+    try {
+        action();
+        return true;
+    } catch (const Failure& failure) {
+        return refuse({failure.message(), failure.field()});
+    } catch (const std::exception& failure) {
+        return refuse({QString::fromUtf8(failure.what())});
+    }
+}
+
+bool Form::refuse(const Refusal& refusal) {
+    ++m_objections;
+    showCritical(this, refusal.message);
+    if (refusal.field.isEmpty())
+        return false;
+    for (Control* control : controlsInOrder()) {
+        if (control->isHolding(refusal.field) && canTakeFocus(*control)) {
+            setCurrent(*control);
+            break;
+        }
+    }
+    return false;
+}
+
+bool Form::refuse(const QString& message, Control& culprit) {
+    return refuse({message, culprit.widget().objectName()});
+}
+
+void Form::inform(const QString& text) {
+    showInformation(this, text);
+}
+
+bool Form::confirm(const QString& question) {
+    return qorb::confirm(this, question);
+}
+
+void Form::setTabOrder(std::initializer_list<Control*> controls) {
+    m_tabOrder = controls;
+}
+
+Control* Form::current() const {
+    return dynamic_cast<Control*>(m_current.data());
+}
+
+std::vector<Control*> Form::controlsInOrder() const {
+    std::vector<Control*> controls = m_tabOrder;
+    collectControls(*const_cast<Form*>(this), controls);
+    return controls;
+}
+
+bool Form::canTakeFocus(const Control& control) const {
+    return control.widget().isEnabled() && control.widget().isVisibleTo(this);
+}
+
+Control* Form::neighbour(bool next) const {
+    std::vector<Control*> controls = controlsInOrder();
+    if (!next)
+        std::ranges::reverse(controls);
+    if (const auto here = std::ranges::find(controls, current()); here != controls.end())
+        std::ranges::rotate(controls, here + 1);
+
+    const auto found = std::ranges::find_if(controls, [this](const Control* control) {
+        const QWidget& widget = control->widget();
+        const bool stops =
+            (widget.focusPolicy() & Qt::TabFocus) || qobject_cast<const QRadioButton*>(&widget);
+        return stops && canTakeFocus(*control) && !isPassedOverOption(widget);
+    });
+    return found == controls.end() ? nullptr : *found;
+}
+
+void Form::setCurrent(Control& control) {
+    if (Control* previous = current(); previous && previous != &control)
+        previous->showFocus(false);
+    m_current = &control.widget();
+    if (isVisible()) // a window that waits behind another must not take the keyboard
+        m_current->setFocus(Qt::TabFocusReason);
+    control.showFocus(true);
+}
+
+void Form::putFocus(Control& control) {
+    ++m_objections;
+    if (!canTakeFocus(control))
+        return;
+    const bool arrives = current() != &control;
+    setCurrent(control);
+    if (arrives)
+        control.enter();
+}
+
+bool Form::leaveCurrent() {
+    Control* left = current();
+    if (!left || !canTakeFocus(*left))
+        return true;
+    const int objections = m_objections;
+    left->react(left->m_leaveReactions);
+    return objections == m_objections;
+}
+
+void Form::moveOn() {
+    move(true);
+}
+
+void Form::moveBack() {
+    move(false);
+}
+
+void Form::move(bool next) {
+    // The way is looked up after leaving, because leaving a box may show or enable the next one.
+    Control* target = leaveCurrent() ? neighbour(next) : nullptr;
+    if (!target)
+        return;
+    setCurrent(*target);
+    if (next || !qobject_cast<QAbstractButton*>(&target->widget())) // going back over a button is no attempt
+        target->enter();
+}
+
+void Form::moveBackOnShift(Control& target, bool tabMayFollow) {
+    if (leaveCurrent())
+        putFocus(target);
+    m_wentBackOnShift = tabMayFollow;
+}
+
+bool Form::followFocus() {
+    auto* target = dynamic_cast<Control*>(focusWidget());
+    if (!target || target == current() || m_reactionDepth > 0 || !canTakeFocus(*target))
+        return true;
+    if (!leaveCurrent()) {
+        if (Control* holder = current())
+            setCurrent(*holder);
+        return false;
+    }
+    const int objections = m_objections;
+    setCurrent(*target);
+    target->enter();
+    return objections == m_objections;
+}
+
+void Form::followFocusSoon() {
+    if (focusWidget() != m_current)
+        QMetaObject::invokeMethod(
+            this, [this] { followFocus(); }, Qt::QueuedConnection);
+}
+
+void Form::restoreFocus() {
+    Control* control = current();
+    if (!control || !canTakeFocus(*control)) {
+        if (control)
+            control->showFocus(false);
+        m_current = nullptr;
+        control = neighbour(true);
+    }
+    if (control)
+        setCurrent(*control);
+}
+
+bool Form::focusNextPrevChild(bool next) {
+    // Controls take Tab themselves, so this is Qt moving off a control that was hidden or disabled.
+    if (Control* target = isVisible() ? neighbour(next) : nullptr)
+        setCurrent(*target);
+    return true;
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (isWindow() && !event->spontaneous())
+        restoreFocus();
+}
+
+} // namespace qorb

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/forms/control.h"
+#include "platform/values/outcome.h"
+
+#include <QPointer>
+
+namespace qorb {
+
+/// A widget that holds controls. It keeps its own idea of which control the user is in, because Qt also
+/// moves the focus for message boxes, open lists and hidden widgets, and none of that is leaving a box.
+class Form : public QWidget {
+public:
+    explicit Form(const QString& name);
+
+    /// Runs `action`. What it throws becomes a critical message, and the focus goes to the control that
+    /// holds the failure's field. Returns whether it ran through.
+    bool attempt(const Reaction& action);
+
+    /// Shows the refusal's message and puts the focus on its field. Always false, for a check to return.
+    bool refuse(const Refusal& refusal);
+    bool refuse(const QString& message, Control& culprit);
+
+    /// Shows the refusal if the outcome is one.
+    template <class T>
+    [[nodiscard]] bool refused(const Outcome<T>& outcome) {
+        return outcome.refused() && !refuse(outcome.refusal());
+    }
+
+    void inform(const QString& text);
+    [[nodiscard]] bool confirm(const QString& question);
+
+    /// The order of Tab and Enter. Without it they follow the layout; controls left out come last.
+    void setTabOrder(std::initializer_list<Control*> controls);
+
+    /// The focus moves as Tab and Shift+Tab would move it, with the reactions of both controls.
+    void moveOn();
+    void moveBack();
+
+protected:
+    /// Gives the focus to the control the user was in, or else to the first.
+    void restoreFocus();
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    friend class Control;
+    friend void FocusOnShiftKey(Control&, Control&);
+
+    Control* current() const;
+    std::vector<Control*> controlsInOrder() const;
+    Control* neighbour(bool next) const;
+    bool canTakeFocus(const Control& control) const;
+
+    void setCurrent(Control& control);
+    void putFocus(Control& control);
+    bool leaveCurrent();
+    void move(bool next);
+    void moveBackOnShift(Control& target, bool tabMayFollow);
+    /// Catches up with a move that Qt made, for the mouse. Returns false when it was turned back.
+    bool followFocus();
+    void followFocusSoon();
+
+    QPointer<QWidget> m_current;
+    std::vector<Control*> m_tabOrder;
+    /// Counts the calls of focus() and the failures, by which a reaction is seen to have objected.
+    int m_objections = 0;
+    int m_reactionDepth = 0;
+    bool m_wentBackOnShift = false;
+};
+
+} // namespace qorb

@@ -1,0 +1,142 @@
+#include "platform/report/block.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+
+#include <array>
+#include <map>
+
+namespace qorb::report {
+namespace {
+
+/// A font with the widths of its letters at hand: a long ledger measures millions of them.
+class Face {
+public:
+    static Face& of(const Style& style) {
+        // Never destroyed, because a font must not outlive the application object.
+        static auto& faces = *new std::map<std::pair<int, bool>, Face>;
+        return faces.try_emplace({style.size, style.bold}, style).first->second;
+    }
+
+    explicit Face(const Style& style) : font(fontOf(style)), metrics(font) {
+        for (char16_t letter = 0; letter < m_ascii.size(); ++letter)
+            m_ascii[letter] = metrics.horizontalAdvance(QChar(letter));
+    }
+
+    double widthOf(QChar letter) const {
+        return letter.unicode() < m_ascii.size() ? m_ascii[letter.unicode()]
+                                                 : metrics.horizontalAdvance(letter);
+    }
+
+    const QFont font;
+    const QFontMetricsF metrics;
+
+private:
+    /// Without hinting and kerning a text is as wide as its letters, at every zoom and on paper.
+    static QFont fontOf(const Style& style) {
+        QFont font("Liberation Sans");
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(style.size);
+        font.setBold(style.bold);
+        font.setKerning(false);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        return font;
+    }
+
+    std::array<double, 128> m_ascii{};
+};
+
+} // namespace
+
+double Style::widthOf(QStringView text) const {
+    const Face& face = Face::of(*this);
+    double width = 0;
+    for (const QChar letter : text)
+        width += face.widthOf(letter);
+    return width;
+}
+
+QStringList Style::wrap(const QString& text, double width) const {
+    const Face& face = Face::of(*this);
+    QStringList lines;
+    qsizetype start = 0;
+    qsizetype blank = -1;
+    double used = 0;
+    for (qsizetype position = 0; position < text.size(); ++position) {
+        const QChar letter = text[position];
+        if (letter == ' ' || letter == '\n')
+            blank = position;
+        used += face.widthOf(letter);
+        if (letter != '\n' && (used <= width || position == start || letter.isLowSurrogate()))
+            continue;
+        const bool atBlank = blank >= start;
+        lines << text.mid(start, (atBlank ? blank : position) - start);
+        start = atBlank ? blank + 1 : position;
+        position = start - 1;
+        used = 0;
+    }
+    if (start < text.size() || lines.isEmpty() || text.endsWith('\n'))
+        lines << text.mid(start);
+    return lines;
+}
+
+double Block::addWrapped(const QString& text, double left, double top, double width, const Style& style,
+                         Qt::Alignment alignment) {
+    const QStringList lines = style.wrap(text, width);
+    const double taken = static_cast<double>(lines.size()) * style.lineHeight();
+    words.push_back({{left, top, width, taken}, lines, style, alignment});
+    return taken;
+}
+
+double Block::addLine(const QString& text, double left, double top, double width, const Style& style,
+                      Qt::Alignment alignment) {
+    Style fitting = style;
+    while (fitting.size > 8 && fitting.widthOf(text) > width)
+        --fitting.size;
+    const double lowered = (style.size - fitting.size) * 0.95; // onto the same base line
+    words.push_back({{left, top + lowered, width, fitting.lineHeight()}, {text}, fitting, alignment});
+    return style.lineHeight();
+}
+
+void Block::addRule(double left, double top, double width, QColor colour, double thickness) {
+    fills.push_back({{left, top - thickness / 2, width, thickness}, colour});
+}
+
+void Block::addBorder(const QRectF& place, QColor colour) {
+    for (const double top : {place.top(), place.bottom()})
+        addRule(place.left(), top, place.width(), colour);
+    for (const double left : {place.left(), place.right()})
+        fills.push_back({{left - 1, place.top() - 1, 2, place.height() + 2}, colour});
+}
+
+void Block::paint(QPainter& painter) const {
+    for (const Fill& fill : fills)
+        painter.fillRect(fill.place, fill.colour);
+
+    for (const Words& piece : words) {
+        const Face& face = Face::of(piece.style);
+        painter.setFont(face.font);
+        painter.setPen(piece.style.colour);
+        const double share = piece.alignment & Qt::AlignRight     ? 1
+                             : piece.alignment & Qt::AlignHCenter ? 0.5
+                                                                  : 0;
+        double base = piece.place.top() + piece.style.size * 0.98;
+        for (const QString& line : piece.lines) {
+            const double spare = share == 0 ? 0 : piece.place.width() - face.metrics.horizontalAdvance(line);
+            painter.drawText(QPointF(piece.place.left() + spare * share, base), line);
+            base += piece.style.lineHeight();
+        }
+    }
+}
+
+QStringList Block::texts() const {
+    QStringList texts;
+    for (const Words& piece : words) {
+        if (const QString text = piece.lines.join(' ').trimmed(); !text.isEmpty())
+            texts << text;
+    }
+    return texts;
+}
+
+} // namespace qorb::report
