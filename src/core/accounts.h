@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/database/connection.h"
+
+// Reading the chart of accounts and the small lists that go with it.
+
+namespace qorb {
+
+struct Account {
+    /// NN-NN-NNN
+    QString code;
+    QString name;
+};
+
+namespace fixed_accounts {
+inline const Account cashInHand{"19-10-001", "CASH IN HAND"};
+inline const Account accumulatedResult{"20-01-001", "ACCUMULATED PROFIT AND LOSS"};
+inline const Account otherServicesIncome{"20-10-001", "OTHER SERVICES INCOME"};
+inline const Account invoiceBalance{"20-10-002", "INVOICE BALANCE"};
+inline const Account profitAndLoss{"20-11-001", "PROFIT AND LOSS"};
+} // namespace fixed_accounts
+
+/// A code that ends in "000" is the heading of a group, not an account to post to.
+bool isGroupAccount(const QString& code);
+
+/// The name is matched without regard to case, but the account that has it exactly is preferred.
+std::optional<Account> accountNamed(db::Connection& db, const QString& name);
+std::optional<Account> accountWithCode(db::Connection& db, const QString& code);
+
+/// The account of that name, or the refusal "Party name not found, ..." about `field`.
+Outcome<Account> existingParty(db::Connection& db, const QString& name, const QString& field = "PartyName");
+
+struct CodeRange {
+    QString lowest = "00-00-000";
+    QString highest = "99-99-999";
+};
+
+/// The names of the accounts in the range that are not group accounts, in order.
+QStringList postableAccountNames(db::Connection& db, const CodeRange& range = {});
+/// The same over all codes but the cash account.
+QStringList postableNamesExceptCash(db::Connection& db);
+/// Group accounts too.
+QStringList allAccountNames(db::Connection& db);
+
+/// Up to four search terms. A later word too short to search by stays joined to the next.
+QStringList searchWords(const QString& text);
+/// "column contains every word of text", for a WHERE clause; adds the words to `parameters`.
+QString containsEveryWord(const QString& column, const QString& text, db::Parameters& parameters);
+/// PartyCode and PartyName of the parties whose names contain every word, by name.
+Rows partiesWithWords(db::Connection& db, const QString& text);
+
+QStringList careOfNames(db::Connection& db);
+QStringList titleNames(db::Connection& db);
+
+} // namespace qorb

@@ -1,0 +1,69 @@
+#include "core/child_window.h"
+
+#include "core/checks.h"
+
+namespace qorb {
+
+ChildWindow::ChildWindow(Session& session, const QString& name, const QString& caption)
+    : ChildForm(*session.workspace, name, caption), session(session) {}
+
+Check ChildWindow::validDate(DateBox& box) {
+    return [this, &box] {
+        ValidateDateMask(session, box);
+        return session.gDateValid;
+    };
+}
+
+Check ChildWindow::validYear(MaskedBox& box) {
+    return [this, &box] {
+        ValidateYearMask(session, box);
+        return session.gDateValid;
+    };
+}
+
+Check ChildWindow::openDate(DateBox& box) {
+    return [this, &box] {
+        if (!validDate(box)())
+            return false;
+        CheckClosingDate(session, box);
+        return session.gDateAfterClosing;
+    };
+}
+
+Check ChildWindow::knownParty(EntryBox& box) {
+    return [this, &box] {
+        CheckPartyName(session, box);
+        return session.gPartyNameValid;
+    };
+}
+
+Check ChildWindow::filled(EntryBox& box, const QString& message) {
+    return require([&box] { return !box.isEmpty(); }, message, box.control());
+}
+
+Check ChildWindow::complete(MaskedBox& box, const QString& message) {
+    return require([&box] { return box.isComplete(); }, message, box);
+}
+
+Check ChildWindow::require(std::function<bool()> condition, const QString& message, Control& culprit) {
+    return [this, condition = std::move(condition), message, &culprit] {
+        return condition() || refuse(message, culprit);
+    };
+}
+
+Check ChildWindow::passes(std::function<Outcome<>()> rule) {
+    return [this, rule = std::move(rule)] { return !refused(rule()); };
+}
+
+Check ChildWindow::when(std::function<bool()> condition, Check check) {
+    return [condition = std::move(condition), check = std::move(check)] { return !condition() || check(); };
+}
+
+void ChildWindow::informOfRenumbering(qint64 proposed, qint64 saved) {
+    if (saved != proposed)
+        inform(QString("Number %1 has been taken meanwhile, so this has been saved as number %2")
+                   .arg(proposed)
+                   .arg(saved));
+}
+
+} // namespace qorb

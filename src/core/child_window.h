@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/lookups.h"
+#include "platform/forms/buttons.h"
+
+namespace qorb {
+
+/// The base of every entry and report window. It brings the session, and the checks that buttons list.
+class ChildWindow : public ChildForm {
+protected:
+    ChildWindow(Session& session, const QString& name, const QString& caption);
+
+    db::Connection& db() const { return session.db(); }
+
+    Check validDate(DateBox& box);
+    Check validYear(MaskedBox& box);
+    /// A valid date that lies after the closing date.
+    Check openDate(DateBox& box);
+    Check knownParty(EntryBox& box);
+    /// More than blanks or prompts.
+    Check filled(EntryBox& box, const QString& message);
+    /// No prompt is left.
+    Check complete(MaskedBox& box, const QString& message);
+    Check require(std::function<bool()> condition, const QString& message, Control& culprit);
+    /// A rule of a book.
+    Check passes(std::function<Outcome<>()> rule);
+    /// The check applies only while the condition holds.
+    static Check when(std::function<bool()> condition, Check check);
+
+    /// Tells the user that the proposed number was taken by another workstation, if it was.
+    void informOfRenumbering(qint64 proposed, qint64 saved);
+
+    Session& session;
+};
+
+} // namespace qorb

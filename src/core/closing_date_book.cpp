@@ -1,0 +1,23 @@
+#include "core/closing_date_book.h"
+
+namespace qorb {
+
+std::optional<QDate> closingDate(db::Connection& db) {
+    const Value stored = db.value("SELECT ClosingDate FROM tblClosingDate");
+    return stored.isNull() ? std::nullopt : std::optional(stored.date());
+}
+
+Outcome<> checkAfterClosing(db::Connection& db, QDate date, const QString& field) {
+    const std::optional<QDate> closed = closingDate(db);
+    if (!closed)
+        return Refusal{"Closing date is missing, please specify closing date"};
+    if (date <= *closed)
+        return Refusal{"Sorry, you enter wrong date because data has closed at this date", field};
+    return {};
+}
+
+Outcome<> checkNotBeforeClosing(db::Connection& db, QDate date, const QString& field) {
+    return checkAfterClosing(db, date.addDays(1), field);
+}
+
+} // namespace qorb

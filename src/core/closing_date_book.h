@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/database/connection.h"
+
+namespace qorb {
+
+/// Nothing when the database has no closing date.
+std::optional<QDate> closingDate(db::Connection& db);
+
+/// Refuses a date on or before the closing date, as a fault of `field`.
+Outcome<> checkAfterClosing(db::Connection& db, QDate date, const QString& field = "Date");
+
+/// For opening balances, which may lie on the closing date itself.
+Outcome<> checkNotBeforeClosing(db::Connection& db, QDate date, const QString& field = "Date");
+
+} // namespace qorb

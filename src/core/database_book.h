@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/database/connection.h"
+
+namespace qorb {
+
+/// Whether the database manager has stamped a structure that this program does not know yet.
+bool isNewerThanProgram(db::Connection& db);
+
+/// Changes the one row that the report views read. All workstations share it, so a report writes it and
+/// fetches its rows in one transaction.
+void writeReportParameters(db::Connection& db, const db::Record& parameters);
+
+} // namespace qorb

@@ -1,0 +1,29 @@
+#include "core/session.h"
+
+#include "core/report_viewer.h"
+
+namespace qorb {
+
+Session::Session(Settings installation)
+    : settings(std::move(installation)), viewers(std::make_unique<ReportViewers>()) {
+    setCompanyHeader(settings.company);
+}
+
+Session::~Session() = default;
+
+void Session::use(std::unique_ptr<db::Connection> connection) {
+    for (const char* table : {"tblPartyBalanceEmpty", "tblInvoiceEmpty", "tblStockEmpty"})
+        connection->makePrivate(table);
+    gConnection = std::move(connection);
+}
+
+void Session::setCompanyHeader(const Letterhead& header) {
+    gClientName = header.name;
+    gClientAddress = header.address;
+    gClientPhone = header.phone;
+    gClientEmail = header.email;
+    gClientSaleTaxNo = header.saleTaxNo;
+    gClientNTN = header.ntn;
+}
+
+} // namespace qorb

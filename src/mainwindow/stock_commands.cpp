@@ -1,0 +1,9 @@
+#include "mainwindow/commands.h"
+
+namespace qorb {
+
+Commands stockCommands() {
+    return {};
+}
+
+} // namespace qorb

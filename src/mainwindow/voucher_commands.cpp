@@ -1,0 +1,9 @@
+#include "mainwindow/commands.h"
+
+namespace qorb {
+
+Commands voucherCommands() {
+    return {};
+}
+
+} // namespace qorb

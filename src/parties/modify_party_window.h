@@ -1,0 +1,28 @@
+#pragma once
+
+#include "parties/party_form.h"
+
+namespace qorb::parties {
+
+/// Changes a party: its particulars, its opening balance, and its code and name wherever they stand.
+class frmModPartyInfo : public PartyForm {
+public:
+    explicit frmModPartyInfo(Session& session);
+
+private:
+    void fillLists();
+    void loadParty();
+    void modify();
+
+    ComboBox cmbPartyName{"cmbPartyName"};
+    CodeBox mskOldPartyCode{"mskOldPartyCode"};
+    OpeningBoxes m_opening{"mskMDate", "txtMBalance", "cmbMDBCR"};
+    ComboBox cmbCareOf{"cmbCareOf"};
+    Button cmdPartyModify{"cmdPartyModify", Picture::Modify};
+    Button cmdPartyCancel{"cmdPartyCancel", Picture::Cancel};
+
+    /// The party's code and name as loaded; nothing while the party box names no party.
+    std::optional<Account> m_oldParty;
+};
+
+} // namespace qorb::parties

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/ledger.h"
+#include "platform/forms/boxes.h"
+
+namespace qorb::parties {
+
+/// The date, amount and side of an opening balance.
+struct OpeningBoxes {
+    OpeningBoxes(const QString& dateName, const QString& balanceName, const QString& sideName);
+
+    OpeningBalance read() const;
+    void show(const OpeningBalance& opening);
+
+    DateBox date;
+    TextBox balance;
+    DropDownList side;
+};
+
+} // namespace qorb::parties

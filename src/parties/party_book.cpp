@@ -1,0 +1,138 @@
+#include "parties/party_book.h"
+
+#include "core/closing_date_book.h"
+#include "parties/dbcr_book.h"
+
+namespace qorb::parties {
+namespace {
+
+/// The ledger and the documents repeat the name in columns of this width.
+constexpr int longestName = 50;
+
+struct Copy {
+    const char* table;
+    const char* codeColumn;
+    const char* nameColumn;
+};
+
+/// Where an account's code and name are repeated. Job cards and salary sheets keep the old ones.
+constexpr Copy copies[] = {
+    {"tblPartyBalance", "PartyCode", "PartyName"},       {"tblInvoice", "PartyCode", "PartyName"},
+    {"tblEmployeeInfo", "EmployeeCode", "EmployeeName"}, {"tblEmployeeStock", "PartyCode", "PartyName"},
+    {"tblPurchaseOrder", "PartyCode", "PartyName"},      {"tblDeliveryChallan", "PartyCode", "PartyName"},
+    {"tblOtherServices", "PartyCode", "PartyName"},      {"tblOtherServices", "SupplierCode", "SupplierName"},
+    {"tblPostDatedCheque", "PartyCode", "PartyName"},    {"tblPostDatedCheque", "BankCode", "BankName"},
+};
+
+db::Record recordOf(const Party& party, const Stamp& stamp) {
+    return {{"PartyCode", party.code},        {"PartyName", party.name},
+            {"PartyAddress", party.address},  {"PartyPhone", party.phone},
+            {"PartyFax", party.fax},          {"PartyEmail", party.email},
+            {"PartyDesc", party.description}, {"PartySaleTaxNo", party.saleTaxNo},
+            {"PartyNTN", party.ntn},          {"CareOf", party.careOf},
+            {"DueDays", party.dueDays},       {"UserName", stamp.userName},
+            {"EntryDate", stamp.entryDate}};
+}
+
+struct DuplicateMessages {
+    QString code;
+    QString name;
+};
+
+/// The rules that a new and a changed account share. What the account `old` has is no duplicate.
+Outcome<> checkParty(db::Connection& db, const Party& party, QDate openingDate, const Account& old,
+                     const DuplicateMessages& duplicate) {
+    if (party.name.toUcs4().size() > longestName)
+        return Refusal{QString("Party name is too long for the ledger, it can hold at most %1 characters")
+                           .arg(longestName),
+                       "PartyName"};
+    if (party.code != old.code && accountWithCode(db, party.code))
+        return Refusal{duplicate.code, "PartyCode"};
+    if (party.name != old.name && accountNamed(db, party.name).value_or(Account()).name == party.name)
+        return Refusal{duplicate.name, "PartyName"};
+    return checkNotBeforeClosing(db, openingDate);
+}
+
+void carryChange(db::Connection& db, const Account& old, const Party& party, const Stamp& stamp) {
+    for (const Copy& copy : copies) {
+        db.update(copy.table, {{copy.codeColumn, party.code}, {copy.nameColumn, party.name}},
+                  QString(copy.codeColumn) + " = ?", {old.code});
+    }
+    db.update("tblEmployeeInfo", {{"UserName", stamp.userName}}, "EmployeeCode = ?", {party.code});
+    // Purchase bills know their accounts by name alone.
+    for (const QString column : {"PartyName", "PurchaseName"})
+        db.update("tblPurchaseStock", {{column, party.name}}, column + " = ?", {old.name});
+    moveInList(db, old.code, party.code);
+}
+
+} // namespace
+
+std::optional<Party> partyNamed(db::Connection& db, const QString& name) {
+    const std::optional<Account> account = accountNamed(db, name);
+    const auto found = account
+                           ? db.firstRow("SELECT * FROM tblPartyInfo WHERE PartyCode = ?", {account->code})
+                           : std::nullopt;
+    if (!found)
+        return std::nullopt;
+    const Row& row = *found;
+    return Party{.code = row["PartyCode"].text(),
+                 .name = row["PartyName"].text(),
+                 .address = row["PartyAddress"].text(),
+                 .phone = row["PartyPhone"].text(),
+                 .fax = row["PartyFax"].text(),
+                 .email = row["PartyEmail"].text(),
+                 .description = row["PartyDesc"].text(),
+                 .saleTaxNo = row["PartySaleTaxNo"].text(),
+                 .ntn = row["PartyNTN"].text(),
+                 .careOf = row["CareOf"].text(),
+                 .dueDays = row["DueDays"].whole()};
+}
+
+std::optional<QString> lastCodeOfGroup(db::Connection& db, const QString& typed) {
+    const Value code =
+        db.value("SELECT MAX(PartyCode) FROM tblPartyInfo WHERE PartyCode LIKE ?", {typed.left(6) + '%'});
+    return code.isNull() ? std::nullopt : std::optional(code.text());
+}
+
+Rows partiesContaining(db::Connection& db, const QString& text) {
+    return db.rows(
+        R"(SELECT PartyCode, PartyName FROM tblPartyInfo WHERE PartyName LIKE ? ESCAPE '\' ORDER BY PartyCode)",
+        {db::containing(text)});
+}
+
+Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalance& opening,
+                      const Stamp& stamp) {
+    return db.transaction([&]() -> Outcome<> {
+        const DuplicateMessages duplicate{"Party Code already exist, Duplication is not allowed",
+                                          "Party Name already exist, Duplication is not allowed"};
+        if (const Outcome<> check = checkParty(db, party, opening.date, {}, duplicate); check.refused())
+            return check;
+
+        db.insert("tblPartyInfo", recordOf(party, stamp));
+        ensureListed(db, party.code);
+        setOpeningBalance(db, {party.code, party.name}, opening, stamp);
+        return {};
+    });
+}
+
+Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party,
+                      const OpeningBalance& opening, const Stamp& stamp) {
+    return db.transaction([&]() -> Outcome<> {
+        // Another workstation may have renamed it since it was loaded.
+        const std::optional<Account> stored = accountWithCode(db, old.code);
+        if (!stored)
+            return Refusal{"Party code not found, please enter correct party code", "OldPartyCode"};
+        const DuplicateMessages duplicate{"Party code already exist, Duplication is not allowed",
+                                          "Party name already exist, Duplication is not allowed"};
+        if (const Outcome<> check = checkParty(db, party, opening.date, *stored, duplicate); check.refused())
+            return check;
+
+        db.update("tblPartyInfo", recordOf(party, stamp), "PartyCode = ?", {old.code});
+        carryChange(db, *stored, party, stamp);
+        if (opening.balance != 0 || openingBalanceOf(db, party.code))
+            setOpeningBalance(db, {party.code, party.name}, opening, stamp);
+        return {};
+    });
+}
+
+} // namespace qorb::parties

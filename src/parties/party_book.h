@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/ledger.h"
+
+// Creating and changing the accounts of the chart of accounts.
+
+namespace qorb::parties {
+
+struct Party {
+    QString code;
+    QString name;
+    QString address;
+    QString phone;
+    QString fax;
+    QString email;
+    QString description;
+    QString saleTaxNo;
+    QString ntn;
+    QString careOf;
+    qint64 dueDays = 0;
+};
+
+/// What the tax numbers hold when none was given.
+inline const QString blankSaleTaxNo = "__-__-____-___-__";
+inline const QString blankNtn = "_______-_";
+
+std::optional<Party> partyNamed(db::Connection& db, const QString& name);
+
+/// The highest code that begins like `typed` up to its second hyphen; a "_" stands for any digit.
+std::optional<QString> lastCodeOfGroup(db::Connection& db, const QString& typed);
+
+/// PartyCode and PartyName, by code.
+Rows partiesContaining(db::Connection& db, const QString& text);
+
+/// Adds the account, lists it in the debit/credit list and gives it its opening row.
+Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalance& opening,
+                      const Stamp& stamp);
+
+/// Changes the account that was loaded as `old`, and carries its code and name into the other tables.
+Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party,
+                      const OpeningBalance& opening, const Stamp& stamp);
+
+} // namespace qorb::parties

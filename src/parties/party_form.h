@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/child_window.h"
+#include "parties/opening_boxes.h"
+#include "parties/party_book.h"
+
+namespace qorb::parties {
+
+/// The particulars of a party, as the entry window and the modification window both show them.
+class PartyForm : public ChildWindow {
+protected:
+    PartyForm(Session& session, const QString& name, const QString& caption, KeyFilter phoneKeys,
+              KeyFilter faxKeys);
+
+    /// What the two windows have of their own.
+    struct Parts {
+        QString title;
+        std::vector<Field> firstFields;
+        OpeningBoxes& opening;
+        QString sideCaption;
+        ComboBox& careOf;
+        Item buttons;
+    };
+    void arrange(const Parts& parts);
+
+    Party typedParty(const ComboBox& careOf) const;
+    /// Everything but the code and the care-of name.
+    void showParticulars(const Party& party);
+    Check nameFilled();
+
+    CodeBox mskPartyCode{"mskPartyCode"};
+    TextBox txtPartyName{"txtPartyName", 200, UpperNoQuoteKey};
+    TextBox txtPartyAddress{"txtPartyAddress", 100, UpperNoQuoteKey};
+    TextBox txtPartyPhone;
+    TextBox txtPartyFax;
+    TextBox txtPartyEmail{"txtPartyEmail", 100};
+    TextBox txtPartyDesc{"txtPartyDesc", 100, UpperNoQuoteKey};
+    TextBox mskSaleTax{"mskSaleTax", 64};
+    TextBox mskNTN{"mskNTN", 64};
+    TextBox txtDueDays{"txtDueDays", 11, DigitsOnlyKey};
+    Button cmdAddCareOf{"cmdAddCareOf", Picture::Add, "ADD CARE OF (Insert)"};
+    Grid dgPartyInfo{"dgPartyInfo", {{"PartyCode", "PARTY CODE", 1400}, {"PartyName", "PARTY NAME", 3900}}};
+};
+
+} // namespace qorb::parties

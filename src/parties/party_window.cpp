@@ -1,0 +1,64 @@
+#include "parties/party_window.h"
+
+#include "core/closing_date_book.h"
+
+namespace qorb::parties {
+namespace {
+
+QChar FaxKey(QChar key, const QString& text) {
+    return key == '-' || key == ' ' || key == ',' ? key : DigitsOnlyKey(key, text);
+}
+
+} // namespace
+
+frmPartyInfo::frmPartyInfo(Session& session)
+    : PartyForm(session, "frmPartyInfo", "PARTY INFO", AnyKey, FaxKey) {
+    arrange({.title = "PARTY INFO",
+             .firstFields = {{"LAST CODE:", txtLastCode}},
+             .opening = m_opening,
+             .sideCaption = "DR/CR:",
+             .careOf = cmbCareOf,
+             .buttons = buttons({cmdPartySave, cmdPartyCancel})});
+    txtLastCode.setLocked();
+    txtLastCode.setFixedWidth(mskPartyCode.width());
+    m_opening.balance.zeroWhenLeftEmpty();
+    m_opening.date.setDate(closingDate(db()).value_or(QDate()));
+
+    onActivate([this] { FillCareOfCombo(this->session, cmbCareOf); });
+    mskPartyCode.onChange([this] { showLastCode(); });
+    mskPartyCode.onKey([this](const QKeyEvent&) {
+        showLastCode();
+        return false;
+    });
+    cmdPartySave.checks({validDate(m_opening.date)});
+    cmdPartySave.onClick({complete(mskPartyCode, "Party Code is missing, Enter proper party code"),
+                          nameFilled(),
+                          filled(m_opening.balance, "Balance is missing, please enter balance amount")},
+                         [this] { save(); });
+    cmdPartyCancel.onClick([this] { unload(); });
+}
+
+void frmPartyInfo::showLastCode() {
+    if (const std::optional<QString> code = lastCodeOfGroup(db(), mskPartyCode.text()))
+        txtLastCode.setText(*code);
+}
+
+void frmPartyInfo::save() {
+    if (refused(createParty(db(), typedParty(cmbCareOf), m_opening.read(), session.stamp())))
+        return;
+    inform("Party Info. has added successfully");
+
+    const QString lastCode = txtLastCode.text();
+    clearAll({&mskPartyCode, &m_opening.balance});
+    showParticulars({.saleTaxNo = blankSaleTaxNo, .ntn = blankNtn});
+    txtLastCode.setText(lastCode);
+    mskPartyCode.focus();
+}
+
+AddPartyButton::AddPartyButton(Session& session, const QString& name) : Button(name, Picture::AddParty) {
+    // A click must get through even while a box of the window would hold the user back.
+    setFocusPolicy(Qt::TabFocus);
+    onClick([&session] { session.window<frmPartyInfo>().open(); });
+}
+
+} // namespace qorb::parties

@@ -1,0 +1,200 @@
+#include "parties/opening_balance_window.h"
+#include "support/workstation.h"
+
+namespace qorb::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Parties : public BooksTest {
+protected:
+    QStringList openingRow(const QString& code) {
+        return query("SELECT VDate, PartyName, PartyDR, PartyCR, PartyBalance FROM tblPartyBalance "
+                     "WHERE VoucherNo = 0 AND PartyCode = ?",
+                     {code});
+    }
+};
+ON_BOTH_ENGINES(Parties);
+
+TEST_P(Parties, AnAccountIsCreatedByKeyboardAlone) {
+    db.insert("tblDBCR", {{"PartyCode", "18-10-001"}});
+    clerk.press(Qt::Key_P, Qt::ControlModifier);
+    clerk.type("\n1810");
+    EXPECT_EQ(clerk.text("txtLastCode"), "18-10-000");
+    clerk.type("001\ncash");
+    EXPECT_THAT(clerk.rows("dgPartyInfo"),
+                ElementsAre("19-10-000|CASH", "19-10-001|CASH IN HAND", "19-11-000|CASH IN BANKS"));
+    clerk.type(" o'mart \nmall road\n0300 o'1\n42-1x\nA@b.pk\n\n\n\n\n123456789.1\nC\n\n30");
+    clerk.photograph("frmPartyInfo");
+    clerk.type("\n\n");
+
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has added successfully"));
+    EXPECT_THAT(
+        query("SELECT PartyName, PartyAddress, PartyPhone, PartyFax, PartyEmail, PartyNTN, DueDays, UserName "
+              "FROM tblPartyInfo WHERE PartyCode = '18-10-001'"),
+        ElementsAre("CASH OMART|MALL ROAD|0300 o'1|42-1|A@b.pk||30|ADMINISTRATOR"));
+    EXPECT_THAT(openingRow("18-10-001"), ElementsAre("2000-01-01|CASH OMART|0|123456789.1|-123456789.1"));
+    EXPECT_THAT(query("SELECT PartyCode FROM tblDBCR"), ElementsAre("18-10-001"));
+    EXPECT_EQ(clerk.focused(), "mskPartyCode");
+    EXPECT_EQ(clerk.text("mskPartyCode"), "__-__-___");
+    EXPECT_EQ(clerk.text("mskNTN"), "_______-_");
+}
+
+TEST_P(Parties, ARefusedAccountWritesNothingAndPointsAtItsFault) {
+    const struct {
+        QString box, text, message;
+    } faults[] = {
+        {"mskPartyCode", "181000", "Party Code is missing, Enter proper party code"},
+        {"mskPartyCode", "1910001", "Party Code already exist, Duplication is not allowed"},
+        {"txtPartyName", "  ", "Party name is missing, Blank name is not acceptable"},
+        {"txtPartyName", "CAPITAL ", "Party Name already exist, Duplication is not allowed"},
+        {"txtPartyName", QString(51, 'A'),
+         "Party name is too long for the ledger, it can hold at most 50 characters"},
+        {"mskNTN", "1234567890", "Party NTN is too long, it can hold at most 9 characters"},
+        {"txtBalance", ".", "BALANCE is not a proper amount, please enter up to 11 digits and 4 decimals"},
+        {"mskDate", "31121999", "Sorry, you enter wrong date because data has closed at this date"},
+        {"mskDate", "31042021", "Wrong date, please enter correct date"},
+        {"mskDate", "29022100", "Wrong date, please enter correct date"},
+        {"mskDate", "0101202", "Date is missing, please enter proper date"},
+    };
+    const QStringList before = contents(db);
+    clerk.choose("mnuPPartyInfo");
+    for (const auto& fault : faults) {
+        clerk.fill({{"mskPartyCode", "1810001"},
+                    {"txtPartyName", "ALPHA"},
+                    {"mskNTN", ""},
+                    {"mskDate", "01012000"},
+                    {"txtBalance", "5"}});
+        clerk.fill(fault.box, fault.text);
+        clerk.click("cmdPartySave");
+        EXPECT_THAT(messages.take(), ElementsAre(fault.message));
+        EXPECT_EQ(clerk.focused(), fault.box);
+    }
+    EXPECT_EQ(contents(db), before);
+
+    clerk.fill("mskDate", "01012000");
+    failEachStatementOf([&] { clerk.click("cmdPartySave"); });
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has added successfully"));
+}
+
+TEST_P(Parties, AChangeIsCarriedEverywhereOrNowhere) {
+    addAccount("14-10-001", "OLD MILLS", 700);
+    addVoucher("JV", {2026, 1, 5}, "21-10-001", "14-10-001", 50, "OPENING BALANCE");
+    const db::Record party{{"PartyCode", "14-10-001"}, {"PartyName", "OLD MILLS"}};
+    for (const char* table : {"tblInvoice", "tblPurchaseOrder", "tblDeliveryChallan", "tblJobCard"})
+        db.insert(table, party);
+    db.insert("tblOtherServices", {{"SupplierCode", "14-10-001"}, {"SupplierName", "OLD MILLS"}});
+    db.insert("tblPostDatedCheque", {{"BankCode", "14-10-001"}, {"BankName", "OLD MILLS"}});
+    db.insert("tblPurchaseStock", {{"PartyName", "OLD MILLS"}, {"PurchaseName", "OLD MILLS"}});
+    db.insert("tblEmployeeInfo", {{"EmployeeCode", "14-10-001"}, {"EmployeeName", "OLD MILLS"}});
+
+    clerk.choose("mnuPModifyPartyInfo");
+    EXPECT_EQ(clerk.text("txtPartyName"), "ADMIN EXPENSES");
+    clerk.type("old\n");
+    EXPECT_EQ(clerk.text("txtMBalance"), "700");
+    clerk.type("\n1410009\nnew mills");
+    clerk.fill({{"txtMBalance", "0.1"}, {"cmbMDBCR", "CR"}});
+    clerk.photograph("frmModPartyInfo");
+    failEachStatementOf([&] { clerk.click("cmdPartyModify"); });
+
+    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(contents(db).filter(QRegularExpression("OLD MILLS|14-10-001")),
+                ElementsAre(testing::Truly([](const QString& row) { return row.startsWith("tbljobcard"); })));
+    EXPECT_THAT(
+        query(
+            "SELECT VoucherNo, PartyName, PartyBalance FROM tblPartyBalance WHERE PartyCode = '14-10-009' ORDER BY SrNo"),
+        ElementsAre("0|NEW MILLS|-0.1", "1|NEW MILLS|-50"));
+    EXPECT_THAT(query("SELECT PartyCode FROM tblDBCR"), ElementsAre("14-10-009"));
+    EXPECT_EQ(clerk.focused(), "cmbPartyName");
+    EXPECT_EQ(clerk.text("mskMDate"), "__/__/____");
+}
+
+TEST_P(Parties, ModifyingRefusesDuplicatesAndNeverActsOnThePreviousParty) {
+    addAccount("18-10-001", "ALPHA", 900);
+    db.insert("tblPartyInfo", {{"PartyCode", "18-10-002"}, {"PartyName", "BETA"}});
+    clerk.choose("mnuPModifyPartyInfo");
+    clerk.fill({{"cmbPartyName", "ALPHA"},
+                {"cmbPartyName", "NOBODY"},
+                {"mskPartyCode", "1810007"},
+                {"txtPartyName", "X"},
+                {"mskMDate", "01012026"},
+                {"txtMBalance", "1"}});
+    clerk.click("cmdPartyModify");
+    EXPECT_THAT(messages.take(), ElementsAre("Please first add party info. then modified"));
+
+    clerk.fill({{"cmbPartyName", "ALPHA"}, {"mskOldPartyCode", "1810002"}});
+    EXPECT_EQ(clerk.text("cmbPartyName"), "BETA");
+    EXPECT_EQ(clerk.text("txtMBalance"), "0");
+    clerk.fill("txtPartyName", "ALPHA");
+    clerk.click("cmdPartyModify");
+    EXPECT_THAT(messages.take(), ElementsAre("Party name already exist, Duplication is not allowed"));
+    EXPECT_EQ(clerk.focused(), "txtPartyName");
+
+    clerk.fill({{"txtPartyName", "BETA"}, {"txtMBalance", "25"}});
+    clerk.click("cmdPartyModify");
+    EXPECT_THAT(messages.take(), testing::SizeIs(1));
+    EXPECT_THAT(openingRow("18-10-002"), ElementsAre("2000-01-01|BETA|25|0|25"));
+}
+
+TEST_P(Parties, AnOpeningBalanceIsGivenOnceAndThenOnlyModified) {
+    db.insert("tblPartyInfo", {{"PartyCode", "18-10-001"}, {"PartyName", "ALPHA"}});
+    clerk.session.window<parties::frmOpeningBalance>().openForModification();
+    clerk.type("\n1810001\n01012026\n5\n\n\n");
+    EXPECT_THAT(
+        messages.take(),
+        ElementsAre("This party has no opening balance to modify, please enter its opening balance first"));
+
+    clerk.choose("mnuPOpeningBalance");
+    clerk.type("alp\n\n01072026\n0.1");
+    clerk.photograph("frmOpeningBalance");
+    clerk.type("\n\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: The process of opening balance has completed"));
+    EXPECT_THAT(openingRow("18-10-001"), ElementsAre("2026-07-01|ALPHA|0.1|0|0.1"));
+    clerk.type("alp\n\n\n7\n\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("Party balance is already open, that may be or greater than 0"));
+
+    clerk.session.window<parties::frmOpeningBalance>().openForModification();
+    clerk.type("alp\n");
+    EXPECT_EQ(clerk.text("txtMBalance"), "0.1");
+    clerk.type("\n\n2500\nC\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(openingRow("18-10-001"), ElementsAre("2026-07-01|ALPHA|0|2500|-2500"));
+}
+
+TEST_P(Parties, TheDebitCreditListHoldsACodeOnce) {
+    clerk.choose("mnuPDebitCreditAccount");
+    clerk.photograph("frmDBCRAccount");
+    clerk.type("181000\n\n1810001\n\n1810001\n\n");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("Party Code is missing, Enter proper party code",
+                            "i: Account code has added in debited/credited list successfully",
+                            "Account Code already exist, Duplication is not allowed"));
+    clerk.type("\t\t\n1810001\t\t\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Account Code has deleted successfully",
+                                             "Account code has not yet added in debit/credit list"));
+    EXPECT_THAT(query("SELECT * FROM tblDBCR"), IsEmpty());
+}
+
+TEST_P(Parties, ACareOfPersonIsOfferedOnReturningToThePartyWindow) {
+    clerk.choose("mnuPPartyInfo");
+    clerk.fill("txtPartyName", "HALF TYPED");
+    clerk.click("cmdAddCareOf");
+    clerk.type(" aslam\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("Designation is missing, please enter designation"));
+    clerk.type("agent\n\n");
+    EXPECT_THAT(clerk.rows("dgCareOf"), ElementsAre(" ASLAM|AGENT"));
+    clerk.photograph("frmCareOf");
+    clerk.type("aslam \nclerk\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Care of person has created successfully",
+                                             "User already created, please choose another one"));
+
+    clerk.click("cmdCancel");
+    EXPECT_EQ(clerk.activeWindow(), "frmPartyInfo");
+    EXPECT_THAT(clerk.items("cmbCareOf"), ElementsAre(" ASLAM"));
+    EXPECT_EQ(clerk.text("txtPartyName"), "HALF TYPED");
+    EXPECT_EQ(clerk.focused(), "txtPartyName");
+}
+
+} // namespace
+} // namespace qorb::test

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/database/server.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+void PrintTo(const QString& text, std::ostream* out);
+
+namespace qorb {
+
+void PrintTo(Amount amount, std::ostream* out);
+
+namespace db {
+void PrintTo(Engine engine, std::ostream* out);
+}
+
+namespace test {
+
+/// An empty database of the test's own, on a server of the given engine. PostgreSQL is the server that
+/// scripts/with-postgres started.
+class ScratchDatabase {
+public:
+    explicit ScratchDatabase(db::Engine engine);
+    /// Drops this database and those made by otherName().
+    ~ScratchDatabase();
+
+    std::unique_ptr<db::Connection> connect(db::Server::Login login = db::Server::Login::Owner) const;
+    /// A name for one more database on the same server.
+    QString otherName(const QString& suffix) const { return name + suffix; }
+
+    const QTemporaryDir folder;
+    const QString serverType;
+    const QString serverName = "ACCOUNTS";
+    const QString name;
+    Settings settings;
+    const std::unique_ptr<db::Server> server;
+};
+
+/// Each row of the result as its values joined by "|"; NULL is "NULL".
+QStringList lines(db::Connection& db, const QString& sql, const db::Parameters& parameters = {});
+
+/// Every row of every shared table, to compare a database with itself or with another.
+QStringList contents(db::Connection& db);
+
+/// The base of tests that run once on each engine. Follow the class with ON_BOTH_ENGINES(itsName).
+class EngineTest : public testing::TestWithParam<db::Engine> {
+protected:
+    ScratchDatabase database{GetParam()};
+};
+
+} // namespace test
+} // namespace qorb
+
+#define ON_BOTH_ENGINES(Suite)                                                                               \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(qorb::db::Engine::Sqlite, qorb::db::Engine::Postgres), \
+                             testing::PrintToStringParamName())

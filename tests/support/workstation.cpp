@@ -1,0 +1,142 @@
+#include "support/workstation.h"
+
+#include "dbmanager/upgrade.h"
+#include "parties/party_book.h"
+#include "platform/report/document.h"
+
+#include <QAction>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace qorb::test {
+namespace {
+
+const Stamp testStamp{"ADMINISTRATOR", QDate(2026, 1, 1)};
+
+std::unique_ptr<db::Connection> newYear(const ScratchDatabase& database) {
+    std::unique_ptr<db::Connection> connection = database.connect();
+    dbmanager::upgrade(*connection, database.settings.firstPassword);
+    return connection;
+}
+
+void require(const Outcome<>& outcome) {
+    if (outcome.refused())
+        throw Failure(outcome.refusal().message);
+}
+
+} // namespace
+
+QString Printed::lineWith(const QString& text) const {
+    return lines.filter(text).value(0);
+}
+
+Workstation::Workstation(const ScratchDatabase& database) : session(database.settings) {
+    session.use(database.connect(db::Server::Login::Workstation));
+    session.gDatabaseName = database.name;
+    session.gMainTitle = "Korvel Business Management Software ( " + database.name + " )";
+    session.gUserName = "ADMINISTRATOR";
+    session.gUserType = "ADMINISTRATOR";
+
+    m_mainWindow = std::make_unique<frmMDIKorvelsZANT>(session);
+    if (!m_mainWindow->load())
+        throw Failure("The main window did not load");
+    m_mainWindow->show();
+    workIn(*m_mainWindow);
+    settle();
+}
+
+Workstation::~Workstation() = default;
+
+void Workstation::choose(const QString& menuItem) {
+    settle();
+    auto* action = m_mainWindow->findChild<QAction*>(menuItem);
+    if (!action)
+        throw Failure("There is no menu item " + menuItem);
+    action->trigger();
+    settle();
+}
+
+QString Workstation::activeWindow() const {
+    settle();
+    const ChildForm* window = session.workspace->active();
+    return window ? window->objectName() : QString();
+}
+
+Printed Workstation::printed() const {
+    if (viewers().empty())
+        throw Failure("No report is shown");
+    return printed(*viewers().back());
+}
+
+Printed Workstation::printed(const frmViewReport& viewer) {
+    const report::Document& document = viewer.document();
+    Printed printed{viewer.windowTitle(), document.layout().name, document.pageCount()};
+    for (int page = 0; page < document.pageCount(); ++page) {
+        for (const QStringList& texts : document.texts(page))
+            printed.lines << texts.join('|');
+    }
+    if (const QString path = picturePath(printed.layout + ".pdf"); !path.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        document.print(printer);
+    }
+    return printed;
+}
+
+BooksTest::BooksTest() : connection(newYear(database)), db(*connection) {
+    messages.onMessage = [this] {
+        EXPECT_FALSE(clerk.session.db().inTransaction()) << "A message holds up the others";
+    };
+}
+
+void BooksTest::TearDown() {
+    // Whatever a test did, every document balances.
+    EXPECT_THAT(query("SELECT VoucherType, VoucherNo FROM tblPartyBalance WHERE VoucherNo <> 0 "
+                      "GROUP BY VoucherType, VoucherNo, TitleName HAVING " +
+                      db::exactSum("PartyBalance") + " <> 0"),
+                testing::IsEmpty());
+}
+
+void BooksTest::addAccount(const QString& code, const QString& name, Amount opening) {
+    require(parties::createParty(db, {code, name}, {QDate(2000, 1, 1), opening}, testStamp));
+}
+
+void BooksTest::addVoucher(const QString& type, QDate date, const QString& debited, const QString& credited,
+                           Amount amount, const QString& description) {
+    require(db.transaction([&] {
+        return post(db, {.type = type,
+                         .number = nextVoucherNumber(db, type),
+                         .date = date,
+                         .lines = {{debited, amount, 0, description}, {credited, 0, amount, description}},
+                         .stamp = testStamp});
+    }));
+}
+
+void BooksTest::failEachStatementOf(const std::function<void()>& action) {
+    const QStringList before = contents(db);
+    db::Connection& workstation = clerk.session.db();
+    bool committed = false;
+    int failing = 0;
+    for (bool failed = true; failed; ++failing) {
+        failed = false;
+        workstation.beforeStatement = [&, statement = 0](const QString& sql) mutable {
+            if (!committed && statement++ == failing) {
+                failed = true;
+                throw db::Error(db::Error::Kind::Statement, "The disk is full");
+            }
+            committed |= sql == "COMMIT";
+        };
+        action();
+        workstation.beforeStatement = {};
+        if (failed) {
+            ASSERT_THAT(messages.take().filter(QRegularExpression(R"(^(?!\?: ))")),
+                        testing::ElementsAre("The disk is full"))
+                << "statement " << failing;
+            ASSERT_EQ(contents(db), before) << "statement " << failing;
+        }
+    }
+    EXPECT_TRUE(committed) << "The action wrote nothing in a transaction";
+}
+
+} // namespace qorb::test
