@@ -1,0 +1,39 @@
+#include "orders/challan_layouts.h"
+
+namespace qorb::orders {
+
+using namespace report;
+
+Layout crDeliveryChallan() {
+    return {
+        .name = "crDeliveryChallan",
+        .title = "DELIVERY CHALLAN",
+        .copyWord = "[CopyText]",
+        .showsLogo = false,
+        .order = {"DeliveryChallanNo", "SrNo"},
+        .head = {{boxed("DELIVERED TO", {{{}, "{PartyName}", Weight::Bold}, {"Account", "{PartyCode}"}}, 3),
+                  boxed("CHALLAN",
+                        {{"Challan #", "{DeliveryChallanNo}", Weight::Bold},
+                         {"Date", "{VDate:date}"},
+                         {"G.E. # / Bilty #", distinctOf("GateEntryNo")},
+                         {"No. of cartons", distinctOf("CTN")}},
+                        2)}},
+        .columns = {serial(), text("DESCRIPTION", "Description"), text("P.O. #", "PONo", 28),
+                    text("DEMAND #", "DemandNo", 28), quantity("QUANTITY", "Quantity", 24),
+                    text("UNIT", "Type", 16)},
+        .ruledTable = true,
+        .foot = {{plain({{{}, "Received the above goods in good order and condition."},
+                         {{}, "[BlankText1]"},
+                         {{}, "[BlankText2]"}})},
+                 signatures({"PREPARED BY", "DELIVERED BY", "RECEIVER'S SIGNATURE AND STAMP"})},
+    };
+}
+
+Layout crDeliveryChallanByDemandNo() {
+    Layout layout = crDeliveryChallan();
+    layout.name = "crDeliveryChallanByDemandNo";
+    layout.order = {"DeliveryChallanNo", "DemandNo", "SrNo"};
+    return layout;
+}
+
+} // namespace qorb::orders
