@@ -49,16 +49,19 @@ PartySearchGrid::PartySearchGrid(Form& form, Session& session, const QString& na
     : PopupGrid(form, name, {{"PartyCode", "A/C CODE", 2000}, {"PartyName", "A/C NAME", 10900}}),
       m_session(session) {}
 
-void PartySearchGrid::serve(EntryBox& name, EntryBox& code) {
-    name.control().onKey(Qt::Key_Escape, [this, &name, &code] { SearchPartyByWords(name, code); });
+void PartySearchGrid::serve(EntryBox& name, EntryBox& code, Control* next) {
+    name.control().onKey(Qt::Key_Escape,
+                         [this, &name, &code, next] { SearchPartyByWords(name, code, next); });
     name.control().widget().setToolTip("Type some words of the name and press Esc to search");
 }
 
-void PartySearchGrid::SearchPartyByWords(EntryBox& name, EntryBox& code) {
+void PartySearchGrid::SearchPartyByWords(EntryBox& name, EntryBox& code, Control* next) {
     popUp(name.control(), partiesWithWords(m_session.db(), name.typedText()),
-          [&name, &code](const Row& party) {
+          [&name, &code, next](const Row& party) {
               name.setText(party["PartyName"].text());
               code.setText(party["PartyCode"].text());
+              if (next)
+                  next->focus();
           });
 }
 

@@ -34,9 +34,9 @@ public:
     PartySearchGrid(Form& form, Session& session, const QString& name);
 
     /// Esc in the name box starts the search. One grid can serve several boxes.
-    void serve(EntryBox& name, EntryBox& code);
-    /// A picked party goes into the two boxes.
-    void SearchPartyByWords(EntryBox& name, EntryBox& code);
+    void serve(EntryBox& name, EntryBox& code, Control* next = nullptr);
+    /// A picked party goes into the two boxes, and the focus to `next` or else back to the name.
+    void SearchPartyByWords(EntryBox& name, EntryBox& code, Control* next = nullptr);
 
 private:
     Session& m_session;

@@ -13,13 +13,14 @@ namespace {
 Rows readRows(Session& session, const ReportRun& run) {
     db::Connection& db = session.db();
     const report::Selection selection = report::selection(run.source, run.formula, run.layout.order);
-    if (run.parameters.empty() && !run.period && !run.prepare)
+    const bool writesPeriod = run.period && run.writesPeriod;
+    if (run.parameters.empty() && !writesPeriod && !run.prepare)
         return db.rows(selection.sql, selection.parameters);
 
     db::Record parameters = run.parameters;
     parameters.insert(parameters.end(),
                       {{"QTClientName", session.gClientName}, {"QTClientAddress", session.gClientAddress}});
-    if (run.period)
+    if (writesPeriod)
         parameters.insert(parameters.end(), {{"SDate", run.period->from}, {"EDate", run.period->to}});
     // One transaction, so that no other workstation's parameters come between.
     return db.transaction([&] {

@@ -25,6 +25,8 @@ struct ReportRun {
     db::Record parameters;
     /// Written into SDate and EDate, and shown as the text objects DateFromText and DateToText.
     std::optional<Period> period;
+    /// False when the formula alone selects the period: it is then only shown, and the run writes nothing.
+    bool writesPeriod = true;
     /// Made with report::formula().
     QString formula;
     report::TextObjects texts;
