@@ -7,6 +7,13 @@ std::optional<QDate> closingDate(db::Connection& db) {
     return stored.isNull() ? std::nullopt : std::optional(stored.date());
 }
 
+void saveClosingDate(db::Connection& db, QDate date) {
+    db.transaction([&] {
+        if (db.update("tblClosingDate", {{"ClosingDate", date}}) == 0)
+            db.insert("tblClosingDate", {{"ClosingDate", date}});
+    });
+}
+
 Outcome<> checkAfterClosing(db::Connection& db, QDate date, const QString& field) {
     const std::optional<QDate> closed = closingDate(db);
     if (!closed)

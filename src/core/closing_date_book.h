@@ -6,6 +6,7 @@ namespace qorb {
 
 /// Nothing when the database has no closing date.
 std::optional<QDate> closingDate(db::Connection& db);
+void saveClosingDate(db::Connection& db, QDate date);
 
 /// Refuses a date on or before the closing date, as a fault of `field`.
 Outcome<> checkAfterClosing(db::Connection& db, QDate date, const QString& field = "Date");

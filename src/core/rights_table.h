@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringList>
+
+#include <vector>
+
+namespace qorb {
+
+/// One check box of the rights window.
+struct Right {
+    /// How far it stands under the boxes of the menus above its item.
+    int indent;
+    /// Its place in a stored list.
+    int place;
+    /// As it is stored.
+    const char* name;
+    const char* caption;
+    /// The menu item that it protects, where that goes by another name.
+    const char* menuItem = nullptr;
+};
+
+struct RightsTab {
+    const char* caption;
+    /// Side by side, each in a frame.
+    std::vector<std::vector<Right>> groups;
+};
+
+const std::vector<RightsTab>& rightsTabs();
+
+/// The names of the menu items that these rights protect.
+QStringList menuItemsOf(const QStringList& rights);
+
+} // namespace qorb

@@ -1,0 +1,134 @@
+#include "core/start_up_window.h"
+
+#include "core/about_window.h"
+#include "core/screen_check.h"
+#include "platform/forms/messages.h"
+
+#include <QEventLoop>
+#include <QPropertyAnimation>
+
+namespace qorb {
+namespace {
+
+constexpr auto accountingYearPrefix = "Korvel";
+constexpr int progressMilliseconds = 250;
+
+/// Whether `contact` got through to the server. The cause of a failure goes to the log, for whoever looks
+/// after the installation.
+bool reaches(const std::function<void()>& contact) {
+    const Hourglass hourglass;
+    try {
+        contact();
+        return true;
+    } catch (const Failure& failure) {
+        qWarning("%s", failure.what());
+        return false;
+    }
+}
+
+/// Every key but those that move the focus or belong to a shortcut.
+bool actsAsClick(const QKeyEvent& event) {
+    const bool movesFocus = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    const bool isModifier = event.key() >= Qt::Key_Shift && event.key() <= Qt::Key_ScrollLock;
+    const bool isShortcut = event.modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+    return !movesFocus && !isModifier && !isShortcut && !event.isAutoRepeat();
+}
+
+} // namespace
+
+frmSplashScreen::frmSplashScreen(Session& session, Reaction onConnected, Reaction onExit)
+    : SplashForm("frmSplashScreen", productName,
+                 "Business management for printers.\nChoose the server and the accounting year."),
+      m_session(session), m_onConnected(std::move(onConnected)), m_onExit(std::move(onExit)) {
+    cmbType.setItemsShowingFirst({"ONLINE", "OFFLINE", "LOCAL"});
+    cmbType.setToolTip("Select Server Type");
+    cmbServer.setItemsShowingFirst({"ACCOUNTS", "KORVELS", "KORVELSSOFT", "LAPTOP", "SERVER"});
+    cmbServer.setToolTip("Select Server Name");
+    cmbDataBase.setToolTip("Select Database");
+    pgbSplashScreen.setObjectName("pgbSplashScreen");
+    pgbSplashScreen.setTextVisible(false);
+    pgbSplashScreen.setFixedHeight(9);
+
+    setContent(column({
+        strip({{"SERVER TYPE", stretched(cmbType, 2)},
+               {"SERVER NAME", stretched(cmbServer, 2)},
+               {"DATABASE", stretched(cmbDataBase, 3)}}),
+        row({cmdLogOnForm, Label1, stretched(pgbSplashScreen), cmdExit}),
+    }));
+
+    cmbServer.onLeave([this] { listDatabases(); });
+    cmdLogOnForm.onClick([this] { connectAndGoOn(); });
+    cmdLogOnForm.onKey([this](const QKeyEvent& event) {
+        if (!actsAsClick(event))
+            return false;
+        connectAndGoOn();
+        return true;
+    });
+    cmdExit.onClick([this] { close(); });
+
+    CheckScreenResolution(session);
+}
+
+void frmSplashScreen::closeEvent(QCloseEvent*) {
+    m_onExit();
+}
+
+std::unique_ptr<db::Server> frmSplashScreen::chosenServer() const {
+    return db::Server::named(cmbType.text(), cmbServer.text(), m_session.settings);
+}
+
+void frmSplashScreen::takeServerName() {
+    m_session.gServerName =
+        cmbType.text() == "ONLINE" ? m_session.settings.hosted.address.host : cmbServer.text();
+}
+
+void frmSplashScreen::listDatabases() {
+    const QString type = cmbType.text();
+    if (!cmbType.items().contains(type))
+        return;
+    takeServerName();
+    if (type == "ONLINE")
+        return cmbDataBase.setItems(m_session.settings.hosted.databases);
+
+    cmbDataBase.setItems({});
+    // Not a refusal: that would hold the user in this box, when the fault may be the server type.
+    if (!reaches([this] { cmbDataBase.setItems(chosenServer()->databases(accountingYearPrefix)); }))
+        showCritical(this, "Connection not established, please check the server configuration.");
+}
+
+void frmSplashScreen::connectAndGoOn() {
+    if (cmbDataBase.isEmpty()) {
+        refuse("Database not found, please select the required account year database.", cmbDataBase);
+        return;
+    }
+    OpenDatabaseConnection();
+    if (!m_session.gConnected)
+        return;
+    m_session.gDatabaseName = cmbDataBase.text();
+    m_session.gMainTitle = "Korvel Business Management Software ( " + m_session.gDatabaseName + " )";
+    showProgress();
+    m_onConnected();
+}
+
+void frmSplashScreen::OpenDatabaseConnection() {
+    takeServerName();
+    m_session.gConnected = reaches([this] {
+        m_session.use(chosenServer()->connect(cmbDataBase.text(), db::Server::Login::Workstation));
+    });
+    if (!m_session.gConnected)
+        refuse("Database configuration problem, please select the required database.", cmbDataBase);
+}
+
+void frmSplashScreen::showProgress() {
+    QPropertyAnimation animation(&pgbSplashScreen, "value");
+    animation.setStartValue(pgbSplashScreen.minimum());
+    animation.setEndValue(pgbSplashScreen.maximum());
+    animation.setDuration(progressMilliseconds);
+
+    QEventLoop loop;
+    connect(&animation, &QAbstractAnimation::finished, &loop, &QEventLoop::quit);
+    animation.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace qorb

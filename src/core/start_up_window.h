@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/session.h"
+#include "platform/database/server.h"
+#include "platform/forms/boxes.h"
+#include "platform/forms/buttons.h"
+#include "platform/forms/splash_form.h"
+
+#include <QProgressBar>
+
+namespace qorb {
+
+/// Chooses the server and the accounting year, and connects the session to it.
+class frmSplashScreen : public SplashForm {
+public:
+    frmSplashScreen(Session& session, Reaction onConnected, Reaction onExit);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<db::Server> chosenServer() const;
+    void takeServerName();
+    void listDatabases();
+    void connectAndGoOn();
+    void OpenDatabaseConnection();
+    void showProgress();
+
+    Session& m_session;
+    Reaction m_onConnected;
+    Reaction m_onExit;
+
+    ComboBox cmbType{"cmbType"};
+    ComboBox cmbServer{"cmbServer"};
+    DropDownList cmbDataBase{"cmbDataBase"};
+    Button cmdLogOnForm{"cmdLogOnForm", Picture::LogOn};
+    Button cmdExit{"cmdExit", Picture::Exit};
+    Label Label1{"Label1", "LOADING"};
+    QProgressBar pgbSplashScreen;
+};
+
+} // namespace qorb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/database/connection.h"
+
+namespace qorb {
+
+inline constexpr auto administratorType = "ADMINISTRATOR";
+inline constexpr auto commonUserType = "COMMON USER";
+
+struct User {
+    QString name;
+    QString type;
+
+    bool isAdministrator() const { return type == administratorType; }
+    bool isCommonUser() const { return type == commonUserType; }
+};
+
+enum class Clearance { AnyUser, Administrator };
+
+/// The user with this name and password. The refusal never tells which of the three was wrong.
+Outcome<User> identify(db::Connection& db, const QString& name, const QString& password,
+                       Clearance clearance = Clearance::AnyUser);
+
+Outcome<> createUser(db::Connection& db, const User& user, const QString& password);
+Outcome<> updateUserType(db::Connection& db, const User& user);
+
+struct PasswordChange {
+    QString userName;
+    QString oldPassword;
+    QString newPassword;
+};
+
+/// An administrator changes anybody's password without the old one; others only their own, and with it.
+Outcome<> changePassword(db::Connection& db, const User& loggedOn, const PasswordChange& change);
+
+/// The names of the rights that the user has been denied. A user without a stored list has them all.
+QStringList deniedRights(db::Connection& db, const QString& userName);
+void saveDeniedRights(db::Connection& db, const QString& userName, const QStringList& rights);
+
+} // namespace qorb

@@ -1,0 +1,236 @@
+#include "core/closing_date_book.h"
+#include "core/user_book.h"
+#include "support/workstation.h"
+
+#include <QCheckBox>
+
+namespace qorb::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Users : public BooksTest {
+protected:
+    Users() { EXPECT_FALSE(createUser(db, {"SARA", commonUserType}, "sara").refused()); }
+
+    void logOnAsSara() {
+        clerk.session.gUserName = "SARA";
+        clerk.session.gUserType = commonUserType;
+    }
+
+    void identifyAt(const QString& menuItem) {
+        clerk.choose(menuItem);
+        clerk.type("administrator\nCHANGEME\n\n");
+    }
+
+    bool hasPassword(const QString& name, const QString& password) {
+        return !identify(db, name, password).refused();
+    }
+
+    QStringList clearedRights() {
+        QStringList names;
+        for (const QCheckBox* box : clerk.widget("frmUserRights").findChildren<QCheckBox*>()) {
+            if (!box->isChecked())
+                names << box->objectName();
+        }
+        return names;
+    }
+};
+ON_BOTH_ENGINES(Users);
+
+TEST_P(Users, ANewUserIsStoredWithAHashOfAnyPassword) {
+    clerk.press(Qt::Key_N, Qt::ControlModifier);
+    clerk.type("a li2\nO'Neil; ü%\n\n ");
+    clerk.photograph("frmUser-new");
+    failEachStatementOf([&] { clerk.click("cmdNewUser"); });
+
+    EXPECT_THAT(messages.take(), ElementsAre("i: Congradulation, new user has created"));
+    EXPECT_THAT(query("SELECT UserType, SUBSTR(Password, 1, 10) FROM tblLogon WHERE UserName = 'ALI'"),
+                ElementsAre("ADMINISTRATOR|$argon2id$"));
+    EXPECT_TRUE(hasPassword("ALI", "O'Neil; ü%"));
+}
+
+TEST_P(Users, ARefusedUserIsNotCreated) {
+    const struct {
+        QString name, password, message, focus;
+    } cases[] = {
+        {"", "", "User name is missing", "txtNewUser"},
+        {"ALI", "", "Password is missing", "txtPassword"},
+        {"sara", "x", "User name already exist, Duplication is not allowed", "txtNewUser"},
+    };
+    const QStringList before = contents(db);
+    clerk.choose("mnuUNewUser");
+    for (const auto& refused : cases) {
+        clerk.fill({{"txtNewUser", refused.name}, {"txtPassword", refused.password}});
+        clerk.click("cmdNewUser");
+        EXPECT_THAT(messages.take(), ElementsAre(refused.message));
+        EXPECT_EQ(clerk.focused(), refused.focus);
+    }
+    EXPECT_EQ(contents(db), before);
+
+    logOnAsSara();
+    clerk.choose("mnuUNewUser");
+    EXPECT_FALSE(clerk.widget("cmdNewUser").isEnabled());
+}
+
+TEST_P(Users, AnAdministratorChangesAnyPasswordWithoutTheOldOne) {
+    clerk.choose("mnuUChangePassword");
+    clerk.type("nobody\nnew\nnew\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("User name or old password is incorrect"));
+
+    clerk.type("sara\nIt's new\nIt's new\n");
+    clerk.photograph("frmUser-password");
+    failEachStatementOf([&] { clerk.click("cmdChangePassword"); });
+    EXPECT_THAT(messages.take(), ElementsAre("i: Password has changed successfully"));
+    EXPECT_TRUE(hasPassword("SARA", "It's new"));
+    EXPECT_TRUE(hasPassword("ADMINISTRATOR", "CHANGEME"));
+    EXPECT_EQ(clerk.text("txtUserName") + clerk.text("txtNewPassword") + clerk.text("txtConfirmPassword"),
+              "");
+}
+
+TEST_P(Users, CommonUsersChangeOnlyTheirOwnPasswordAndNeedTheOldOne) {
+    const QString incorrect = "User name or old password is incorrect";
+    const struct {
+        QString name, old, confirmation, message, focus;
+    } cases[] = {
+        {"", "sara", "new", "User name is missing", "txtUserName"},
+        {"SARA", "sara", "NEW", "The password you type do not match", "txtNewPassword"},
+        {"ADMINISTRATOR", "CHANGEME", "new", incorrect, "txtUserName"},
+        {"SARA", "SARA", "new", incorrect, "txtOldPassword"},
+    };
+    logOnAsSara();
+    const QStringList before = contents(db);
+    clerk.choose("mnuUChangePassword");
+    for (const auto& refused : cases) {
+        clerk.fill({{"txtUserName", refused.name},
+                    {"txtOldPassword", refused.old},
+                    {"txtNewPassword", "new"},
+                    {"txtConfirmPassword", refused.confirmation}});
+        clerk.click("cmdChangePassword");
+        EXPECT_THAT(messages.take(), ElementsAre(refused.message));
+        EXPECT_EQ(clerk.focused(), refused.focus);
+        EXPECT_EQ(clerk.text(refused.focus), "");
+    }
+    EXPECT_EQ(contents(db), before);
+
+    clerk.fill({{"txtUserName", "SARA"}, {"txtOldPassword", "sara"}});
+    clerk.click("cmdChangePassword");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Password has changed successfully"));
+    EXPECT_TRUE(hasPassword("SARA", "new"));
+}
+
+TEST_P(Users, AnUpdatedUsersRightsAreShownAndSavedInTheirStoredOrder) {
+    identifyAt("mnuUUpdateUser");
+    clerk.type("sara\n\n ");
+    clerk.photograph("frmUser-update");
+    failEachStatementOf([&] { clerk.click("cmdUpdateUser"); });
+    EXPECT_THAT(messages.take(), ElementsAre("i: User has updated successfully"));
+    EXPECT_THAT(query("SELECT UserType FROM tblLogon WHERE UserName = 'SARA'"), ElementsAre("ADMINISTRATOR"));
+    ASSERT_EQ(clerk.activeWindow(), "frmUserRights");
+    EXPECT_EQ(clerk.widget("frmUserRights").findChildren<QCheckBox*>().size(), 92);
+
+    clerk.type(QString(42, '\n')); // past the tab bar and the forty boxes, and on the button
+    EXPECT_THAT(messages.take(), ElementsAre("i: User rights updated"));
+    EXPECT_THAT(query("SELECT UserName, Menu FROM tblUserRights"), ElementsAre("SARA|"));
+
+    clerk.type("\t\t\t ");
+    clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    for (int tab = 1; tab <= 7; ++tab) {
+        clerk.photograph(QString("frmUserRights-%1").arg(tab));
+        clerk.press(Qt::Key_Right);
+    }
+    clerk.click("mnuUBackUp");
+    failEachStatementOf([&] { clerk.click("cmdUpdateUser"); });
+    EXPECT_THAT(messages.take(), ElementsAre("i: User rights updated"));
+    EXPECT_THAT(query("SELECT UserName, Menu FROM tblUserRights"), ElementsAre("SARA|mnuUBackUp,mnuAccount"));
+}
+
+TEST_P(Users, RightsAreNeverSavedUnderAnotherUsersName) {
+    saveDeniedRights(db, "SARA", {"mnuStock"});
+    identifyAt("mnuUUpdateUser");
+    clerk.type("sara\n\n\n\n");
+    EXPECT_THAT(clearedRights(), ElementsAre("mnuStock"));
+
+    identifyAt("mnuUUpdateUser");
+    clerk.type("administrator\n\n \n\n");
+    EXPECT_THAT(clearedRights(), IsEmpty());
+    clerk.click("mnuAccount");
+    messages.take();
+
+    identifyAt("mnuUUpdateUser");
+    clerk.type("nobody\n\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("Invalid user name or password"));
+    EXPECT_EQ(clerk.focused(), "txtNewUser");
+    clerk.click("cmdCancel1");
+    clerk.click("cmdUpdateUser");
+    EXPECT_THAT(messages.take(), ElementsAre("i: User rights updated"));
+    EXPECT_THAT(query("SELECT UserName, Menu FROM tblUserRights ORDER BY UserName"),
+                ElementsAre("ADMINISTRATOR|mnuAccount", "SARA|mnuStock"));
+}
+
+TEST_P(Users, ThePromptOpensAGuardedWindowOnlyForAnAdministrator) {
+    const struct {
+        QString menuItem, title, okay, window, focus;
+    } operations[] = {
+        {"mnuPModifyBalance", "MODIFY BALANCE", "cmdBalanceOkay", "frmOpeningBalance", "cmbMPartyName"},
+        {"mnuUClosingDate", "CLOSING DATE", "cmdClosingOkay", "frmClosingDate", "mskDate"},
+        {"mnuUUpdateUser", "UPDATE USER", "cmdUpdateUserOkay", "frmUser", "txtNewUser"},
+    };
+    logOnAsSara();
+    for (const auto& operation : operations) {
+        clerk.choose("mnuEndYearProcessing"); // whose laxer rule must not linger in the open prompt
+        clerk.choose(operation.menuItem);
+        EXPECT_EQ(clerk.text("lblRestore"), operation.title);
+        for (const char* attempt : {"sara\nsara\n\n", "administrator\nchangeme\n\n", "nobody\n\n\n"}) {
+            clerk.type(attempt);
+            EXPECT_THAT(messages.take(), ElementsAre("Invalid user name or password"));
+            EXPECT_EQ(clerk.text("txtUserName") + clerk.text("txtPassword"), "");
+        }
+        clerk.type("administrator\nCHANGEME\n");
+        EXPECT_EQ(clerk.focused(), operation.okay);
+        clerk.photograph("frmIdentification-" + operation.menuItem);
+        clerk.type("\n");
+        EXPECT_EQ(clerk.activeWindow(), operation.window);
+        EXPECT_EQ(clerk.focused(), operation.focus);
+        clerk.press(Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_EQ(clerk.activeWindow(), "");
+    }
+    EXPECT_EQ(clerk.session.gUserName + '|' + clerk.session.gUserType, "SARA|COMMON USER");
+}
+
+TEST_P(Users, AnyUserPassesThePromptForTheEndOfYear) {
+    clerk.choose("mnuEndYearProcessing");
+    clerk.type("sara\nwrong\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("Invalid user name or password"));
+    clerk.type("sara\nsara\n\n");
+    EXPECT_NE(clerk.activeWindow(), "frmIdentification");
+}
+
+TEST_P(Users, ANewClosingDateHoldsAtOnce) {
+    identifyAt("mnuUClosingDate");
+    EXPECT_EQ(clerk.text("mskDate"), "01/01/2000");
+    clerk.photograph("frmClosingDate");
+    for (const char* impossible : {"31042021", "29022100"}) {
+        clerk.fill("mskDate", impossible);
+        clerk.click("cmdClosingOkay");
+        EXPECT_THAT(messages.take(), ElementsAre("Wrong date, please enter correct date"));
+        EXPECT_EQ(clerk.focused(), "mskDate");
+    }
+
+    clerk.type("05032021");
+    failEachStatementOf([&] { clerk.click("cmdClosingOkay"); });
+    EXPECT_THAT(messages.take(), ElementsAre("i: The process of end year closing date has completed"));
+    EXPECT_TRUE(checkAfterClosing(db, QDate(2021, 3, 5)).refused());
+    EXPECT_FALSE(checkAfterClosing(db, QDate(2021, 3, 6)).refused());
+
+    db.execute("DELETE FROM tblClosingDate");
+    identifyAt("mnuUClosingDate");
+    EXPECT_EQ(clerk.text("mskDate"), "__/__/____");
+    clerk.type("30062021\n\n");
+    messages.take();
+    EXPECT_THAT(query("SELECT ClosingDate FROM tblClosingDate"), ElementsAre("2021-06-30"));
+}
+
+} // namespace
+} // namespace qorb::test
