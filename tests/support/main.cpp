@@ -1,27 +1,12 @@
 #include "platform/forms/theme.h"
+#include "support/environment.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
-namespace {
-
-/// The off-screen platform remarks on every window call that it cannot honour.
-void quietPlatform(QtMsgType, const QMessageLogContext&, const QString& message) {
-    if (!message.startsWith("This plugin does not support"))
-        fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-    // Nothing of the user's own settings, data or screen is touched.
     const QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(quietPlatform);
+    qorb::test::keepApartFromUser(home);
 
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);

@@ -1,0 +1,138 @@
+#include "platform/database/structure.h"
+#include "support/database.h"
+
+#include <QDir>
+
+namespace qorb::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Type = db::Column::Type;
+
+class Connections : public EngineTest {
+protected:
+    Connections() {
+        db::Structure structure(db);
+        structure.prepare();
+        structure.create({"tblNote",
+                          {{"NoteText", Type::Text, 12, "''"},
+                           {"Amount", Type::Number, 0, "0"},
+                           {"Day", Type::Date, 0, "'2000-01-01'"}}});
+    }
+
+    void add(db::Connection& on, const QString& text) { on.insert("tblNote", {{"NoteText", text}}); }
+    QStringList notes(db::Connection& on) {
+        return on.texts("SELECT NoteText FROM tblNote ORDER BY NoteText");
+    }
+
+    const std::unique_ptr<db::Connection> connection = database.connect();
+    db::Connection& db = *connection;
+};
+ON_BOTH_ENGINES(Connections);
+
+TEST_P(Connections, TextsAreOnlyDataAndIgnoreCase) {
+    for (const char* text : {"b", "A", "C", "_", "'; --\\", "50%?:x", "لاہور"})
+        add(db, text);
+    add(db, QString());
+    EXPECT_THAT(notes(db), ElementsAre("", "'; --\\", "50%?:x", "_", "A", "b", "C", "لاہور"));
+    EXPECT_TRUE(db.exists("SELECT 1 FROM tblNote WHERE NoteText = ?", {"a"}));
+    const QString search = R"(SELECT NoteText FROM tblNote WHERE NoteText LIKE ? ESCAPE '\')";
+    for (const char* piece : {"%", "_", "\\", "B"})
+        EXPECT_EQ(db.texts(search, {db::containing(piece)}).size(), 1) << piece;
+}
+
+TEST_P(Connections, WhatCannotBeStoredIsRefusedByName) {
+    const std::pair<db::Record, const char*> cases[] = {
+        {{{"NoteText", "thirteen long"}}, "Note Text is too long, it can hold at most 12 characters"},
+        {{{"NoteText", QString("a") + QChar(0)}}, "Note Text holds a character that cannot be stored"},
+        {{{"Amount", Amount::fromWhole(100'000'000'000)}}, "Amount is too large"},
+        {{{"Day", QDate(2100, 2, 29)}}, "Day is not a date"},
+    };
+    for (const auto& [record, message] : cases)
+        EXPECT_THAT(([&, record = record] { db.insert("tblNote", record); }),
+                    testing::ThrowsMessage<db::Error>(message));
+    EXPECT_THAT(notes(db), IsEmpty());
+}
+
+TEST_P(Connections, SumsAreExact) {
+    std::vector<std::vector<Value>> rows{{99999999999.9999}};
+    for (int count = 0; count < 333; ++count)
+        rows.insert(rows.end(), {{0.1}, {0.2}, {-0.3}});
+    rows.push_back({-99999999999.9998});
+    db.transaction([&] { db.insertAll("tblNote", makeRows({"Amount"}, rows)); });
+    EXPECT_THAT(lines(db, "SELECT COUNT(*), " + db::exactSum("Amount") + " FROM tblNote"),
+                ElementsAre("1001|0.0001"));
+}
+
+TEST_P(Connections, ATransactionIsAllOrNothing) {
+    const auto refusedAfterWriting = [&] {
+        return db.transaction([&]() -> Outcome<> {
+            add(db, "refused");
+            return Refusal{"no"};
+        });
+    };
+    EXPECT_TRUE(refusedAfterWriting().refused());
+    // Swallowing a failure does not let the rest commit.
+    EXPECT_THROW(db.transaction([&] {
+        add(db, "undone");
+        EXPECT_THROW(db.execute("DELETE FROM tblMissing"), db::Error);
+    }),
+                 db::Error);
+    db.transaction([&] {
+        add(db, "kept");
+        EXPECT_TRUE(refusedAfterWriting().refused());
+    });
+    EXPECT_THAT(notes(*database.connect()), ElementsAre("kept"));
+}
+
+TEST_P(Connections, APrivateTableIsNobodyElses) {
+    const auto other = database.connect(db::Server::Login::Workstation);
+    other->makePrivate("tblNote");
+    add(*other, "mine");
+    add(db, "shared");
+    EXPECT_THAT(notes(*other), ElementsAre("mine"));
+    EXPECT_THAT(notes(db), ElementsAre("shared"));
+    EXPECT_THAT(other->texts("SELECT NoteText FROM " + other->shared("tblNote")), ElementsAre("shared"));
+    EXPECT_THROW(add(*other, "thirteen long"), db::Error);
+}
+
+TEST_P(Connections, OnlyAPlainUnusedNameMakesADatabase) {
+    for (const QString& name :
+         {QString("../outside"), QString("a\"; DROP DATABASE x; --"), QString(), database.name.toLower()})
+        EXPECT_THROW(database.server->create(name), db::Error) << name.toStdString();
+    EXPECT_THROW(database.server->connect(database.otherName("Missing"), db::Server::Login::Owner),
+                 db::Error);
+    EXPECT_THAT(database.server->databases(database.name), ElementsAre(database.name));
+}
+
+TEST(LostConnection, IsReportedOnceAndComesBackWithItsPrivateRows) {
+    const ScratchDatabase database(db::Engine::Postgres);
+    const auto db = database.connect();
+    db->execute("CREATE TABLE tblLine (Amount double precision, Day date)");
+    db->makePrivate("tblLine");
+    db->transaction([&] { db->insert("tblLine", {{"Amount", 0.1}, {"Day", QDate(2026, 2, 1)}}); });
+
+    database.connect()->execute("SELECT pg_terminate_backend(CAST(? AS integer), 5000)",
+                                {db->value("SELECT pg_backend_pid()")});
+    EXPECT_THAT(
+        [&] { db->transaction([&] { db->execute("DELETE FROM tblLine"); }); },
+        testing::Throws<db::Error>(testing::Property(&db::Error::kind, db::Error::Kind::ConnectionLost)));
+    EXPECT_THAT(lines(*db, "SELECT * FROM tblLine"), ElementsAre("0.1|2026-02-01"));
+    EXPECT_THAT(lines(*db, "SELECT * FROM " + db->shared("tblLine")), IsEmpty());
+}
+
+TEST(OfflineServer, RemembersAFileKeptElsewhereAndOverwritesNone) {
+    const ScratchDatabase database(db::Engine::Sqlite);
+    const QTemporaryDir elsewhere;
+    const QString file = elsewhere.filePath("books.mdf");
+    database.server->create(database.otherName("Far"), file);
+    EXPECT_EQ(
+        database.server->connect(database.otherName("Far"), db::Server::Login::Owner)->address().database,
+        file);
+    EXPECT_THROW(database.server->create(database.otherName("Again"), file), db::Error);
+    EXPECT_THAT(database.server->databases("korvel"), ElementsAre(database.name, database.otherName("Far")));
+}
+
+} // namespace
+} // namespace qorb::test

@@ -1,0 +1,90 @@
+#include "platform/settings/settings.h"
+#include "support/database.h"
+
+#include <QFile>
+
+namespace qorb::test {
+namespace {
+
+Amount amount(const QString& text) {
+    return Amount::parse(text).value();
+}
+
+TEST(Amount, IsExactToFourDecimals) {
+    EXPECT_EQ(amount("0.1") + amount(".2") - amount("0.3"), 0);
+    for (const char* text : {"99999999999.9999", "-0.0001", "123456789.1", "0"})
+        EXPECT_EQ(Amount::fromDouble(amount(text).toDouble()).toString(), text);
+    EXPECT_EQ(amount("-1234567.5").toGroupedString(), "-1,234,567.50");
+    EXPECT_EQ(amount("-123.125").toGroupedString(), "-123.125");
+}
+
+TEST(Amount, RefusesWhatItCannotHold) {
+    for (const char* text :
+         {"", ".", "-", "1.2.3", "1e3", "0.00001", "1,000", "1234567890123456789012345678901234567890"})
+        EXPECT_FALSE(Amount::parse(text)) << text;
+    EXPECT_THROW(Amount::fromDouble(1e15), Failure);
+    EXPECT_THROW(Amount::fromWhole(900'000'000'000'000) + Amount::fromWhole(900'000'000'000'000), Failure);
+}
+
+TEST(Rounding, TiesGoToTheEvenNeighbour) {
+    const struct {
+        double value;
+        int decimals;
+        double rounded;
+    } cases[] = {{2.5, 0, 2},           {3.5, 0, 4},      {-2.5, 0, -2},
+                 {-3.5, 0, -4},         {2.5001, 0, 3},   {0.145 * 100, 0, 14},
+                 {1.015 * 100, 0, 102}, {2.675, 2, 2.68}, {99999999998.5001, 0, 99999999999}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(roundHalfEven(each.value, each.decimals), each.rounded) << each.value;
+        EXPECT_EQ(Amount::fromDouble(each.value).rounded(each.decimals), Amount::fromDouble(each.rounded))
+            << each.value;
+    }
+}
+
+class SettingsFile : public testing::Test {
+protected:
+    Settings load(const QByteArray& text) {
+        QFile file(folder.filePath(QString("qorb%1.ini").arg(++m_files)));
+        file.open(QFile::WriteOnly);
+        file.write(text);
+        file.close();
+        path = file.fileName();
+        return Settings::load(path);
+    }
+
+    const QTemporaryDir folder;
+    QString path;
+
+private:
+    int m_files = 0;
+};
+
+TEST_F(SettingsFile, IsReadAndKeptPrivate) {
+    const Settings settings =
+        load("[company]\naddress=12 Press Street, Lahore\n[letterhead1]\ntitle=Packs\nname=PACKS LTD\n"
+             "[hosts]\nserver=10.0.0.5:6000\n[local]\npassword=\"a,b;c\"\n[payroll]\nhoursInDay=7.5\n");
+    EXPECT_EQ(settings.company.address, "12 Press Street, Lahore");
+    EXPECT_EQ(settings.letterheads["PACKS"].name, "PACKS LTD");
+    EXPECT_EQ(settings.localAddresses["SERVER"].port, 6000);
+    EXPECT_EQ(settings.localPassword, "a,b;c");
+    EXPECT_EQ(settings.hoursInDay, 7.5);
+    EXPECT_EQ(settings.firstPassword, "CHANGEME");
+    EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(SettingsFile, ABadValueIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[payroll]\nhoursInDay=eight", "payroll/hoursInDay"},
+        {"[payroll]\ndaysInMonth=0", "payroll/daysInMonth"},
+        {"[hosts]\nSERVER=a:99999", "hosts/SERVER"},
+        {"[offline]\nLAPTOP=books", "offline/LAPTOP"},
+        {"[company]\nnmae=X", "company/nmae"},
+        {"[database]\nfirstPassword=", "database/firstPassword"},
+    };
+    for (const auto& [text, key] : cases)
+        EXPECT_THAT(([&, text = text] { load(text); }),
+                    testing::ThrowsMessage<Failure>(testing::HasSubstr(key)));
+}
+
+} // namespace
+} // namespace qorb::test
