@@ -230,6 +230,8 @@ const std::vector<Index>& indexes() {
 
         {"ixPurchaseNumber", "tblPurchaseStock", "VoucherType, VoucherNo"},
         {"ixPurchaseRecord", "tblPurchaseStock", "VoucherType, RecordNo"},
+
+        {"ixSalaryNumber", "tblEmployeeSalary", "VoucherNo"},
     };
     return all;
 }

@@ -1,0 +1,138 @@
+#include "payroll/salary_book.h"
+
+#include "core/closing_date_book.h"
+#include "payroll/employee_book.h"
+
+namespace qorb::payroll {
+namespace {
+
+const QString onSheet = "VoucherType = ? AND VoucherNo = ? AND VDate = ?";
+const Refusal lineIsGone{"This line is no longer on the sheet, so nothing has been changed"};
+
+/// The values of `onSheet`, followed by those of a further condition.
+db::Parameters valuesOf(const SheetKey& sheet, db::Parameters further = {}) {
+    further.insert(further.begin(), {sheet.type, sheet.number, sheet.date});
+    return further;
+}
+
+db::Record recordOf(const Pay& pay, const Stamp& stamp) {
+    return {{"EmployeeSalary", pay.salary.toWhole()},
+            {"OverTime", pay.overTime},
+            {"Holidays", pay.holidays},
+            {"OverDays", pay.overDays},
+            {"OTAmount", pay.overTimeAmount.toWhole()},
+            {"TotalSalary", pay.total().toWhole()},
+            {"Advance", pay.advance.toWhole()},
+            {"Balance", pay.balance().toWhole()},
+            {"UserName", stamp.userName},
+            {"EntryDate", stamp.entryDate}};
+}
+
+Outcome<SheetKey> moveSheet(db::Connection& db, const SheetKey& sheet, QDate date) {
+    if (const Outcome<> found = findSheet(db, sheet); found.refused())
+        return found.refusal();
+    if (const Outcome<> open = checkAfterClosing(db, std::min(sheet.date, date)); open.refused())
+        return open.refusal();
+    if (date != sheet.date)
+        db.update("tblEmployeeSalary", {{"VDate", date}}, onSheet, valuesOf(sheet));
+    return SheetKey{sheet.type, sheet.number, date};
+}
+
+Outcome<SheetKey> insertLine(db::Connection& db, const SheetKey& sheet, const QString& employeeName,
+                             const Pay& pay, const Stamp& stamp) {
+    const std::optional<Employee> employee = activeEmployeeNamed(db, employeeName);
+    if (!employee)
+        return Refusal{"Employee name not found, please enter correct employee name", "EmployeeName"};
+    // A line keeps the code and the name that it was written with, and the account may have changed either.
+    if (db.exists("SELECT 1 FROM tblEmployeeSalary WHERE " + onSheet +
+                      " AND (EmployeeCode = ? OR EmployeeName = ?)",
+                  valuesOf(sheet, {employee->code, employee->name})))
+        return Refusal{"Employee is already on this sheet, so you can not enter again", "EmployeeName"};
+
+    db::Record record = recordOf(pay, stamp);
+    record.insert(record.end(), {{"VoucherType", sheet.type},
+                                 {"VoucherNo", sheet.number},
+                                 {"VDate", sheet.date},
+                                 {"EmployeeCode", employee->code},
+                                 {"EmployeeName", employee->name}});
+    db.insert("tblEmployeeSalary", record);
+    return sheet;
+}
+
+} // namespace
+
+double proposedOverDays(double overTime, double holidays, double hoursInDay) {
+    // Five decimals hold a hundredth of an hour of an eight-hour day exactly.
+    return roundHalfEven(overTime / hoursInDay - holidays, 5);
+}
+
+Amount proposedOverTimeAmount(Amount salary, double overDays, double daysInMonth) {
+    return Amount::fromDouble(roundHalfEven(salary.toDouble() * overDays / daysInMonth));
+}
+
+qint64 nextSheetNumber(db::Connection& db, const QString& type) {
+    return db.value("SELECT MAX(VoucherNo) FROM tblEmployeeSalary WHERE VoucherType = ?", {type}).whole() + 1;
+}
+
+Outcome<> findSheet(db::Connection& db, const SheetKey& sheet) {
+    if (!db.exists("SELECT 1 FROM tblEmployeeSalary WHERE " + onSheet, valuesOf(sheet)))
+        return Refusal{"No voucher # found, please enter correct voucher #", "VoucherNo"};
+    return {};
+}
+
+Rows sheetLines(db::Connection& db, const SheetKey& sheet) {
+    return db.rows("SELECT * FROM tblEmployeeSalary WHERE " + onSheet + " ORDER BY EmployeeName",
+                   valuesOf(sheet));
+}
+
+Pay payOf(const Row& line) {
+    return {.salary = line["EmployeeSalary"].amount(),
+            .overTime = line["OverTime"].number(),
+            .holidays = line["Holidays"].number(),
+            .overDays = line["OverDays"].number(),
+            .overTimeAmount = line["OTAmount"].amount(),
+            .advance = line["Advance"].amount()};
+}
+
+Outcome<SheetKey> startSheet(db::Connection& db, SheetKey proposed, const QString& employeeName,
+                             const Pay& pay, const Stamp& stamp) {
+    return db.transaction([&]() -> Outcome<SheetKey> {
+        if (const Outcome<> open = checkAfterClosing(db, proposed.date); open.refused())
+            return open.refusal();
+        if (db.exists("SELECT 1 FROM tblEmployeeSalary WHERE VoucherType = ? AND VoucherNo = ?",
+                      {proposed.type, proposed.number}))
+            proposed.number = nextSheetNumber(db, proposed.type);
+        return insertLine(db, proposed, employeeName, pay, stamp);
+    });
+}
+
+Outcome<SheetKey> addLine(db::Connection& db, const SheetKey& sheet, QDate date, const QString& employeeName,
+                          const Pay& pay, const Stamp& stamp) {
+    return db.transaction([&] {
+        const Outcome<SheetKey> moved = moveSheet(db, sheet, date);
+        return moved.refused() ? moved : insertLine(db, *moved, employeeName, pay, stamp);
+    });
+}
+
+Outcome<SheetKey> modifyLine(db::Connection& db, const SheetKey& sheet, QDate date, qint64 srNo,
+                             const Pay& pay, const Stamp& stamp) {
+    return db.transaction([&]() -> Outcome<SheetKey> {
+        if (db.update("tblEmployeeSalary", recordOf(pay, stamp), onSheet + " AND SrNo = ?",
+                      valuesOf(sheet, {srNo})) == 0)
+            return lineIsGone;
+        return moveSheet(db, sheet, date);
+    });
+}
+
+Outcome<> removeLine(db::Connection& db, const SheetKey& sheet, qint64 srNo) {
+    return db.transaction([&]() -> Outcome<> {
+        if (const Outcome<> open = checkAfterClosing(db, sheet.date); open.refused())
+            return open;
+        if (db.execute("DELETE FROM tblEmployeeSalary WHERE " + onSheet + " AND SrNo = ?",
+                       valuesOf(sheet, {srNo})) == 0)
+            return lineIsGone;
+        return {};
+    });
+}
+
+} // namespace qorb::payroll

@@ -1,0 +1,194 @@
+#include "payroll/salary_window.h"
+
+#include "payroll/employee_book.h"
+#include "payroll/payroll_layouts.h"
+
+namespace qorb::payroll {
+namespace {
+
+std::vector<GridColumn> lineColumns() {
+    return {{"SrNo", ".", 0},
+            {"EmployeeName", "NAME", 2900},
+            {"EmployeeSalary", "SALARY", 1100, Format::Quantity},
+            {"OverTime", "TIME", 800, Format::Quantity},
+            {"Holidays", "H.DAYS", 800, Format::Quantity},
+            {"OverDays", "DAYS", 900, Format::Quantity},
+            {"OTAmount", "OT.AMOUNT", 1200, Format::Quantity},
+            {"TotalSalary", "TOTAL", 1200, Format::Quantity},
+            {"Advance", "ADVANCE", 1200, Format::Quantity},
+            {"Balance", "BALANCE", 1200, Format::Quantity}};
+}
+
+} // namespace
+
+frmEmployeeSalary::frmEmployeeSalary(Session& session)
+    : ChildWindow(session, "frmEmployeeSalary", "EMPLOYEE SALARY"),
+      dgVoucher("dgVoucher", lineColumns(), "EMPLOYEE SALARY") {
+    arrangeSheet();
+    setUpSheet();
+    setUpPrompt();
+    showOnly(frOuter);
+}
+
+void frmEmployeeSalary::arrangeSheet() {
+    cmbVoucherType.setFixedWidth(mskDate.width());
+    txtVoucherNo.setFixedWidth(mskDate.width());
+    txtEmployeeCode.setFixedWidth(mskDate.width());
+    dgVoucher.setMinimumHeight(250);
+    frOuter.setContent(column({
+                           strip({{"VOUCHER TYPE", cmbVoucherType},
+                                  {"VOUCHER #", txtVoucherNo},
+                                  {"DATE", mskDate},
+                                  {"EMPLOYEE NAME", stretched(cmbEmployeeName)},
+                                  {"CODE", txtEmployeeCode}}),
+                           m_pay.arranged(),
+                           buttons({cmdNew, cmdModify, cmdDelete}),
+                           dgVoucher,
+                           row({spring(), fields({{"TOTAL:", txtTotal}, {"BALANCE:", txtBalance}}, 2)}),
+                           buttons({cmdPrint, cmdCancel}),
+                       }),
+                       920);
+}
+
+void frmEmployeeSalary::setUpSheet() {
+    onActivate([this] { cmbEmployeeName.setItems(activeEmployeeNames(db()), cmbEmployeeName.text()); });
+    cmbEmployeeName.onChange([this] { followEmployee(); });
+    dgVoucher.onPick([this](const Row& line) { pick(line); });
+
+    const std::vector<Check> lineFilled{
+        openDate(mskDate), filled(cmbEmployeeName, "Employee name is missing, please select employee name"),
+        when([this] { return !txtEmployeeCode.isEmpty(); },
+             filled(m_pay.txtSalary, "Salary is missing, please enter salary"))};
+    cmdNew.onClick(lineFilled, [this] { add(); });
+    cmdModify.onClick(lineFilled, [this] { modify(); });
+    cmdDelete.onClick([this] { remove(); });
+    cmdPrint.onClick({require([this] { return m_stored.has_value(); },
+                              "There is nothing to print, please add an employee first", cmbEmployeeName),
+                      passes([this] { return findSheet(db(), *m_stored); })},
+                     [this] { runReport(session, salarySheetRun(*m_stored)); });
+    cmdCancel.onClick([this] { unload(); });
+}
+
+void frmEmployeeSalary::setUpPrompt() {
+    cmbModifyVoucherType.setFixedWidth(mskDateModifyVoucher.width());
+    txtShowVoucherNo.setFixedWidth(mskDateModifyVoucher.width());
+    frOuterVoucherNo.setContent(column({
+        fields({{"VOUCHER TYPE:", cmbModifyVoucherType},
+                {"VOUCHER #:", txtShowVoucherNo},
+                {"DATE:", mskDateModifyVoucher}}),
+        buttons({cmdVoucherNoOkay, cmdVoucherNoCancel}),
+    }));
+    txtShowVoucherNo.holds("VoucherNo");
+    cmdVoucherNoOkay.onClick({validDate(mskDateModifyVoucher)}, [this] { load(); });
+    cmdVoucherNoCancel.onClick([this] { unload(); });
+}
+
+void frmEmployeeSalary::openForNewSheet() {
+    const QString type = cmbVoucherType.text();
+    showSheet({type, nextSheetNumber(db(), type), QDate::currentDate()});
+    setWindowTitle("EMPLOYEE SALARY");
+    frOuter.setTitle(windowTitle());
+    showOnly(frOuter);
+    open();
+    mskDate.focus();
+}
+
+void frmEmployeeSalary::openForModification() {
+    showOnly(frOuterVoucherNo);
+    mskDateModifyVoucher.setDate(QDate::currentDate());
+    setWindowTitle("MODIFY SALARY");
+    frOuter.setTitle(windowTitle());
+    open();
+    txtShowVoucherNo.focus();
+}
+
+void frmEmployeeSalary::load() {
+    const SheetKey sheet{cmbModifyVoucherType.text(), txtShowVoucherNo.whole(), mskDateModifyVoucher.date()};
+    if (refused(findSheet(db(), sheet)))
+        return;
+    session.gWorkDate = sheet.date;
+    showSheet(sheet);
+    showOnly(frOuter);
+    dgVoucher.focus();
+}
+
+/// Shows the sheet as it is stored, ready for another line.
+void frmEmployeeSalary::showSheet(const SheetKey& sheet) {
+    showLines(sheetLines(db(), sheet));
+    m_stored = dgVoucher.rows().empty() ? std::nullopt : std::optional(sheet);
+    txtVoucherNo.setValue(sheet.number);
+    mskDate.setDate(sheet.date);
+    cmbEmployeeName.focus();
+    cmbEmployeeName.clear();
+    m_pay.clear();
+    setPickedLine({});
+}
+
+void frmEmployeeSalary::showLines(Rows lines) {
+    Amount total;
+    Amount balance;
+    for (const Row& line : lines) {
+        total += line["TotalSalary"].amount();
+        balance += line["Balance"].amount();
+    }
+    txtTotal.setValue(lines.empty() ? Value() : Value(total));
+    txtBalance.setValue(lines.empty() ? Value() : Value(balance));
+    dgVoucher.setRows(std::move(lines));
+}
+
+/// Another name begins another line, so a picked line is let go.
+void frmEmployeeSalary::followEmployee() {
+    setPickedLine({});
+    m_pay.clear();
+    const std::optional<Employee> employee = activeEmployeeNamed(db(), cmbEmployeeName.text());
+    txtEmployeeCode.setText(employee ? employee->code : QString());
+    if (employee)
+        m_pay.show({.salary = employee->salary});
+}
+
+void frmEmployeeSalary::pick(const Row& line) {
+    cmbEmployeeName.setText(line["EmployeeName"].text());
+    txtEmployeeCode.setText(line["EmployeeCode"].text());
+    m_pay.show(payOf(line));
+    m_pay.txtSalary.focus();
+    setPickedLine(line["SrNo"].whole());
+}
+
+/// Enter runs from the last figure to the first button that is enabled.
+void frmEmployeeSalary::setPickedLine(std::optional<qint64> srNo) {
+    m_pickedLine = srNo;
+    cmdNew.setEnabled(!srNo);
+    cmdModify.setEnabled(srNo.has_value());
+    cmdDelete.setEnabled(srNo.has_value());
+}
+
+void frmEmployeeSalary::add() {
+    const SheetKey typed{cmbVoucherType.text(), txtVoucherNo.whole(), mskDate.date()};
+    const QString name = cmbEmployeeName.text();
+    const Outcome<SheetKey> saved =
+        m_stored ? addLine(db(), *m_stored, typed.date, name, m_pay.read(), session.stamp())
+                 : startSheet(db(), typed, name, m_pay.read(), session.stamp());
+    if (refused(saved))
+        return;
+    showSheet(*saved);
+    informOfRenumbering(typed.number, saved->number);
+}
+
+void frmEmployeeSalary::modify() {
+    const Outcome<SheetKey> saved =
+        modifyLine(db(), *m_stored, mskDate.date(), *m_pickedLine, m_pay.read(), session.stamp());
+    if (refused(saved))
+        return;
+    showSheet(*saved);
+    dgVoucher.focus();
+}
+
+void frmEmployeeSalary::remove() {
+    if (!confirm(QString("Do you really want to delete %1 from this sheet?").arg(cmbEmployeeName.text())))
+        return;
+    const SheetKey sheet = *m_stored;
+    if (!refused(removeLine(db(), sheet, *m_pickedLine)))
+        showSheet(sheet);
+}
+
+} // namespace qorb::payroll
