@@ -8,10 +8,10 @@ namespace {
 
 std::vector<GridColumn> lineColumns() {
     return {{"SrNo", ".", 0},
-            {"EmployeeName", "NAME", 2900},
-            {"EmployeeSalary", "SALARY", 1100, Format::Quantity},
+            {"EmployeeName", "NAME", 2900, Format::Text, Qt::AlignHCenter},
+            {"EmployeeSalary", "SALARY", 1100, Format::Quantity, Qt::AlignHCenter},
             {"OverTime", "TIME", 800, Format::Quantity},
-            {"Holidays", "H.DAYS", 800, Format::Quantity},
+            {"Holidays", "H.DAYS", 800, Format::Quantity, Qt::AlignHCenter},
             {"OverDays", "DAYS", 900, Format::Quantity},
             {"OTAmount", "OT.AMOUNT", 1200, Format::Quantity},
             {"TotalSalary", "TOTAL", 1200, Format::Quantity},
@@ -47,7 +47,7 @@ void frmEmployeeSalary::arrangeSheet() {
                            row({spring(), fields({{"TOTAL:", txtTotal}, {"BALANCE:", txtBalance}}, 2)}),
                            buttons({cmdPrint, cmdCancel}),
                        }),
-                       920);
+                       860);
 }
 
 void frmEmployeeSalary::setUpSheet() {

@@ -232,7 +232,7 @@ TEST_P(Payroll, TwoClerksDoNotShareASheetByAccident) {
 TEST_P(Payroll, TheListAndALongSheetArePrintedFromTheMenu) {
     employ("13-10-999", "ABID", 7'000, "DEACTIVE");
     for (int number = 1; number <= 60; ++number) {
-        const QString name = number == 1 ? "MUHAMMAD ABDUL REHMAN SIDDIQUI (HEIDELBERG MASTER)"
+        const QString name = number == 1 ? "MUHAMMAD ABDUL REHMAN SIDDIQUI (PRINTING OPERATOR)"
                                          : "WORKER " + QString::number(100 + number);
         employ("13-10-" + QString::number(100 + number), name, 1'250'000);
         const payroll::SheetKey sheet{"ES", 7, {2026, 7, 31}};
