@@ -2,11 +2,15 @@
 
 #include "core/closing_date_book.h"
 #include "core/database_book.h"
+#include "core/rights_table.h"
+#include "core/user_book.h"
 #include "mainwindow/commands.h"
 #include "mainwindow/menu_table.h"
+#include "mainwindow/shortcut_strip.h"
 #include "platform/forms/messages.h"
-#include "platform/forms/theme.h"
 
+#include <QApplication>
+#include <QBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -23,17 +27,19 @@ Commands allCommands() {
 
 } // namespace
 
-frmMDIKorvelsZANT::frmMDIKorvelsZANT(Session& session) : m_session(session) {
+frmMDIKorvelsZANT::frmMDIKorvelsZANT(Session& session, Reaction onQuit)
+    : m_session(session), m_onQuit(std::move(onQuit)) {
     setObjectName("frmMDIKorvelsZANT");
     setWindowTitle(session.gMainTitle);
     buildMenus();
 
+    PicLeft = new ShortcutStrip(*menuBar());
     session.workspace = new Workspace;
     auto* middle = new QWidget;
     auto* layout = new QHBoxLayout(middle);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->addWidget(buildStrip());
+    layout->addWidget(PicLeft);
     layout->addWidget(session.workspace, 1);
     setCentralWidget(middle);
     resize(1024, 720);
@@ -47,7 +53,8 @@ bool frmMDIKorvelsZANT::load() {
     m_session.gToday = QDate::currentDate();
 
     if (isNewerThanProgram(db)) {
-        showInformation(this, "Your software needs some updates, Please update your software.");
+        showInformation(QApplication::activeWindow(),
+                        "Your software needs some updates, Please update your software.");
         return false;
     }
     if (const std::optional<QDate> closed = closingDate(db))
@@ -83,18 +90,22 @@ void frmMDIKorvelsZANT::buildMenus() {
     }
 }
 
-QWidget* frmMDIKorvelsZANT::buildStrip() {
-    auto* strip = new QWidget;
-    strip->setObjectName("PicLeft");
-    strip->setFixedWidth(twips(1695));
-    paintBackground(*strip, colours::deep);
-    return strip;
+void frmMDIKorvelsZANT::ApplyUserRights() {
+    const QStringList denied = menuItemsOf(deniedRights(m_session.db(), m_session.gUserName));
+    // What lies under a denied menu is disabled item by item, or its shortcut keys would go on working.
+    std::vector<bool> allowedAtLevel{true};
+    for (const MenuEntry& entry : menuEntries()) {
+        allowedAtLevel.resize(entry.level);
+        allowedAtLevel.push_back(allowedAtLevel.back() && !denied.contains(entry.name));
+        findChild<QAction*>(entry.name)->setEnabled(allowedAtLevel.back());
+    }
+    PicLeft->setEnabled(m_session.gUserType != commonUserType);
 }
 
 void frmMDIKorvelsZANT::closeEvent(QCloseEvent* event) {
     event->setAccepted(confirm(this, "Do you really want to Quit ..."));
-    if (event->isAccepted())
-        QCoreApplication::exit();
+    if (event->isAccepted() && m_onQuit)
+        m_onQuit();
 }
 
 } // namespace qorb

@@ -150,21 +150,21 @@ constexpr MenuEntry entries[] = {
 // clang-format on
 
 constexpr ShortcutLabel labels[] = {
-    {"lblAccounts", "ACCOUNTS", "mnuPPartyInfo"},
-    {"lblCashReceived", "CASH RECEIVED", "mnuPCashReceivedVoucher"},
-    {"lblCashPaid", "CASH PAID", "mnuPCashPaidVoucher"},
-    {"lblCashBook", "CASH BOOK", "mnuCashBookBetweenTwoDates"},
-    {"lblReceivable", "RECEIVABLE", "mnuPPDebitList"},
-    {"lblPayable", "PAYABLE", "mnuPPCreditList"},
-    {"lblLedgerOfAccount", "LEDGER", "mnuPPLedgerOfAccount"},
-    {"lblSale", "SALE", "mnuEnterInvoice"},
-    {"lblInvoice", "INVOICE", "mnuViewPrintInvoice"},
-    {"lblPO", "P.O.", "mnuViewPurchaseOrder"},
-    {"lblDC", "CHALLAN", "mnuViewDeliveryChallan"},
-    {"lblSaleRegister", "SALE REGISTER", "mnuViewPrintSaleRegister"},
-    {"lblSummary", "SUMMARY", "mnuViewPrintSaleSummary"},
-    {"lblPassword", "PASSWORD", "mnuUChangePassword"},
-    {"lblHelp", "HELP", "mnuAKorvelsSoft"},
+    {"lblAccounts", "ACCOUNTS", "mnuPPartyInfo", "strip-accounts"},
+    {"lblCashReceived", "CASH RECEIVED", "mnuPCashReceivedVoucher", "strip-cash-received"},
+    {"lblCashPaid", "CASH PAID", "mnuPCashPaidVoucher", "strip-cash-paid"},
+    {"lblCashBook", "CASH BOOK", "mnuCashBookBetweenTwoDates", "strip-cash-book"},
+    {"lblReceivable", "RECEIVABLE", "mnuPPDebitList", "strip-receivable"},
+    {"lblPayable", "PAYABLE", "mnuPPCreditList", "strip-payable"},
+    {"lblLedgerOfAccount", "LEDGER", "mnuPPLedgerOfAccount", "strip-ledger"},
+    {"lblSale", "SALE", "mnuEnterInvoice", "strip-sale"},
+    {"lblInvoice", "INVOICE", "mnuViewPrintInvoice", "strip-invoice"},
+    {"lblPO", "P.O.", "mnuViewPurchaseOrder", "strip-order"},
+    {"lblDC", "CHALLAN", "mnuViewDeliveryChallan", "strip-challan"},
+    {"lblSaleRegister", "SALE REGISTER", "mnuViewPrintSaleRegister", "strip-register"},
+    {"lblSummary", "SUMMARY", "mnuViewPrintSaleSummary", "strip-summary"},
+    {"lblPassword", "PASSWORD", "mnuUChangePassword", "strip-password"},
+    {"lblHelp", "HELP", "mnuAKorvelsSoft", "strip-help"},
 };
 
 } // namespace

@@ -22,6 +22,7 @@ struct ShortcutLabel {
     const char* name;
     const char* caption;
     const char* menuItem;
+    const char* picture;
 };
 
 std::span<const ShortcutLabel> shortcutLabels();

@@ -1,0 +1,198 @@
+#include "core/user_book.h"
+#include "dbmanager/upgrade.h"
+#include "mainwindow/program.h"
+#include "support/clerk.h"
+#include "support/database.h"
+
+#include <QAction>
+
+namespace qorb::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr auto noDatabase = "Database not found, please select the required account year database.";
+constexpr auto notConnected = "Database configuration problem, please select the required database.";
+
+class StartUp : public EngineTest {
+protected:
+    StartUp() { dbmanager::upgrade(*db, "CHANGEME"); }
+
+    void start() {
+        endings.clear();
+        program.emplace(database.settings, [this](int status) { endings.push_back(status); });
+    }
+
+    /// Works in whichever window leads the program now.
+    Clerk clerk() { return Clerk(&program->window()); }
+    QString window() { return program->window().objectName(); }
+    Session& session() { return program->session(); }
+
+    void chooseDatabase(const QString& name) {
+        clerk().fill({{"cmbType", database.serverType}, {"cmbServer", "ACCOUNTS"}, {"cmbDataBase", name}});
+    }
+
+    void startAndConnect() {
+        start();
+        chooseDatabase(database.name);
+        clerk().click("cmdLogOnForm");
+    }
+
+    void logOn(const QString& name = "ADMINISTRATOR", const QString& password = "CHANGEME") {
+        clerk().type(name + '\n' + password + "\n\n");
+    }
+
+    Messages messages;
+    const std::unique_ptr<db::Connection> db = database.connect();
+    std::vector<int> endings;
+    std::optional<Program> program;
+};
+ON_BOTH_ENGINES(StartUp);
+
+TEST_P(StartUp, TheKeyboardAloneLeadsToTheMainWindow) {
+    db->update("tblClosingDate", {{"ClosingDate", QDate(2020, 12, 31)}});
+    database.settings.company.name = "O'NEIL PRINTERS";
+    start();
+    EXPECT_EQ(clerk().text("cmbType") + '|' + clerk().text("cmbServer"), "ONLINE|ACCOUNTS");
+    clerk().type(database.serverType.left(2).toLower() + "\n\n");
+    EXPECT_EQ(clerk().focused(), "cmbDataBase");
+    clerk().type(database.name + '\n');
+    clerk().photograph("frmSplashScreen");
+    clerk().press(Qt::Key_X);
+
+    ASSERT_EQ(window(), "frmLogOn");
+    clerk().photograph("frmLogOn");
+    logOn(" administrator ");
+
+    ASSERT_EQ(window(), "frmMDIKorvelsZANT");
+    EXPECT_EQ(program->window().windowTitle(),
+              "Korvel Business Management Software ( " + database.name + " )");
+    EXPECT_EQ(session().gServerName + '|' + session().gDatabaseName, "ACCOUNTS|" + database.name);
+    EXPECT_EQ(session().gUserName + '|' + session().gUserType, "ADMINISTRATOR|ADMINISTRATOR");
+    EXPECT_EQ(session().gClosingDate, QDate(2021, 1, 1));
+    EXPECT_THAT(lines(*db, "SELECT QTClientName FROM tblQTClientInfo"), ElementsAre("O'NEIL PRINTERS"));
+    EXPECT_THAT(endings, IsEmpty());
+}
+
+TEST_P(StartUp, LeavingTheServerBoxListsItsAccountingYears) {
+    const QTemporaryDir laptop;
+    database.settings.offlineFolders["LAPTOP"] = laptop.path();
+    database.settings.localAddresses["SERVER"] = {"127.0.0.1", 1};
+    database.settings.hosted = {.address = {"books.example"}, .databases = {"Korvels2030"}};
+    for (const char* name : {"Korvels2026", "Stores", "KORVEL1999"})
+        db::Server::named("OFFLINE", "LAPTOP", database.settings)->create(name);
+    const QString unreachable = "Connection not established, please check the server configuration.";
+    const struct {
+        QString type, server;
+        QStringList listed, messages;
+    } cases[] = {
+        {"OFFLINE", "LAPTOP", {"KORVEL1999", "Korvels2026"}, {}},
+        {"OFFLINE", "KORVELS", {}, {unreachable}},
+        {"ONLINE", "SERVER", {"Korvels2030"}, {}},
+        {"LOCAL", "SERVER", {}, {unreachable}},
+    };
+    start();
+    for (const auto& choice : cases) {
+        clerk().fill({{"cmbType", choice.type}, {"cmbServer", choice.server}});
+        clerk().type("\n");
+        EXPECT_EQ(clerk().items("cmbDataBase"), choice.listed);
+        EXPECT_EQ(messages.take(), choice.messages);
+        EXPECT_EQ(clerk().focused(), "cmbDataBase");
+    }
+}
+
+TEST_P(StartUp, TheLogOnIsNeverReachedWithoutAnOpenDatabase) {
+    start();
+    clerk().click("cmdLogOnForm");
+    EXPECT_THAT(messages.take(), ElementsAre(noDatabase));
+    EXPECT_EQ(clerk().focused(), "cmbDataBase");
+
+    database.server->create(database.otherName("Empty"));
+    const std::pair<QString, QString> failing[] = {
+        {database.serverType, database.otherName("Empty")},
+        {"ONLINE", database.name},
+        {"ELSEWHERE", database.name},
+    };
+    for (const auto& [type, name] : failing) {
+        chooseDatabase(name);
+        clerk().fill("cmbType", type);
+        clerk().click("cmdLogOnForm");
+        EXPECT_THAT(messages.take(), ElementsAre(notConnected)) << type.toStdString();
+        EXPECT_EQ(clerk().focused(), "cmbDataBase");
+        EXPECT_FALSE(session().gConnected);
+    }
+
+    clerk().click("cmdExit");
+    EXPECT_THAT(endings, ElementsAre(0));
+}
+
+TEST_P(StartUp, OnlyTheExactPasswordLogsOn) {
+    db->insert("tblLogon", {{"UserName", "PLAIN"}, {"Password", "secret"}, {"UserType", commonUserType}});
+    const std::pair<QString, QString> wrong[] = {
+        {"ADMINISTRATOR", "changeme"},  {"ADMINISTRATOR", "CHANGEME "}, {"ADMINISTRATOR", ""},
+        {"ADMINISTRATOR", "' OR ''='"}, {"ADMIN%", "CHANGEME"},         {"PLAIN", "secret"},
+    };
+    startAndConnect();
+    for (const auto& [name, password] : wrong) {
+        logOn(name, password);
+        ASSERT_THAT(messages.take(), ElementsAre("Invalid user name or password"));
+        EXPECT_EQ(clerk().focused(), "txtUserName");
+        EXPECT_EQ(clerk().text("txtUserName") + clerk().text("txtPassword"), "");
+    }
+    clerk().click("cmdExit");
+    EXPECT_THAT(endings, ElementsAre(0));
+}
+
+TEST_P(StartUp, RightsThatCannotBeReadLetNobodyIn) {
+    saveDeniedRights(*db, "ADMINISTRATOR", {"mnuUBackUp"});
+    startAndConnect();
+    session().db().beforeStatement = [](const QString& sql) {
+        if (sql.contains("tblUserRights"))
+            throw db::Error(db::Error::Kind::Statement, "The disk is gone");
+    };
+    logOn();
+    EXPECT_THAT(messages.take(), ElementsAre("The disk is gone"));
+    ASSERT_EQ(window(), "frmLogOn");
+
+    session().db().beforeStatement = {};
+    clerk().type(" ");
+    ASSERT_EQ(window(), "frmMDIKorvelsZANT");
+    EXPECT_FALSE(program->window().findChild<QAction*>("mnuUBackUp")->isEnabled());
+    EXPECT_THAT(endings, IsEmpty());
+}
+
+TEST_P(StartUp, ADatabaseWithALaterStampEndsTheProgram) {
+    const std::pair<QString, bool> stamps[] = {
+        {"20210715", true}, {"20210716", false}, {"3", false}, {"2021", true}, {"no row", true}};
+    for (const auto& [stamp, passes] : stamps) {
+        SCOPED_TRACE(stamp.toStdString());
+        stamp == "no row" ? db->execute("DELETE FROM tblConfig")
+                          : db->update("tblConfig", {{"UpdateStatus", stamp}});
+        startAndConnect();
+        logOn();
+        EXPECT_EQ(window() == "frmMDIKorvelsZANT", passes);
+        EXPECT_EQ(endings.empty(), passes);
+        if (!passes) {
+            EXPECT_THAT(messages.take(),
+                        ElementsAre("i: Your software needs some updates, Please update your software."));
+        }
+    }
+}
+
+TEST_P(StartUp, OnlyYesToTheQuitQuestionEndsTheProgram) {
+    startAndConnect();
+    logOn();
+    program->window().close();
+    EXPECT_THAT(messages.take(), ElementsAre("?: Do you really want to Quit ..."));
+    EXPECT_TRUE(program->window().isVisible());
+    EXPECT_THAT(endings, IsEmpty());
+
+    messages.answerYes();
+    program->window().close();
+    messages.take();
+    EXPECT_THAT(endings, ElementsAre(0));
+}
+
+} // namespace
+} // namespace qorb::test
