@@ -107,6 +107,12 @@ qint64 unpost(db::Connection& db, const DocumentKey& key) {
     return db.execute("DELETE FROM tblPartyBalance WHERE " + rows.condition, rows.parameters);
 }
 
+void removeRowsWithoutAmount(db::Connection& db) {
+    Q_ASSERT(db.inTransaction());
+    db.execute("DELETE FROM tblPartyBalance "
+               "WHERE PartyDR = 0 AND PartyCR = 0 AND PartyBalance = 0 AND VoucherType <> 'JV'");
+}
+
 Rows ledgerRows(db::Connection& db, const DocumentKey& key) {
     const Selection rows = selectionOf(key);
     return db.rows("SELECT * FROM tblPartyBalance WHERE " + rows.condition + " ORDER BY SrNo",
@@ -115,6 +121,16 @@ Rows ledgerRows(db::Connection& db, const DocumentKey& key) {
 
 qint64 nextVoucherNumber(db::Connection& db, const QString& type) {
     return db.value("SELECT MAX(VoucherNo) FROM tblPartyBalance WHERE VoucherType = ?", {type}).whole() + 1;
+}
+
+QStringList voucherTypes(db::Connection& db) {
+    // One step through the index for each type, where DISTINCT would read the whole ledger.
+    const QString next =
+        "SELECT VoucherType FROM tblPartyBalance WHERE VoucherType > ? ORDER BY VoucherType LIMIT 1";
+    QStringList types;
+    for (Value type = db.value(next, {""}); !type.isNull(); type = db.value(next, {type}))
+        types << type.text();
+    return types;
 }
 
 std::optional<Amount> accountBalance(db::Connection& db, const QString& code, std::optional<QDate> before) {

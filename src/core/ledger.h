@@ -56,11 +56,18 @@ Outcome<> post(db::Connection& db, const Posting& posting);
 /// Removes a document's rows, as part of the caller's transaction, and returns how many there were.
 qint64 unpost(db::Connection& db, const DocumentKey& key);
 
+/// Removes the rows of any document that hold no amount. The journal keeps its own, since the opening rows
+/// are among them.
+void removeRowsWithoutAmount(db::Connection& db);
+
 /// All columns of a document's rows, in the order of entry.
 Rows ledgerRows(db::Connection& db, const DocumentKey& key);
 
 /// The highest number of the type in the ledger, plus one.
 qint64 nextVoucherNumber(db::Connection& db, const QString& type);
+
+/// The types that occur in the ledger, in order.
+QStringList voucherTypes(db::Connection& db);
 
 /// Debit is positive. Nothing when the account has no row, or none before the given day.
 std::optional<Amount> accountBalance(db::Connection& db, const QString& code,

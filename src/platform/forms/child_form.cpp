@@ -133,7 +133,8 @@ void ChildForm::hide() {
 }
 
 void ChildForm::unload() {
-    m_workspace.unload(*this);
+    if (!m_mayUnload || m_mayUnload())
+        m_workspace.unload(*this);
 }
 
 void ChildForm::minimize() {

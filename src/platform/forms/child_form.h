@@ -59,6 +59,8 @@ protected:
 
     /// Runs whenever this becomes the active child window, but not when a message box closes over it.
     void onActivate(Reaction reaction) { m_activateReactions.push_back(std::move(reaction)); }
+    /// Is asked before every unloading, and keeps the window as it is by returning false.
+    void onUnload(std::function<bool()> mayUnload) { m_mayUnload = std::move(mayUnload); }
     /// Without it the window is minimized under the title of its visible frame.
     void setMinimizedCaption(const QString& caption) { m_minimizedCaption = caption; }
     /// For wide windows, which can only be closed.
@@ -74,6 +76,7 @@ private:
     QBoxLayout* m_frameLayout;
     std::vector<Frame*> m_frames;
     std::vector<Reaction> m_activateReactions;
+    std::function<bool()> m_mayUnload;
     QString m_minimizedCaption;
 };
 
