@@ -27,7 +27,8 @@ Views balanceViews() {
 
         {"TrialBalance", QString(R"(
             SELECT PB.PartyBalance, PB.PartyCode, PB.PartyName, CI.SDate, CI.EDate
-            FROM %1 PB CROSS JOIN tblQTClientInfo CI WHERE PB.PartyBalance <> 0)").arg(accountSums(inPeriod()))},
+            FROM %1 PB CROSS JOIN tblQTClientInfo CI WHERE PB.PartyBalance <> 0)")
+            .arg(accountSums(inPeriod()))},
 
         {"TrialBalanceUptoDate", QString(R"(
             SELECT PB.PartyBalance, PB.PartyCode, PB.PartyName, CI.QTClientName, CI.QTClientAddress, CI.SDate,
@@ -38,16 +39,19 @@ Views balanceViews() {
         {"TrialBalanceUpToCash", balancesWithContact("PartyCode < '19-99-999'")},
 
         {"TrialBalanceExpenses",
-         balancesWithContact("PartyCode >= '20-00-000' AND VDate > (SELECT MAX(ClosingDate) FROM tblClosingDate)")},
+         balancesWithContact("PartyCode >= '20-00-000' "
+                             "AND VDate > (SELECT MAX(ClosingDate) FROM tblClosingDate)")},
 
         {"TrialBalanceProfitAndLossWithClosing", QString(R"(
             SELECT PB.PartyBalance, CI.QTClientName, CI.QTClientAddress, CI.SDate, CI.EDate, CD.ClosingDate
             FROM (SELECT %1 AS PartyBalance FROM tblPartyBalance
-                  WHERE PartyCode >= '20-00-000' AND VDate <= (SELECT MAX(ClosingDate) FROM tblClosingDate)) PB
+                  WHERE PartyCode >= '20-00-000'
+                   AND VDate <= (SELECT MAX(ClosingDate) FROM tblClosingDate)) PB
             CROSS JOIN (SELECT MAX(ClosingDate) AS ClosingDate FROM tblClosingDate) CD
             CROSS JOIN tblQTClientInfo CI WHERE PB.PartyBalance <> 0)").arg(balance)},
 
-        {"TrialBalanceWithClosing", "SELECT * FROM TrialBalanceUpToCash UNION ALL SELECT * FROM TrialBalanceExpenses"},
+        {"TrialBalanceWithClosing",
+         "SELECT * FROM TrialBalanceUpToCash UNION ALL SELECT * FROM TrialBalanceExpenses"},
 
         {"BalanceSheet", balances()},
 
@@ -60,12 +64,13 @@ Views balanceViews() {
 
         {"CashAndBankUptoDate", balancesWithContact("PartyCode BETWEEN '19-10-000' AND '19-99-999'")},
 
-        {"PreviousCash", QString("SELECT %1 AS Balance FROM tblPartyBalance WHERE PartyCode = '19-10-001' AND %2")
+        {"PreviousCash",
+         QString("SELECT %1 AS Balance FROM tblPartyBalance WHERE PartyCode = '19-10-001' AND %2")
                              .arg(balance, beforePeriod())},
 
         {"CashVoucher", QString(R"(
-            SELECT VoucherNo, VoucherType, PartyName, PartyDR, PartyCR, PartyDesc, PartyBalance, VDate, PartyCode,
-                   InvoiceNo, COALESCE((SELECT Balance FROM PreviousCash), 0) AS Balance
+            SELECT VoucherNo, VoucherType, PartyName, PartyDR, PartyCR, PartyDesc, PartyBalance, VDate,
+                   PartyCode, InvoiceNo, COALESCE((SELECT Balance FROM PreviousCash), 0) AS Balance
             FROM tblPartyBalance WHERE %1 AND VoucherType IN ('CP', 'CR') AND PartyCode <> '19-10-001'
             ORDER BY PartyCR, PartyDR)").arg(inPeriod())},
     };

@@ -32,21 +32,22 @@ Views documentViews() {
                        (SELECT %1 FROM tblPartyBalance PB
                         WHERE PB.PartyCode = VN.PartyCode AND PB.SrNo < VN.SrNo) AS Balance
                 FROM GetVoucherNoForBill VN)
-            SELECT INV.InvoiceNo, INV.Description, INV.PONo, INV.Rate, INV.Quantity, INV.Price, INV.RateOfSaleTax,
-                   INV.SaleTaxPayable, INV.ValueIncludingTax, INV.InvoiceDate, INV.PartyName, PI.PartyDesc,
-                   INV.PartyCode, INV.SrNo, INV.ChallanNo, INV.GateEntryNo, INV.TermsOfSale, INV.TitleName,
-                   COALESCE(Earlier.Balance, 0) AS Balance, INV.CED, INV.JobNo
+            SELECT INV.InvoiceNo, INV.Description, INV.PONo, INV.Rate, INV.Quantity, INV.Price,
+                   INV.RateOfSaleTax, INV.SaleTaxPayable, INV.ValueIncludingTax, INV.InvoiceDate,
+                   INV.PartyName, PI.PartyDesc, INV.PartyCode, INV.SrNo, INV.ChallanNo, INV.GateEntryNo,
+                   INV.TermsOfSale, INV.TitleName, COALESCE(Earlier.Balance, 0) AS Balance, INV.CED, INV.JobNo
             FROM tblInvoice INV JOIN tblPartyInfo PI ON INV.PartyCode = PI.PartyCode
             JOIN Earlier ON Earlier.PartyCode = INV.PartyCode AND Earlier.TitleName = INV.TitleName
             WHERE INV.InvoiceNo = %2 ORDER BY INV.TermsOfSale, INV.SrNo)")
                      .arg(db::exactSum("PB.PartyBalance"), parameter("InvoiceNo"))},
 
         {"SaleTaxInvoice", QString(R"(
-            SELECT INV.InvoiceNo, INV.Description, INV.PONo, INV.Rate, INV.Quantity, INV.Price, INV.RateOfSaleTax,
-                   INV.SaleTaxPayable, INV.ValueIncludingTax, PI.PartyName, PI.PartySaleTaxNo, PI.PartyAddress,
-                   INV.InvoiceDate, PI.PartyCode, PI.PartyPhone, PI.PartyFax, PI.PartyEmail, INV.ChallanNo,
-                   INV.GateEntryNo, INV.TermsOfSale, INV.SrNo, INV.Type, INV.TitleName, INV.JobNo, INV.CED,
-                   INV.InvoiceDesc, INV.DTRE, INV.Weight, PI.PartyNTN, INV.FurtherTax, INV.DescCode
+            SELECT INV.InvoiceNo, INV.Description, INV.PONo, INV.Rate, INV.Quantity, INV.Price,
+                   INV.RateOfSaleTax, INV.SaleTaxPayable, INV.ValueIncludingTax, PI.PartyName,
+                   PI.PartySaleTaxNo, PI.PartyAddress, INV.InvoiceDate, PI.PartyCode, PI.PartyPhone,
+                   PI.PartyFax, PI.PartyEmail, INV.ChallanNo, INV.GateEntryNo, INV.TermsOfSale, INV.SrNo,
+                   INV.Type, INV.TitleName, INV.JobNo, INV.CED, INV.InvoiceDesc, INV.DTRE, INV.Weight,
+                   PI.PartyNTN, INV.FurtherTax, INV.DescCode
             FROM tblInvoice INV JOIN tblPartyInfo PI ON INV.PartyCode = PI.PartyCode
             WHERE INV.InvoiceNo = %1 ORDER BY INV.TermsOfSale, INV.SrNo)").arg(parameter("InvoiceNo"))},
 
@@ -104,7 +105,8 @@ Views documentViews() {
                    INV.Quantity AS InvQuantity, DC.DeliveryChallanNo, INV.Description, DC.TitleName
             FROM tblDeliveryChallan DC LEFT JOIN tblInvoice INV
               ON INV.ChallanNo = CAST(DC.DeliveryChallanNo AS text) AND INV.JobNo = DC.DemandNo
-             AND INV.TitleName = DC.TitleName AND INV.PartyName = DC.PartyName AND INV.Description = DC.Description
+             AND INV.TitleName = DC.TitleName AND INV.PartyName = DC.PartyName
+             AND INV.Description = DC.Description
             ORDER BY DC.DeliveryChallanNo)"},
 
         {"JobCard", "SELECT * FROM tblJobCard"},
@@ -112,7 +114,8 @@ Views documentViews() {
         {.name = "OtherServices", .select = R"(
             SELECT VoucherType, VoucherNo, ServiceDate, PartyName, Service, ServiceAmount, SupplierName,
                    SupplierAmount, InvoiceNo
-            FROM tblOtherServices ORDER BY ServiceDate, VoucherType, VoucherNo)", .keepsStoredDefinition = true},
+            FROM tblOtherServices ORDER BY ServiceDate, VoucherType, VoucherNo)",
+         .keepsStoredDefinition = true},
 
         // Stock and payroll
 

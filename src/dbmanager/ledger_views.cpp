@@ -12,11 +12,13 @@ Views ledgerViews() {
     return {
         {"OpeningBalanceOfLedger", QString(R"(
             SELECT %1 AS Balance, PartyCode FROM tblPartyBalance
-            WHERE PartyCode = %2 AND %3 GROUP BY PartyCode)").arg(balance, parameter("PartyCode"), beforePeriod())},
+            WHERE PartyCode = %2 AND %3 GROUP BY PartyCode)")
+            .arg(balance, parameter("PartyCode"), beforePeriod())},
 
         {"LedgerOfAccount", R"(
-            SELECT PI.PartyAddress, PI.PartyPhone, PB.SrNo, PB.VoucherType, PB.VoucherNo, PB.VDate, PB.InvoiceNo,
-                   PB.PartyName, PB.PartyCode, PB.PartyDR, PB.PartyCR, PB.PartyDesc, PI.DueDays)" + accountInPeriod},
+            SELECT PI.PartyAddress, PI.PartyPhone, PB.SrNo, PB.VoucherType, PB.VoucherNo, PB.VDate,
+                   PB.InvoiceNo, PB.PartyName, PB.PartyCode, PB.PartyDR, PB.PartyCR, PB.PartyDesc, PI.DueDays)"
+            + accountInPeriod},
 
         {"Ledger", R"(
             SELECT COALESCE(O.Balance, 0) AS OpeningBalance, L.*
@@ -40,11 +42,11 @@ Views ledgerViews() {
             FROM tblInvoice GROUP BY PartyCode, InvoiceNo, TitleName)"},
 
         {"LedgerWithOutSaleTax", R"(
-            SELECT PI.PartyAddress, PI.PartyPhone, PB.SrNo, PB.VoucherType, PB.VoucherNo, PB.VDate, PB.InvoiceNo,
-                   PB.PartyName, PB.PartyCode, PB.PartyDR, 0 AS SaleTaxPayable, PB.PartyCR, PB.PartyDesc,
-                   PI.DueDays)" + accountInPeriod + " AND PB.VoucherType <> 'SV'"},
+            SELECT PI.PartyAddress, PI.PartyPhone, PB.SrNo, PB.VoucherType, PB.VoucherNo, PB.VDate,
+                   PB.InvoiceNo, PB.PartyName, PB.PartyCode, PB.PartyDR, 0 AS SaleTaxPayable, PB.PartyCR,
+                   PB.PartyDesc, PI.DueDays)" + accountInPeriod + " AND PB.VoucherType <> 'SV'"},
 
-        // The debit is split into the sales tax and all the rest, so this ledger ends where the plain one does.
+        // The debit is split into sales tax and all the rest, so this ledger ends where the plain one does.
         {"LedgerSV", QString(R"(
             SELECT L.PartyAddress, L.PartyPhone, L.SrNo, L.VoucherType, L.VoucherNo, L.VDate, L.InvoiceNo,
                    L.PartyName, L.PartyCode,
@@ -59,10 +61,11 @@ Views ledgerViews() {
         {"LedgerOfAccountSaleTax", "SELECT * FROM LedgerSV UNION SELECT * FROM LedgerWithOutSaleTax"},
 
         {"LedgerSaleTax", R"(
-            SELECT COALESCE(O.Balance, 0) AS OpeningBalance, L.PartyAddress, L.PartyPhone, L.SrNo, L.VoucherType,
-                   L.VoucherNo, L.VDate, L.InvoiceNo, L.PartyName, L.PartyCode, L.PartyDR, L.PartyCR, L.PartyDesc,
-                   L.DueDays, L.SaleTaxPayable
-            FROM LedgerOfAccountSaleTax L FULL OUTER JOIN OpeningBalanceOfLedger O ON L.PartyCode = O.PartyCode)"},
+            SELECT COALESCE(O.Balance, 0) AS OpeningBalance, L.PartyAddress, L.PartyPhone, L.SrNo,
+                   L.VoucherType, L.VoucherNo, L.VDate, L.InvoiceNo, L.PartyName, L.PartyCode, L.PartyDR,
+                   L.PartyCR, L.PartyDesc, L.DueDays, L.SaleTaxPayable
+            FROM LedgerOfAccountSaleTax L FULL OUTER JOIN OpeningBalanceOfLedger O
+                   ON L.PartyCode = O.PartyCode)"},
     };
 }
 

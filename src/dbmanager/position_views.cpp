@@ -12,8 +12,8 @@ QString listedAccounts(const QString& condition) {
 }
 
 QString position(const QString& condition) {
-    return QString(
-               "SELECT PB.PartyBalance, PB.PartyCode, PB.PartyName, PI.PartyPhone %1 AND %2 ORDER BY PB.PartyCode")
+    return QString("SELECT PB.PartyBalance, PB.PartyCode, PB.PartyName, PI.PartyPhone "
+                   "%1 AND %2 ORDER BY PB.PartyCode")
         .arg(listedAccounts(condition), nonZeroOrGroup);
 }
 
@@ -34,11 +34,13 @@ Views positionViews() {
 
         {"CreditList", R"(
             SELECT PB.PartyBalance, PB.PartyCode, PB.PartyName, CI.EDate, CI.SDate, CI.QTClientAddress,
-                   CI.QTClientName, PI.PartyPhone, PI.PartyAddress)" + listedAccounts(inPeriod()) + " AND PB.PartyBalance < 0"},
+                   CI.QTClientName, PI.PartyPhone, PI.PartyAddress)"
+            + listedAccounts(inPeriod()) + " AND PB.PartyBalance < 0"},
 
         {"DebitList", R"(
             SELECT PB.PartyBalance, PB.PartyCode, PB.PartyName, CI.SDate, CI.EDate, CI.QTClientName,
-                   CI.QTClientAddress, PI.PartyPhone, PI.PartyAddress)" + listedAccounts(inPeriod()) + " AND PB.PartyBalance > 0"},
+                   CI.QTClientAddress, PI.PartyPhone, PI.PartyAddress)"
+            + listedAccounts(inPeriod()) + " AND PB.PartyBalance > 0"},
 
         {"OpeningBalanceOfRecovery", QString(R"(
             SELECT COALESCE(PB.Balance, 0) AS OpeningBalance, PI.PartyCode, PI.PartyName, PI.CareOf
@@ -48,10 +50,12 @@ Views positionViews() {
         {"PartiesRecoveryReport", QString(R"(
             SELECT PartyCode, %1 AS PartyDR, %2 AS PartyCR, %3 AS PartyBalance
             FROM tblPartyBalance WHERE %4 GROUP BY PartyCode ORDER BY PartyCode)")
-             .arg(db::exactSum("PartyDR"), db::exactSum("PartyCR"), db::exactSum("PartyBalance"), inPeriod())},
+             .arg(db::exactSum("PartyDR"), db::exactSum("PartyCR"), db::exactSum("PartyBalance"),
+                   inPeriod())},
 
         {"AllPartiesRecoveryReport", R"(
-            SELECT OB.PartyCode, OB.PartyName, OB.OpeningBalance, RB.PartyDR, RB.PartyCR, RB.PartyBalance, OB.CareOf
+            SELECT OB.PartyCode, OB.PartyName, OB.OpeningBalance, RB.PartyDR, RB.PartyCR, RB.PartyBalance,
+                   OB.CareOf
             FROM OpeningBalanceOfRecovery OB LEFT JOIN PartiesRecoveryReport RB ON OB.PartyCode = RB.PartyCode
             WHERE OB.PartyCode IN (SELECT PartyCode FROM tblDBCR) AND OB.PartyCode NOT LIKE '%__-__-000'
             ORDER BY OB.PartyCode)"},
@@ -62,6 +66,11 @@ Views ageingViews(const db::Dialect& dialect) {
     const auto daysAgo = [&](int days) { return parameter(dialect.daysBefore.arg("EDate").arg(days)); };
     const auto aged = [&](int youngest, int oldest) {
         return QString("VDate BETWEEN %1 AND %2").arg(daysAgo(oldest), daysAgo(youngest));
+    };
+    const QString longAgo = "VDate < " + daysAgo(90);
+    const auto bucket = [](const QString& age) {
+        return QString("COALESCE((SELECT %1 FROM tblPartyBalance WHERE PartyCode = PI.PartyCode AND %2), 0)")
+            .arg(db::exactSum("PartyBalance"), age);
     };
     const QString byCode = " ORDER BY PartyCode";
 
@@ -74,32 +83,31 @@ Views ageingViews(const db::Dialect& dialect) {
             SELECT SrNo, VDate, VoucherNo, PartyDR, TotalDR, %1 AS Days
             FROM PartyBalanceEmpty ORDER BY SrNo DESC)").arg(dialect.ageInDays.arg("VDate"))},
 
-        {"AgingBalance", movement("OpeningBalance", "PartyCode = " + parameter("PartyCode") + " AND " + upToEndDate())},
+        {"AgingBalance",
+         movement("OpeningBalance", "PartyCode = " + parameter("PartyCode") + " AND " + upToEndDate())},
 
         {"AgingDetail", QString(R"(
-            SELECT SrNo, VoucherType, VoucherNo, VDate, InvoiceNo, PartyName, PartyCode, PartyDR, PartyCR, PartyDesc
+            SELECT SrNo, VoucherType, VoucherNo, VDate, InvoiceNo, PartyName, PartyCode, PartyDR, PartyCR,
+                   PartyDesc
             FROM tblPartyBalance WHERE PartyCode = %1 ORDER BY SrNo DESC)").arg(parameter("PartyCode"))},
 
         {"AgeingBalance", QString("SELECT PartyCode, PartyName, PartyBalance AS AgeingBalance FROM %1 PB")
                                   .arg(accountSums(upToEndDate())) + byCode},
 
-        {"AgeingDays30", movement("Days30", aged(0, 30)) + " HAVING " + db::exactSum("PartyBalance") + " <> 0"},
+        {"AgeingDays30",
+         movement("Days30", aged(0, 30)) + " HAVING " + db::exactSum("PartyBalance") + " <> 0"},
         {"AgeingDays31_60", movement("Days31_60", aged(31, 60)) + byCode},
         {"AgeingDays61_90", movement("Days61_90", aged(61, 90)) + byCode},
-        {"AgeingDaysAbove90", movement("DaysAbove90", "VDate < " + daysAgo(90)) + byCode},
+        {"AgeingDaysAbove90", movement("DaysAbove90", longAgo) + byCode},
 
-        {"AgeingReportPeriod", R"(
-            SELECT PI.PartyCode, PI.PartyName, OB.AgeingBalance, COALESCE(D30.Days30, 0) AS Days30,
-                   COALESCE(D60.Days31_60, 0) AS Days31_60, COALESCE(D90.Days61_90, 0) AS Days61_90,
-                   COALESCE(DA90.DaysAbove90, 0) AS DaysAbove90
-            FROM AgeingBalance OB JOIN tblPartyInfo PI ON PI.PartyCode = OB.PartyCode
-            LEFT JOIN AgeingDays30 D30 ON PI.PartyCode = D30.PartyCode
-            LEFT JOIN AgeingDays31_60 D60 ON PI.PartyCode = D60.PartyCode
-            LEFT JOIN AgeingDays61_90 D90 ON PI.PartyCode = D90.PartyCode
-            LEFT JOIN AgeingDaysAbove90 DA90 ON PI.PartyCode = DA90.PartyCode
-            WHERE PI.PartyCode BETWEEN '14-00-000' AND '18-99-999' AND PI.PartyCode NOT LIKE '%__-__-000'
-              AND OB.AgeingBalance > 0
-            ORDER BY PI.PartyCode)"},
+        // The buckets are summed only for the parties listed, each from its own stretch of the index.
+        {"AgeingReportPeriod", QString(R"(
+            SELECT PI.PartyCode, PI.PartyName, OB.PartyBalance AS AgeingBalance,
+                   %1 AS Days30, %2 AS Days31_60, %3 AS Days61_90, %4 AS DaysAbove90
+            FROM %5 OB JOIN tblPartyInfo PI ON PI.PartyCode = OB.PartyCode
+            WHERE PI.PartyCode NOT LIKE '%__-__-000' AND OB.PartyBalance > 0 ORDER BY PI.PartyCode)")
+             .arg(bucket(aged(0, 30)), bucket(aged(31, 60)), bucket(aged(61, 90)), bucket(longAgo),
+                  accountSums("PartyCode BETWEEN '14-00-000' AND '18-99-999' AND " + upToEndDate()))},
     };
 }
 
