@@ -52,6 +52,12 @@ void upgradeTable(db::Connection& connection, const db::Table& table) {
 
 } // namespace
 
+void createIndexes(db::Connection& connection) {
+    for (const Index& index : indexes())
+        connection.execute(
+            QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(index.name, index.table, index.columns));
+}
+
 void upgrade(db::Connection& connection, const QString& firstPassword,
              const std::function<void(int)>& progress) {
     const auto report = [&](int thousandths) {
@@ -72,9 +78,7 @@ void upgrade(db::Connection& connection, const QString& firstPassword,
             upgradeTable(connection, table);
             report(100 + 600 * ++tablesDone / static_cast<int>(lastingTables().size()));
         }
-        for (const Index& index : indexes())
-            connection.execute(QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                                   .arg(index.name, index.table, index.columns));
+        createIndexes(connection);
         report(800);
 
         for (const QString& definition : viewDefinitions)

@@ -10,4 +10,7 @@ namespace qorb::dbmanager {
 void upgrade(db::Connection& connection, const QString& firstPassword,
              const std::function<void(int)>& progress = {});
 
+/// Those that are missing.
+void createIndexes(db::Connection& connection);
+
 } // namespace qorb::dbmanager

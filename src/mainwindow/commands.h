@@ -9,6 +9,7 @@ using Commands = std::map<QString, std::function<void(Session&)>>;
 
 Commands partyCommands();
 Commands utilityCommands();
+Commands backupCommands();
 Commands voucherCommands();
 Commands orderCommands();
 Commands salesCommands();

@@ -19,8 +19,9 @@ namespace {
 
 Commands allCommands() {
     Commands all;
-    for (Commands some : {partyCommands(), utilityCommands(), voucherCommands(), orderCommands(),
-                          salesCommands(), stockCommands(), reportCommands(), payrollCommands()})
+    for (Commands some :
+         {partyCommands(), utilityCommands(), backupCommands(), voucherCommands(), orderCommands(),
+          salesCommands(), stockCommands(), reportCommands(), payrollCommands()})
         all.merge(some);
     return all;
 }

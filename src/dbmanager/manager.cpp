@@ -1,0 +1,48 @@
+#include "dbmanager/manager.h"
+
+#include "dbmanager/restore.h"
+#include "dbmanager/upgrade.h"
+
+namespace qorb::dbmanager {
+
+Manager::Manager(const QString& serverType, const QString& serverName, const Settings& settings)
+    : m_server(db::Server::named(serverType, serverName, settings)), m_firstPassword(settings.firstPassword) {
+}
+
+void Manager::upgradeDatabase(const QString& database, const Progress& progress) const {
+    upgrade(*m_server->connect(database, db::Server::Login::Owner), m_firstPassword, progress);
+}
+
+void Manager::createDatabase(const QString& database, const QString& file, const Progress& progress) const {
+    createAndFill(database, file,
+                  [&](db::Connection& connection) { upgrade(connection, m_firstPassword, progress); });
+}
+
+void Manager::restoreDatabase(const QString& database, db::BackupFile& backup, int set) const {
+    backup.verify(set);
+    createAndFill(database, {}, [&](db::Connection& connection) {
+        // One transaction, so that not even a crash leaves what looks like a new, empty year.
+        connection.transaction([&] {
+            upgrade(connection, m_firstPassword);
+            restoreRows(connection, backup, set);
+        });
+    });
+}
+
+void Manager::createAndFill(const QString& database, const QString& file,
+                            const std::function<void(db::Connection&)>& fill) const {
+    m_server->create(database, file);
+    try {
+        fill(*m_server->connect(database, db::Server::Login::Owner));
+    } catch (const std::exception& cause) {
+        try {
+            m_server->drop(database);
+        } catch (const Failure& failure) {
+            throw Failure(QString("%1\nThe empty database %2 could not be removed again: %3")
+                              .arg(cause.what(), database, failure.message()));
+        }
+        throw;
+    }
+}
+
+} // namespace qorb::dbmanager

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/database/backup_file.h"
+#include "platform/database/server.h"
+
+namespace qorb::dbmanager {
+
+/// Is told how many thousandths of a run are done.
+using Progress = std::function<void(int)>;
+
+/// What the manager does on one server. A failure throws and leaves the server as it was.
+class Manager {
+public:
+    Manager(const QString& serverType, const QString& serverName, const Settings& settings);
+
+    const db::Server& server() const { return *m_server; }
+
+    /// Brings an existing database up to date.
+    void upgradeDatabase(const QString& database, const Progress& progress = {}) const;
+    /// Makes a new accounting year. An OFFLINE server keeps it in `file` when one is given.
+    void createDatabase(const QString& database, const QString& file = {},
+                        const Progress& progress = {}) const;
+    /// Makes a new database of a backup set, counted from 1.
+    void restoreDatabase(const QString& database, db::BackupFile& backup, int set) const;
+
+private:
+    void createAndFill(const QString& database, const QString& file,
+                       const std::function<void(db::Connection&)>& fill) const;
+
+    std::unique_ptr<db::Server> m_server;
+    QString m_firstPassword;
+};
+
+} // namespace qorb::dbmanager

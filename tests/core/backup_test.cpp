@@ -1,0 +1,236 @@
+#include "core/backup_restore.h"
+#include "dbmanager/manager.h"
+#include "support/workstation.h"
+
+#include <QFileDialog>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace qorb::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void overwrite(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QFile::WriteOnly) && file.write(bytes) == bytes.size());
+}
+
+QByteArray flipped(QByteArray bytes, qsizetype position) {
+    bytes[position] = static_cast<char>(bytes[position] ^ 1);
+    return bytes;
+}
+
+auto failsWith(const char* text) {
+    return ThrowsMessage<Failure>(HasSubstr(text));
+}
+
+/// For as long as it lives, no file grows beyond this size.
+class FullDisk {
+public:
+    explicit FullDisk(qint64 size) : m_handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        const rlimit limit{static_cast<rlim_t>(size), m_before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_before{};
+    void (*m_handler)(int);
+};
+
+class Backup : public BooksTest {
+protected:
+    void backUp() { BackupRestore(clerk.session.db()).BackupDatabaseToFile(database.name, path); }
+    void addRent() { addVoucher("CP", QDate(2026, 3, 1), "21-10-004", "19-10-001", 500); }
+    int setCount() const { return static_cast<int>(db::BackupFile(path).sets().size()); }
+
+    std::unique_ptr<db::Connection> restore(int set, const ScratchDatabase& target) {
+        const QString name = target.otherName(QString("_%1").arg(++m_restored));
+        db::BackupFile file(path);
+        dbmanager::Manager(target.serverType, target.serverName, target.settings)
+            .restoreDatabase(name, file, set);
+        return target.server->connect(name, db::Server::Login::Workstation);
+    }
+    QStringList restored(int set) { return contents(*restore(set, database)); }
+
+    /// Chooses BACK UP and answers its dialog; an empty name cancels it.
+    void backUpByMenu(const QString& file) {
+        messages.onNextDialog([this, file](QDialog& shown) {
+            auto& dialog = dynamic_cast<QFileDialog&>(shown);
+            auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+            EXPECT_EQ(dialog.windowTitle(), database.name + " (BACKUP) *AVOID SPACE IN BACKUP NAME");
+            EXPECT_THAT(dialog.nameFilters(), ElementsAre(database.name + "(*.bak)"));
+            EXPECT_EQ(name->text(), "");
+            name->setText(file);
+            file.isEmpty() ? shown.reject() : shown.accept();
+        });
+        clerk.choose("mnuUBackUp");
+    }
+
+    const QString path = database.folder.filePath("year.bak");
+
+private:
+    int m_restored = 0;
+};
+ON_BOTH_ENGINES(Backup);
+
+TEST_P(Backup, TheMenuAddsASetOrSaysWhyNot) {
+    backUpByMenu({});
+    EXPECT_THAT(messages.take(), ElementsAre("Backup command cancelled, so backup not completed"));
+
+    const QStringList first = contents(db);
+    backUpByMenu(database.folder.filePath("year"));
+    addRent();
+    backUpByMenu(path);
+    EXPECT_EQ(messages.take(), QStringList(2, "i: Congradulation, process of Backup has completed"));
+    EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_EQ(restored(1), first);
+    EXPECT_EQ(restored(2), contents(db));
+
+    overwrite(path, "A letter that somebody has saved under this name");
+    backUpByMenu(path);
+    EXPECT_THAT(messages.take(), ElementsAre("The backup has failed. " + path + " is not a backup file"));
+    EXPECT_EQ(bytesOf(path), "A letter that somebody has saved under this name");
+}
+
+TEST_P(Backup, RestoresToEqualTablesOnEitherEngine) {
+    addAccount("18-10-001", "O'NEIL \"&\" SÖHNE; \\ ? %1 لاہور", Amount::fromDouble(-123456789.1234));
+    db.execute("DELETE FROM tblPartyInfo WHERE PartyName = 'LOANS'"); // a seed row must not come back
+    db.insert("tblInvoice",
+              {{"SrNo", 5'000'000'000LL}, {"Rate", 0.1 + 0.2}, {"Description", " two\nlines "}});
+    db.insert("tblDailyComparisonReportEmpty", {{"ItemName", Value()}, {"Day1", Value()}});
+    db.insert("tblPartyBalanceEmpty", {{"PartyName", "SHARED"}});
+    clerk.session.db().insert("tblPartyBalanceEmpty", {{"PartyName", "STILL BEING TYPED"}});
+    std::vector<std::vector<Value>> many; // more than one block
+    for (int row = 0; row < 300; ++row)
+        many.push_back({QString(4000, QChar('A' + row % 26))});
+    db.insertAll("tblPartyBalance", makeRows({"PartyDesc"}, many));
+    backUp();
+
+    for (const db::Engine engine : {db::Engine::Sqlite, db::Engine::Postgres}) {
+        const ScratchDatabase target(engine);
+        const auto copy = restore(1, target);
+        EXPECT_TRUE(contents(*copy) == contents(db));
+        EXPECT_EQ(copy->value("SELECT Rate FROM tblInvoice").number(), 0.1 + 0.2);
+        EXPECT_TRUE(copy->texts(copy->dialect().indexNames).contains("ixLedgerByDate", Qt::CaseInsensitive));
+        copy->insert("tblInvoice", {{"InvoiceNo", 2}});
+        EXPECT_THAT(lines(*copy, "SELECT SrNo FROM tblInvoice WHERE InvoiceNo = 2"),
+                    ElementsAre("5000000001"));
+    }
+}
+
+TEST_P(Backup, HoldsOneMomentWhileAnotherWorkstationWrites) {
+    std::vector<QStringList> moments;
+    clerk.session.db().beforeStatement = [&, number = 100](const QString& sql) mutable {
+        if (moments.size() < 4) // the backup has begun by then
+            moments.push_back(contents(db));
+        if (sql.contains("SELECT * FROM")) {
+            ++number;
+            addAccount(QString("18-10-%1").arg(number), QString("PARTY %1").arg(number), number);
+        }
+    };
+    backUp();
+    clerk.session.db().beforeStatement = {};
+
+    EXPECT_NE(contents(db), moments.back());
+    EXPECT_THAT(moments, testing::Contains(restored(1)));
+}
+
+TEST_P(Backup, AFailedBackupLeavesTheFileAsItWas) {
+    clerk.session.db().beforeStatement = [](const QString& sql) {
+        if (sql.contains("tblLogon", Qt::CaseInsensitive))
+            throw Failure("the line went dead");
+    };
+    EXPECT_THAT([&] { backUp(); }, failsWith("the line went dead"));
+    EXPECT_FALSE(QFile::exists(path));
+    clerk.session.db().beforeStatement = {};
+
+    backUp();
+    const QByteArray before = bytesOf(path);
+    {
+        const FullDisk disk(before.size() * 3 / 2);
+        EXPECT_THAT([&] { backUp(); }, failsWith("year.bak cannot be written"));
+    }
+    EXPECT_EQ(bytesOf(path), before);
+
+    db::BackupFile::append(path, "other", [&](const db::BackupFile::BlockSink&) {
+        EXPECT_THAT([&] { backUp(); }, failsWith("another backup is being written"));
+    });
+}
+
+TEST_P(Backup, GoesOnAfterATornAppend) {
+    const QStringList first = contents(db);
+    backUp();
+    const qsizetype firstSize = bytesOf(path).size();
+    QByteArray atPowerCut;
+    db::BackupFile::append(path, database.name, [&](const db::BackupFile::BlockSink& sink) {
+        sink("some rows");
+        atPowerCut = bytesOf(path);
+    });
+    const QByteArray whole = bytesOf(path);
+    addRent();
+
+    overwrite(path, atPowerCut);
+    EXPECT_EQ(setCount(), 1);
+    for (const QByteArray& torn : {atPowerCut, whole.left(firstSize + 20), whole.chopped(3)}) {
+        overwrite(path, torn);
+        backUp();
+        EXPECT_EQ(setCount(), 2);
+        EXPECT_EQ(restored(1), first);
+        EXPECT_EQ(restored(2), contents(db));
+    }
+}
+
+TEST_P(Backup, DamageIsFoundAndCostsOnlyItsOwnSet) {
+    backUp();
+    const qsizetype second = bytesOf(path).size();
+    backUp();
+    const QByteArray sound = bytesOf(path);
+
+    for (const QByteArray& damaged :
+         {flipped(sound, second + 20), flipped(sound, sound.size() - 100), sound.chopped(1)}) {
+        overwrite(path, damaged);
+        EXPECT_THAT([&] { restored(setCount()); }, failsWith("year.bak is damaged"));
+    }
+    EXPECT_THAT(database.server->databases(database.name), ElementsAre(database.name));
+    EXPECT_EQ(restored(1), contents(db));
+
+    overwrite(path, flipped(sound, second - 100));
+    EXPECT_EQ(restored(2), contents(db));
+
+    // Behind an unreadable header lies a good set, which a new backup must not write over.
+    overwrite(path, flipped(sound, 36));
+    EXPECT_THAT([&] { backUp(); }, failsWith("is damaged, please choose another file"));
+    EXPECT_EQ(bytesOf(path), flipped(sound, 36));
+}
+
+TEST_P(Backup, NamesInTheFileAreNotTrusted) {
+    db.execute(R"(ALTER TABLE tblLogon ADD COLUMN "x) SELECT 1; --" bigint)");
+    backUp();
+    db.execute(R"(ALTER TABLE tblLogon DROP COLUMN "x) SELECT 1; --")");
+    db.execute("CREATE TABLE Notes (Line bigint)");
+    backUp();
+    db::BackupFile::append(path, "nonsense",
+                           [](const db::BackupFile::BlockSink& sink) { sink("\3\x7f..."); });
+
+    EXPECT_THAT([&] { restored(1); }, failsWith("a column x) SELECT 1; -- of tblLogon"));
+    EXPECT_THAT([&] { restored(2); }, failsWith("The backup holds a table"));
+    EXPECT_THAT([&] { restored(3); }, failsWith("is damaged"));
+    EXPECT_THAT(database.server->databases(database.name), ElementsAre(database.name));
+}
+
+} // namespace
+} // namespace qorb::test
