@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/ledger.h"
+
+// Post-dated cheques. They are kept beside the ledger and post nothing.
+
+namespace qorb::vouchers {
+
+inline const QString chequeType = "PD";
+inline const QString chequeWaiting = "POST DATED";
+inline const QString chequeSettled = "POSTED";
+inline const Refusal chequeNotFound{"Voucher # not found, please enter another.", "VoucherNo"};
+
+struct Cheque {
+    qint64 number = 0;
+    QString partyName;
+    QDate received;
+    QDate due;
+    QString description;
+    Amount amount;
+    QString bankName;
+    QString careOf;
+    QString status = chequeWaiting;
+};
+
+qint64 nextChequeNumber(db::Connection& db);
+std::optional<Cheque> chequeWithNumber(db::Connection& db, qint64 number);
+
+/// Returns the cheque's number: the next free one when its own has been taken meanwhile.
+Outcome<qint64> addCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp);
+Outcome<> modifyCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp);
+Outcome<> deleteCheque(db::Connection& db, qint64 number);
+
+/// How a voucher line names a cheque.
+struct ChequeKey {
+    QString partyCode;
+    QString description;
+    qint64 number = 0;
+};
+
+/// The cheques that no voucher has settled, by number.
+std::vector<ChequeKey> waitingCheques(db::Connection& db);
+bool isRecorded(db::Connection& db, const ChequeKey& cheque);
+void setChequeStatus(db::Connection& db, const ChequeKey& cheque, const QString& status);
+
+} // namespace qorb::vouchers

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "vouchers/cheque_book.h"
+
+#include <map>
+
+namespace qorb::vouchers {
+
+inline const QString cashPaid = "CP";
+inline const QString cashReceived = "CR";
+
+/// What identifies a voucher.
+struct VoucherKey {
+    QString type;
+    qint64 number = 0;
+    QDate date;
+
+    friend bool operator==(const VoucherKey&, const VoucherKey&) = default;
+};
+
+struct VoucherLine {
+    Account account;
+    Amount debit;
+    Amount credit;
+    QString description;
+    QString invoiceNo;
+    /// The post-dated cheque that the line settles.
+    std::optional<ChequeKey> cheque;
+};
+
+struct Totals {
+    Amount debit;
+    Amount credit;
+};
+
+/// The voucher that is being entered. Its lines are staged in this workstation's own copy of
+/// tblPartyBalanceEmpty; nothing that others can see changes before it is posted.
+class Draft {
+public:
+    explicit Draft(db::Connection& db) : m_db(db) {}
+
+    /// Starts again with these ledger rows as its lines.
+    void reset(const Rows& ledgerRows = {});
+
+    /// The new line becomes the current one. Like modifyLine(), it puts all lines under `header`.
+    void addLine(const VoucherKey& header, const VoucherLine& line);
+    Outcome<> modifyLine(const VoucherKey& header, const VoucherLine& line);
+    /// The cheque, when one is named, is to wait again.
+    Outcome<> deleteLine(const std::optional<ChequeKey>& cheque);
+
+    /// The SrNo of the line that modifyLine() and deleteLine() act on.
+    std::optional<qint64> currentLine;
+
+    /// The lines that are not deleted, in the order of entry.
+    const Rows& lines() const { return m_lines; }
+    Totals totals() const;
+    /// The SrNo of the ledger row that one of the lines was loaded from; 0 for an added line.
+    static qint64 ledgerRowOf(const Row& line);
+
+    /// Gives the cheques the status that the lines call for, as part of the caller's transaction.
+    void writeChequeStatuses() const;
+
+private:
+    Outcome<> changeLines(const std::function<bool()>& change);
+    void writeHeader(const VoucherKey& header);
+    void linkCheque(const VoucherLine& line);
+
+    db::Connection& m_db;
+    Rows m_lines;
+    /// No staged line has a higher SrNo.
+    qint64 LineSrNo = 0;
+    /// By the SrNo of the line that settles them.
+    std::map<qint64, ChequeKey> m_settledCheques;
+    std::vector<ChequeKey> m_releasedCheques;
+};
+
+} // namespace qorb::vouchers

@@ -1,0 +1,62 @@
+#include "vouchers/modify_cheque_window.h"
+
+namespace qorb::vouchers {
+
+frmModifyPostDatedCheque::frmModifyPostDatedCheque(Session& session)
+    : ChequeForm(session, "frmModifyPostDatedCheque", "MODIFY POST DATED CHEQUE") {
+    arrange({{"STATUS:", cmbStatus}}, buttons({cmdModify, cmdDelete, cmdAddParty}));
+
+    onActivate(
+        [this] { m_hasLoaded ? showCareOf(cmbCareOf.text()) : FillCareOfCombo(this->session, cmbCareOf); });
+    txtVoucherNo.onLeave([this] { loadCheque(); });
+    storeWith(cmdModify, [this](Cheque cheque) {
+        cheque.status = cmbStatus.text();
+        finish(modifyCheque(db(), cheque, this->session.stamp()),
+               "Post dated cheque has modified successfully.");
+    });
+    cmdDelete.onClick([this] {
+        finish(deleteCheque(db(), txtVoucherNo.whole()), "Post dated cheque has deleted successfully.");
+    });
+}
+
+void frmModifyPostDatedCheque::loadCheque() {
+    if (txtVoucherNo.isEmpty())
+        return txtVoucherNo.focus();
+    const std::optional<Cheque> cheque = chequeWithNumber(db(), txtVoucherNo.whole());
+    if (!cheque) {
+        refuse(chequeNotFound);
+        return clearCheque();
+    }
+    m_party.name.setText(cheque->partyName);
+    mskDate.setDate(cheque->received);
+    mskChequeDate.setDate(cheque->due);
+    txtDesc.setText(cheque->description);
+    txtAmount.setValue(cheque->amount);
+    m_bank.name.setText(cheque->bankName);
+    showCareOf(cheque->careOf);
+    cmbStatus.setText(cheque->status == chequeSettled ? chequeSettled : chequeWaiting);
+    m_hasLoaded = true;
+}
+
+/// A name that is no longer among the care-of names is offered too, or Modify would lose it.
+void frmModifyPostDatedCheque::showCareOf(const QString& name) {
+    QStringList names = careOfNames(db());
+    if (!name.isEmpty() && !names.contains(name))
+        names << name;
+    cmbCareOf.setItems(names, name);
+}
+
+void frmModifyPostDatedCheque::finish(const Outcome<>& outcome, const QString& message) {
+    if (refused(outcome))
+        return;
+    inform(message);
+    clearCheque();
+    m_party.name.focus();
+}
+
+void frmModifyPostDatedCheque::clearCheque() {
+    clearAll({&mskDate, &mskChequeDate});
+    clearDescriptionAndAmount();
+}
+
+} // namespace qorb::vouchers

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "vouchers/cheque_form.h"
+
+namespace qorb::vouchers {
+
+/// Corrects a recorded cheque, sets its status by hand, or deletes it.
+class frmModifyPostDatedCheque : public ChequeForm {
+public:
+    explicit frmModifyPostDatedCheque(Session& session);
+
+private:
+    void loadCheque();
+    void showCareOf(const QString& name);
+    void finish(const Outcome<>& outcome, const QString& message);
+    void clearCheque();
+
+    bool m_hasLoaded = false;
+    DropDownList cmbStatus{"cmbStatus", {chequeWaiting, chequeSettled}};
+    Button cmdModify{"cmdModify", Picture::Modify};
+    Button cmdDelete{"cmdDelete", Picture::Delete};
+};
+
+} // namespace qorb::vouchers

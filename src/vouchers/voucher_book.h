@@ -1,0 +1,35 @@
+#pragma once
+
+#include "vouchers/draft_book.h"
+
+// Posting, re-posting and deleting vouchers. A cash voucher gets its line on the cash account here: the
+// user never sees or enters it.
+
+namespace qorb::vouchers {
+
+inline const Refusal nothingEntered{"No entry is till entered, so data can not be saved", "PartyName"};
+
+/// The side on which every entered line of a cash voucher stands; nothing for other types.
+std::optional<QString> fixedSideOf(const QString& type);
+
+/// Debit is positive.
+Amount cashInHand(db::Connection& db, std::optional<QDate> before = {});
+/// The cash in hand after a cash voucher; nothing for other types.
+std::optional<Amount> cashAfter(Amount before, const QString& type, const Totals& totals);
+
+/// Returns the voucher's number. Numbers from `firstFreeNumber` on were free when the voucher was begun:
+/// when another workstation has taken this one since, the voucher gets the next.
+Outcome<qint64> postVoucher(db::Connection& db, const Draft& draft, VoucherKey key, qint64 firstFreeNumber,
+                            const Stamp& stamp);
+
+/// The ledger rows of a voucher, without its automatic cash line.
+Outcome<Rows> voucherLines(db::Connection& db, const VoucherKey& key);
+
+/// Refuses to move a voucher to a key that another has.
+Outcome<> checkNewKey(db::Connection& db, const VoucherKey& stored, const VoucherKey& key);
+/// Replaces the stored voucher with the draft. It may also be a document of another window.
+Outcome<> repostVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored,
+                        const VoucherKey& key, const Stamp& stamp);
+Outcome<> deleteVoucher(db::Connection& db, const VoucherKey& key);
+
+} // namespace qorb::vouchers

@@ -1,0 +1,262 @@
+#include "vouchers/voucher_editor.h"
+
+#include "core/closing_date_book.h"
+#include "platform/forms/messages.h"
+
+#include <QShortcut>
+
+namespace qorb::vouchers {
+namespace {
+
+std::vector<GridColumn> lineColumns() {
+    return {
+        {"SrNo", "SR #", 0},
+        {"VoucherType", "TYPE", 600, Format::Text, Qt::AlignHCenter},
+        {"VDate", "DATE", 1100, Format::Date},
+        {"VoucherNo", "V.#", 600, Format::Text, Qt::AlignHCenter},
+        {"PartyDesc", "DETAIL", 2613},
+        {"PartyName", "A/C NAME", 2400},
+        {"PartyDR", "DEBIT", 1500, Format::Money},
+        {"PartyCR", "CREDIT", 1500, Format::Money},
+    };
+}
+
+} // namespace
+
+VoucherEditor::VoucherEditor(Session& session)
+    : ChildWindow(session, "frmJournalVoucher", "VOUCHER"),
+      dgVoucher("dgVoucher", lineColumns(), "VOUCHER TRANSACTION LIST") {
+    arrange();
+    setUpFields();
+    setUpLineButtons();
+    setUpFunctionKeys();
+    dgVoucher.onPick([this](const Row& line) { pickLine(line); });
+    onActivate([this] {
+        cmbPartyName.setItems(postableNamesExceptCash(db()), cmbPartyName.text());
+        m_cheque.refill();
+    });
+}
+
+void VoucherEditor::arrange() {
+    for (DisplayBox* figure : {&txtPCashInHand, &txtCCashInHand, &txtBalance})
+        figure->setWidthInCharacters(16);
+    QWidget& frSave =
+        panel("frSave", row({
+                            strip({{"ACCOUNT BALANCE", txtBalance}}),
+                            stretched(buttons({cmdModifyVoucher, cmdDeleteVoucher, cmdAddParty})),
+                            strip({{"DEBIT", txtTotalDebit}, {"CREDIT", txtTotalCredit}}),
+                        }));
+    frOuterVoucher.setContent(column({
+                                  borderedPanel("frDebitButton", {}, entryFields()),
+                                  row({Label13, *new Label({}, "(F8, ENTER)"), spring()}),
+                                  dgVoucher,
+                                  frSave,
+                              }),
+                              880);
+    dgVoucher.setMinimumHeight(250);
+}
+
+Item VoucherEditor::entryFields() {
+    cmbVoucherType.setMinimumWidth(mskDate.width());
+    txtVoucherNo.setWidthInCharacters(9);
+    txtInvoiceNo.setWidthInCharacters(9);
+    txtPartyCode.setWidthInCharacters(9);
+    txtPartyCode.setLocked();
+    txtAmount.setWidthInCharacters(11);
+    cmbDBCR.setFixedWidth(56);
+    return column({
+        m_cheque.arrangement(),
+        row({
+            strip({{"DATE", mskDate},
+                   {"VOUCHER TYPE", cmbVoucherType},
+                   {"VOUCHER #", txtVoucherNo},
+                   {"INV/RECEIPT #", txtInvoiceNo}}),
+            spring(),
+            strip({{lblPCashInHand, txtPCashInHand}, {lblCCashInHand, txtCCashInHand}}),
+        }),
+        strip({{"PARTY NAME", stretched(cmbPartyName)},
+               {"PARTY CODE", txtPartyCode},
+               {"DESCRIPTION", stretched(txtDesc)},
+               {"AMOUNT", txtAmount},
+               {"DR/CR", cmbDBCR}}),
+        buttons({cmdNew, cmdModify, cmdDelete}),
+    });
+}
+
+void VoucherEditor::setUpFields() {
+    mskDate.onLeave([this] { leaveDate(); });
+    cmbVoucherType.onChange([this] {
+        proposeNumber();
+        forceSide();
+    });
+    showCodeOfName(session, cmbPartyName, txtPartyCode);
+    txtPartyCode.onChange([this] { showAccountBalance(); });
+    cmbDBCR.onLeave([this] { forceSide(); });
+}
+
+void VoucherEditor::setUpLineButtons() {
+    const Check amountFilled = filled(txtAmount, "Amount is missing, please enter amount");
+    const Check sideChosen = filled(cmbDBCR, "Select DR/CR, nothing accept others");
+    const Check chequeChosen = passes([this] { return m_cheque.check(); });
+    const Check partyKnown = knownParty(cmbPartyName);
+
+    cmdNew.checks({validDate(mskDate), numberFilled(), partyKnown, amountFilled, sideChosen, chequeChosen});
+    cmdNew.onClick([this] { addLine(); });
+    cmdModify.checks({numberFilled(), partyKnown, amountFilled, sideChosen, chequeChosen});
+    cmdModify.onClick([this] { modifyLine(); });
+    cmdDelete.checks({numberFilled(), partyKnown, amountFilled, chequeChosen});
+    cmdDelete.onClick([this] { deleteLine(); });
+}
+
+/// Tab cannot pass the line buttons while the amount is empty, as it is after every line. These keys reach
+/// the list and the buttons from any box.
+void VoucherEditor::setUpFunctionKeys() {
+    const auto onKey = [this](Qt::Key key, const Reaction& reaction) {
+        auto* shortcut = new QShortcut(key, &frOuterVoucher, this, reaction, Qt::WidgetWithChildrenShortcut);
+        shortcut->setAutoRepeat(false);
+    };
+    onKey(Qt::Key_F5, [this] { cmdNew.click(); });
+    onKey(Qt::Key_F6, [this] { cmdModify.click(); });
+    onKey(Qt::Key_F7, [this] { cmdDelete.click(); });
+    onKey(Qt::Key_F8, [this] {
+        if (!dgVoucher.rows().empty())
+            dgVoucher.focus();
+    });
+    onKey(Qt::Key_F9, [this] { cmdModifyVoucher.click(); });
+}
+
+// The entry fields
+
+void VoucherEditor::proposeNumber() {
+    NextVoucherNumber(session, mskDate, txtVoucherNo, cmbVoucherType.text());
+}
+
+VoucherKey VoucherEditor::header() const {
+    session.gVoucherDate = mskDate.date();
+    return {cmbVoucherType.text(), txtVoucherNo.whole(), session.gVoucherDate};
+}
+
+Check VoucherEditor::numberFilled() {
+    return filled(txtVoucherNo, "Voucher # is missing, please enter voucher #");
+}
+
+void VoucherEditor::leaveDate() {
+    if (!validDate(mskDate)())
+        return;
+    const Outcome<> open = checkAfterClosing(db(), mskDate.date());
+    // Where there is no closing date no other day would pass either, so the user is not held back.
+    if (open.refused() && open.refusal().field.isEmpty())
+        showCritical(this, open.refusal().message);
+    else if (!refused(open) && session.gJournalMode == Mode::New)
+        proposeNumber();
+}
+
+void VoucherEditor::forceSide() {
+    if (const std::optional<QString> side = fixedSideOf(cmbVoucherType.text()))
+        cmbDBCR.setText(*side);
+}
+
+void VoucherEditor::showAccountBalance() {
+    if (txtPartyCode.isEmpty())
+        return;
+    const std::optional<Amount> balance = accountBalance(db(), txtPartyCode.text());
+    txtBalance.setText(balance ? balanceText(*balance) : QString());
+}
+
+VoucherLine VoucherEditor::typedLine() const {
+    const Amount amount = txtAmount.amount();
+    const bool isDebit = cmbDBCR.text() == "DR";
+    return {.account = {txtPartyCode.text(), cmbPartyName.text()},
+            .debit = isDebit ? amount : 0,
+            .credit = isDebit ? 0 : amount,
+            .description = txtDesc.trimmed(),
+            .invoiceNo = txtInvoiceNo.text(),
+            .cheque = m_cheque.chequeOf(txtPartyCode.text())};
+}
+
+// The lines
+
+void VoucherEditor::beginDraft(const Rows& ledgerRows) {
+    clearAll({&txtTotalDebit, &txtTotalCredit, &txtCCashInHand});
+    dgVoucher.setRows({});
+    m_draft.reset(ledgerRows);
+    if (!ledgerRows.empty())
+        showLines();
+}
+
+void VoucherEditor::addLine() {
+    forceSide();
+    m_draft.addLine(header(), typedLine());
+    finishLine("Party has Debited/Credited successfully");
+}
+
+void VoucherEditor::modifyLine() {
+    forceSide();
+    if (!refused(m_draft.modifyLine(header(), typedLine())))
+        finishLine("Party has modified successfully");
+}
+
+void VoucherEditor::deleteLine() {
+    if (!refused(m_draft.deleteLine(m_cheque.chequeOf(txtPartyCode.text()))))
+        finishLine("Party has deleted successfully");
+}
+
+void VoucherEditor::finishLine(const QString& message) {
+    showLines();
+    inform(message);
+    txtAmount.clear();
+    cmbPartyName.focus();
+}
+
+void VoucherEditor::pickLine(const Row& line) {
+    m_draft.currentLine = line["SrNo"].whole();
+    cmbVoucherType.setValue(line["VoucherType"]);
+    txtVoucherNo.setValue(line["VoucherNo"]);
+    txtInvoiceNo.setValue(line["InvoiceNo"]);
+    mskDate.setDate(line["VDate"].date());
+    cmbPartyName.setValue(line["PartyName"]);
+    txtDesc.setValue(line["PartyDesc"]);
+    if (const Amount balance = line["PartyDR"].amount() - line["PartyCR"].amount(); balance != 0) {
+        txtAmount.setValue(balance.abs());
+        cmbDBCR.setText(sideOf(balance));
+    }
+    cmbPartyName.focus();
+}
+
+void VoucherEditor::showLines() {
+    const Rows& lines = m_draft.lines();
+    dgVoucher.setRows(lines);
+    for (int index = 0; index < std::ssize(lines); ++index) {
+        if (lines[index]["SrNo"].whole() == m_draft.currentLine) {
+            dgVoucher.selectRow(index);
+            dgVoucher.scrollTo(dgVoucher.model()->index(index, 1));
+        }
+    }
+    showTotals();
+}
+
+// The totals and the cash in hand
+
+void VoucherEditor::showTotals() {
+    const Totals totals = m_draft.totals();
+    txtTotalDebit.setValue(totals.debit);
+    txtTotalCredit.setValue(totals.credit);
+
+    const Amount previous = balanceOnSide(session.gCashInHand, session.gCashInHandSide);
+    const std::optional<Amount> current = cashAfter(previous, cmbVoucherType.text(), totals);
+    txtCCashInHand.setText(current ? current->rounded(2).toString() : QString());
+}
+
+void VoucherEditor::showPreviousCash(Amount cash) {
+    session.gCashInHand = cash.abs();
+    session.gCashInHandSide = sideOf(cash);
+    txtPCashInHand.setText(session.gCashInHand.rounded(2).toString() + ' ' + session.gCashInHandSide);
+}
+
+void VoucherEditor::setCashVisible(bool visible) {
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{&lblPCashInHand, &txtPCashInHand, &lblCCashInHand, &txtCCashInHand})
+        part->setVisible(visible);
+}
+
+} // namespace qorb::vouchers

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "parties/party_window.h"
+#include "vouchers/cheque_link.h"
+#include "vouchers/voucher_book.h"
+
+namespace qorb::vouchers {
+
+/// The part of the voucher window in which a draft is built line by line: the entry fields, the line
+/// buttons, the list of lines, the totals and the cash in hand.
+class VoucherEditor : public ChildWindow {
+protected:
+    explicit VoucherEditor(Session& session);
+
+    void proposeNumber();
+    /// The type, number and date on screen.
+    VoucherKey header() const;
+    Check numberFilled();
+
+    /// Begins again, with no lines or with those of a posted voucher.
+    void beginDraft(const Rows& ledgerRows = {});
+    void showPreviousCash(Amount cash);
+    void setCashVisible(bool visible);
+    void showAccountBalance();
+
+    Draft m_draft{db()};
+    ChequeLink m_cheque{db()};
+
+    Frame& frOuterVoucher = addFrame("ACCOUNTS VOUCHER", {"frOuterVoucher"});
+    DateBox mskDate{"mskDate"};
+    DropDownList cmbVoucherType{"cmbVoucherType"};
+    TextBox txtVoucherNo{"txtVoucherNo", 5, DigitsOnlyKey};
+    ComboBox cmbPartyName{"cmbPartyName"};
+    TextBox txtAmount{"txtAmount", 11, DecimalKey};
+    Grid dgVoucher;
+    DisplayBox txtTotalDebit{"txtTotalDebit", Qt::AlignHCenter};
+    DisplayBox txtTotalCredit{"txtTotalCredit", Qt::AlignHCenter};
+    Button cmdModifyVoucher{"cmdModifyVoucher", Picture::Save, "SAVE (F9)"};
+    Button cmdDeleteVoucher{"cmdDeleteVoucher", Picture::Delete};
+
+private:
+    void arrange();
+    Item entryFields();
+    void setUpFields();
+    void setUpLineButtons();
+    void setUpFunctionKeys();
+
+    void leaveDate();
+    void forceSide();
+    VoucherLine typedLine() const;
+
+    void addLine();
+    void modifyLine();
+    void deleteLine();
+    void finishLine(const QString& message);
+    void pickLine(const Row& line);
+    void showLines();
+    void showTotals();
+
+    TextBox txtInvoiceNo{"txtInvoiceNo", 5, DigitsOnlyKey};
+    TextBox txtPartyCode{"txtPartyCode", 11};
+    TextBox txtDesc{"txtDesc", 50, UpperNoQuoteKey};
+    DropDownList cmbDBCR{"cmbDBCR", {"CR", "DR"}};
+    Button cmdNew{"cmdNew", Picture::Add, "ADD LINE (F5)"};
+    Button cmdModify{"cmdModify", Picture::Modify, "MODIFY LINE (F6)"};
+    Button cmdDelete{"cmdDelete", Picture::Delete, "DELETE LINE (F7)"};
+
+    Label lblPCashInHand{"lblPCashInHand", "PREVIOUS CASH :"};
+    DisplayBox txtPCashInHand{"txtPCashInHand"};
+    Label lblCCashInHand{"lblCCashInHand", "CURRENT CASH :"};
+    DisplayBox txtCCashInHand{"txtCCashInHand"};
+    Label Label13{"Label13", "SELECT AND DOUBLE CLICK TO MODIFY ANY ENTRY"};
+    DisplayBox txtBalance{"txtBalance", Qt::AlignHCenter};
+    parties::AddPartyButton cmdAddParty{session};
+};
+
+} // namespace qorb::vouchers

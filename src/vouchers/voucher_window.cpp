@@ -1,0 +1,138 @@
+#include "vouchers/voucher_window.h"
+
+namespace qorb::vouchers {
+
+frmJournalVoucher::frmJournalVoucher(Session& session) : VoucherEditor(session) {
+    setMinimizedCaption("ENTER VOUCHER");
+    onUnload([this] { return confirmClosing(); });
+
+    m_wanted.arrange(frOuterVoucherNo, "VOUCHER DATE:");
+    m_wanted.okay.checks({validDate(m_wanted.date)});
+    m_wanted.okay.onClick({passes([this] { return m_wanted.checkFilled(); })}, [this] { load(); });
+    m_wanted.cancel.onClick([this] { unload(); });
+
+    const Check somethingEntered = [this] { return !txtTotalDebit.isEmpty() || refuse(nothingEntered); };
+    cmdModifyVoucher.checks({passes([this] { return checkTypedKey(); })});
+    cmdModifyVoucher.onClick({somethingEntered, validDate(mskDate), numberFilled()},
+                             [this] { m_loaded ? saveLoaded() : saveNew(); });
+    cmdDeleteVoucher.onClick([this] { deleteWholeVoucher(); });
+}
+
+// New vouchers
+
+void frmJournalVoucher::OpenVoucherEntry(const QStringList& types) {
+    session.gJournalMode = Mode::New;
+    m_loaded.reset();
+    beginDraft();
+    setWindowTitle("JOURNAL VOUCHER");
+    setCashVisible(true);
+    showOnly(frOuterVoucher);
+
+    m_cheque.clear();
+    cmbPartyName.clear();
+    mskDate.setDate(QDate::currentDate());
+    cmbVoucherType.setItemsShowingFirst(types);
+    beginNewVoucher();
+    open();
+    mskDate.focus();
+}
+
+void frmJournalVoucher::beginNewVoucher() {
+    for (const QString& type : cmbVoucherType.items())
+        m_firstFreeNumbers[type] = nextVoucherNumber(db(), type);
+    proposeNumber();
+    showPreviousCash(cashInHand(db()));
+}
+
+void frmJournalVoucher::saveNew() {
+    const VoucherKey key = header();
+    const Outcome<qint64> number =
+        postVoucher(db(), m_draft, key, m_firstFreeNumbers.value(key.type), session.stamp());
+    if (refused(number))
+        return;
+    informOfRenumbering(key.number, *number);
+    inform("Voucher has saved successfully");
+
+    cmbVoucherType.focus();
+    beginDraft();
+    beginNewVoucher();
+    showAccountBalance();
+}
+
+// Posted vouchers
+
+void frmJournalVoucher::openForModification() {
+    session.gJournalMode = Mode::Modify;
+    setWindowTitle("MODIFY VOUCHER");
+    mskDate.setDate(QDate::currentDate());
+    askForVoucher();
+    m_wanted.type.setItems(voucherTypes(db()), m_wanted.type.text());
+    open();
+}
+
+void frmJournalVoucher::askForVoucher() {
+    m_loaded.reset();
+    showOnly(frOuterVoucherNo);
+    m_wanted.type.focus();
+    beginDraft();
+}
+
+void frmJournalVoucher::load() {
+    const VoucherKey key = m_wanted.read();
+    const Outcome<Rows> lines = voucherLines(db(), key);
+    if (refused(lines))
+        return;
+    showPreviousCash(cashInHand(db(), key.date));
+    mskDate.setDate(key.date);
+    cmbVoucherType.setItemsShowingFirst({key.type});
+    txtVoucherNo.setValue(key.number);
+    beginDraft(*lines);
+    showAccountBalance();
+
+    m_loaded = key;
+    showOnly(frOuterVoucher);
+    dgVoucher.focus();
+}
+
+/// A date or number that cannot be read is left to the checks of the click.
+Outcome<> frmJournalVoucher::checkTypedKey() {
+    if (!m_loaded || !mskDate.tryDate() || txtVoucherNo.isEmpty())
+        return {};
+    session.gWorkDate = m_loaded->date;
+    return checkNewKey(db(), *m_loaded, header());
+}
+
+void frmJournalVoucher::saveLoaded() {
+    if (refused(repostVoucher(db(), m_draft, *m_loaded, header(), session.stamp())))
+        return;
+    inform("Voucher has modified successfully");
+    setCashVisible(false);
+    askForVoucher();
+}
+
+// Ending
+
+void frmJournalVoucher::deleteWholeVoucher() {
+    if (!confirm("Are you sure you want to delete this voucher"))
+        return;
+    if (m_loaded) {
+        if (refused(deleteVoucher(db(), *m_loaded)))
+            return;
+        inform("Voucher has deleted successfully");
+        askForVoucher();
+    } else {
+        beginDraft();
+        cmbPartyName.focus();
+    }
+    unload();
+}
+
+bool frmJournalVoucher::confirmClosing() {
+    if (!confirm("Are you sure you want to close this voucher"))
+        return false;
+    // The window closes even when the database is out of reach; the next opening empties the work table too.
+    attempt([this] { m_draft.reset(); });
+    return true;
+}
+
+} // namespace qorb::vouchers

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "vouchers/voucher_editor.h"
+#include "vouchers/voucher_key_boxes.h"
+
+namespace qorb::vouchers {
+
+/// Enters journal, cash and bank vouchers, and modifies and deletes posted ones.
+class frmJournalVoucher : public VoucherEditor {
+public:
+    explicit frmJournalVoucher(Session& session);
+
+    /// For new vouchers of the first type. The user may switch to the others.
+    void OpenVoucherEntry(const QStringList& types);
+    void openForModification();
+
+private:
+    void beginNewVoucher();
+    void saveNew();
+
+    void askForVoucher();
+    void load();
+    Outcome<> checkTypedKey();
+    void saveLoaded();
+
+    void deleteWholeVoucher();
+    bool confirmClosing();
+
+    /// For each type on offer, the next number as it was when the new voucher was begun.
+    QMap<QString, qint64> m_firstFreeNumbers;
+    /// Where the loaded voucher is stored. The editor's boxes say where it is to go.
+    std::optional<VoucherKey> m_loaded;
+
+    Frame& frOuterVoucherNo = addFrame("MODIFY VOUCHER", VoucherKeyBoxes::frameNames());
+    VoucherKeyBoxes m_wanted{"cmbModifyVoucherType", "mskDateModifyVoucher", Picture::Okay};
+};
+
+} // namespace qorb::vouchers

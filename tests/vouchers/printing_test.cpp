@@ -1,0 +1,123 @@
+#include "support/workstation.h"
+
+namespace qorb::test {
+namespace {
+
+using testing::ElementsAre;
+
+class VoucherPrinting : public BooksTest {
+protected:
+    VoucherPrinting() { addAccount("18-10-001", "THE INTERNATIONAL PACKAGING AND CARTON COMPANY LTD"); }
+};
+ON_BOTH_ENGINES(VoucherPrinting);
+
+TEST_P(VoucherPrinting, ACashVoucherIsPrintedWithoutItsCashLine) {
+    addVoucher("CP", {2026, 3, 5}, "21-10-001", "19-10-001", 1);
+    addVoucher("CP", {2026, 3, 5}, "18-10-001", "19-10-001", 123456789,
+               "REFUND OF THE ADVANCE FOR ORDER 4711");
+    clerk.choose("mnuPrintVoucher");
+    clerk.type("\n\n\n2\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("Please enter voucher #, empty field doesn't show any voucher",
+                                             "Voucher type is missing, please select voucher type"));
+    clerk.type("c\n\n05032026");
+    clerk.photograph("frmPrintVoucher");
+    clerk.type("\n\n");
+
+    const Printed voucher = clerk.printed();
+    EXPECT_EQ(voucher.caption, "SINGLE VOUCHER");
+    EXPECT_TRUE(voucher.lines.front().contains("CASH PAID VOUCHER"));
+    EXPECT_EQ(voucher.lineWith("TOTAL"), "TOTAL|123,456,789.00|0.00");
+    EXPECT_EQ(clerk.focused(), "cmbVoucherType");
+}
+
+TEST_P(VoucherPrinting, EachListingSelectsItsOwnRows) {
+    addVoucher("JV", {2025, 12, 31}, "21-10-001", "18-10-001", 1); // entered on 01/01/2026, like all
+    addVoucher("BC", {2026, 1, 1}, "18-10-001", "21-10-005", 20);
+    for (int day = 0; day < 30; ++day)
+        addVoucher("CP", QDate(2026, 1, 31).addDays(-day / 5), "21-10-004", "19-10-001", 1000000);
+    addVoucher("CP", {2026, 2, 1}, "21-10-004", "19-10-001", 300);
+
+    clerk.choose("mnuVoucherListing");
+    EXPECT_FALSE(clerk.sees("optRecordTracking"));
+    EXPECT_EQ(clerk.text("mskDateFrom"), "02/01/2000");
+    clerk.choose("mnuRecordTracking");
+    clerk.type("01012026\n31022026\n");
+    EXPECT_THAT(messages.take(), ElementsAre("Wrong date, please enter correct date"));
+    clerk.fill({{"mskDateTo", "31012026"}, {"cmbVoucherTypeSingle", "CP"}});
+    clerk.photograph("frmPrintVoucherListing");
+
+    const struct {
+        QString option, caption, total;
+    } listings[] = {
+        {"optBounceVouchers", "BOUNCE VOUCHERS", "20.00"},
+        {"optSingleVoucher", "CP VOUCHER LISTING", "30,000,000.00"},
+        {"optRecordTracking", "RECORD TRACKING", "30,000,321.00"},
+        {"optAllVouchers", "VOUCHER LISTING", "30,000,020.00"},
+    };
+    for (const auto& listing : listings) {
+        clerk.click(listing.option);
+        clerk.click("cmdDailyVoucherListing");
+        const Printed printed = clerk.printed();
+        EXPECT_EQ(printed.caption, listing.caption);
+        EXPECT_EQ(printed.lineWith("TOTAL|"), "TOTAL|" + listing.total + '|' + listing.total);
+    }
+}
+
+class BillStatus : public BooksTest {
+protected:
+    BillStatus() {
+        addAccount("18-10-001", "ALPHA MILLS");
+        addInvoiceLine(5, "EAST", 100);
+        addInvoiceLine(5, "EAST", 10);
+        addInvoiceLine(5, "WEST", 12000000);
+        addInvoiceLine(7, "EAST", 3000, "DONE");
+        clerk.choose("mnuBillWisePayment");
+        clerk.type("alp\n\n01032026\n31032026\n\n");
+    }
+
+    void addInvoiceLine(int number, const QString& title, int value, const QString& status = "") {
+        db.insert("tblInvoice", {{"InvoiceNo", number},
+                                 {"TitleName", title},
+                                 {"PartyName", "ALPHA MILLS"},
+                                 {"PartyCode", "18-10-001"},
+                                 {"InvoiceDate", QDate(2026, 3, 31)},
+                                 {"TermsOfSale", "CARTONS"},
+                                 {"ValueIncludingTax", value},
+                                 {"Status", status}});
+    }
+};
+ON_BOTH_ENGINES(BillStatus);
+
+TEST_P(BillStatus, AClickMovesOneInvoiceOfOneTitle) {
+    clerk.photograph("frmBillWisePayment");
+    clerk.doubleClickRow("dgPending", 0);
+    EXPECT_THAT(clerk.rows("dgPending"), ElementsAre("5|CARTONS|12,000,000.00|WEST"));
+    EXPECT_THAT(clerk.rows("dgDone"), ElementsAre("5|CARTONS|110.00|EAST", "7|CARTONS|3,000.00|EAST"));
+
+    const QStringList before = contents(db);
+    clerk.click("optPendingPayment");
+    clerk.doubleClickRow("dgDone", 0);
+    clerk.click("optBillWiseSearch");
+    clerk.fill("mskDateTo", "31");
+    clerk.doubleClickRow("dgDone", 0);
+    EXPECT_THAT(messages.take(), ElementsAre("Date is missing, please enter proper date"));
+    EXPECT_EQ(contents(db), before);
+
+    clerk.fill("mskDateTo", "31032026");
+    failEachStatementOf([&] { clerk.doubleClickRow("dgDone", 1); });
+    EXPECT_THAT(clerk.rows("dgDone"), ElementsAre("5|CARTONS|110.00|EAST"));
+}
+
+TEST_P(BillStatus, ThePendingReportLeavesOutWhatIsPaid) {
+    clerk.click("optPendingPayment");
+    clerk.click("cmdSearch");
+    EXPECT_EQ(clerk.printed().lineWith("TOTAL|"), "TOTAL|0.00|12,000,110.00");
+
+    clerk.click("optBillWisePayment");
+    clerk.click("cmdSearch");
+    EXPECT_EQ(clerk.printed().caption, "BILL WISE PAYMENT");
+    EXPECT_EQ(clerk.printed().lineWith("Paid"), "Paid|3,000.00|PENDING|12,000,110.00");
+}
+
+} // namespace
+} // namespace qorb::test
