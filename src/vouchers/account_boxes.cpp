@@ -2,8 +2,8 @@
 
 namespace qorb::vouchers {
 
-AccountBoxes::AccountBoxes(Session& session, const QString& role)
-    : name("cmb" + role + "Name"), code("msk" + role + "Code") {
+AccountBoxes::AccountBoxes(Session& session, const QString& nameBox, const QString& codeBox)
+    : name(nameBox), code(codeBox) {
     keepInStep(session, name, code, UnknownCode::ClearsNameWhenLeft);
     code.onLeave([this] {
         if (name.isEmpty())

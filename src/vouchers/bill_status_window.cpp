@@ -10,7 +10,7 @@ BillGrid::BillGrid(const QString& name, const QString& caption)
            {{"InvoiceNo", "INVOICE #", 1100},
             {"TermsOfSale", "DESC", 1930},
             {"ValueIncludingTax", "AMOUNT", 1400, Format::Money},
-            {"TitleName", "TITLE", 1400}},
+            {"TitleName", "TITLE", 1400, Format::Text, Qt::AlignHCenter}},
            caption) {
     pickOnClick();
     setMinimumWidth(420);

@@ -29,7 +29,7 @@ private:
     OptionButton optBillWiseSearch{"optBillWiseSearch", "CUSTOMER SEARCH", true};
     OptionButton optPendingPayment{"optPendingPayment", "CUSTOMER PENDING PAYMENT"};
     OptionButton optBillWisePayment{"optBillWisePayment", "BILL WISE PAYMENT REPORT"};
-    AccountBoxes m_party{session, "Party"};
+    AccountBoxes m_party{session, "cmbPartyName", "mskPartyCode"};
     Button cmdSearch{"cmdSearch", Picture::Okay};
     Button cmdCancel{"cmdCancel", Picture::Cancel};
     BillGrid dgPending{"dgPending", "PENDING BILL"};

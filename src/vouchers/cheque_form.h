@@ -19,12 +19,12 @@ protected:
 
     TextBox txtVoucherType{"txtVoucherType", 100};
     TextBox txtVoucherNo{"txtVoucherNo", 35, DigitsOnlyKey};
-    AccountBoxes m_party{session, "Party"};
+    AccountBoxes m_party{session, "cmbPartyName", "mskPartyCode"};
     DateBox mskDate{"mskDate"};
     DateBox mskChequeDate{"mskChequeDate"};
     TextBox txtDesc{"txtDesc", 50, UpperNoQuoteKey};
     TextBox txtAmount{"txtAmount", 11, DecimalKey};
-    AccountBoxes m_bank{session, "Bank"};
+    AccountBoxes m_bank{session, "cmbBankName", "mskBankCode"};
     DropDownList cmbCareOf{"cmbCareOf"};
     parties::AddPartyButton cmdAddParty{session};
 

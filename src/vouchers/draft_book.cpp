@@ -75,16 +75,19 @@ Outcome<> Draft::modifyLine(const VoucherKey& header, const VoucherLine& line) {
 }
 
 Outcome<> Draft::deleteLine(const std::optional<ChequeKey>& cheque) {
+    bool wasPosted = false;
     Outcome<> outcome = changeLines([&] {
+        if (!currentLine)
+            return false;
         const QString isLine = "SrNo = ? AND DBCR = ?";
-        return currentLine &&
-               (m_db.execute("DELETE FROM " + workTable + " WHERE " + isLine, {*currentLine, added}) > 0 ||
-                m_db.update(workTable, {{"DBCR", deleted}}, isLine, {*currentLine, loaded}) > 0);
+        wasPosted = m_db.update(workTable, {{"DBCR", deleted}}, isLine, {*currentLine, loaded}) > 0;
+        return wasPosted ||
+               m_db.execute("DELETE FROM " + workTable + " WHERE " + isLine, {*currentLine, added}) > 0;
     });
     if (outcome.refused())
         return outcome;
     m_settledCheques.erase(*currentLine);
-    if (cheque)
+    if (cheque && wasPosted)
         m_releasedCheques.push_back(*cheque);
     return outcome;
 }

@@ -45,7 +45,7 @@ public:
     /// The new line becomes the current one. Like modifyLine(), it puts all lines under `header`.
     void addLine(const VoucherKey& header, const VoucherLine& line);
     Outcome<> modifyLine(const VoucherKey& header, const VoucherLine& line);
-    /// The cheque, when one is named, is to wait again.
+    /// When the line was posted before, the cheque is to wait again.
     Outcome<> deleteLine(const std::optional<ChequeKey>& cheque);
 
     /// The SrNo of the line that modifyLine() and deleteLine() act on.

@@ -49,10 +49,18 @@ bool balances(const std::vector<LedgerLine>& lines) {
     return sum == 0;
 }
 
+/// As the database compares titles.
+struct IgnoringCase {
+    bool operator()(const QString& left, const QString& right) const {
+        return left.compare(right, Qt::CaseInsensitive) < 0;
+    }
+};
+using LinesByTitle = std::map<QString, std::vector<LedgerLine>, IgnoringCase>;
+
 /// Other windows find the rows of their documents by trading title and record number, so a line keeps what
 /// the editor does not show. Invoices of several titles can share one number and date.
-std::map<QString, std::vector<LedgerLine>> byTitle(std::vector<LedgerLine> lines, const Rows& storedRows) {
-    std::map<QString, std::vector<LedgerLine>> titles;
+LinesByTitle byTitle(std::vector<LedgerLine> lines, const Rows& storedRows) {
+    LinesByTitle titles;
     for (const Row& row : storedRows)
         titles.try_emplace(row["TitleName"].text());
 

@@ -31,10 +31,8 @@ VoucherEditor::VoucherEditor(Session& session)
     setUpLineButtons();
     setUpFunctionKeys();
     dgVoucher.onPick([this](const Row& line) { pickLine(line); });
-    onActivate([this] {
-        cmbPartyName.setItems(postableNamesExceptCash(db()), cmbPartyName.text());
-        m_cheque.refill();
-    });
+    dgVoucher.pickOnClick(); // or the line buttons would act on another line than the highlighted one
+    onActivate([this] { refillLists(); });
 }
 
 void VoucherEditor::arrange() {
@@ -112,12 +110,20 @@ void VoucherEditor::setUpLineButtons() {
 /// the list and the buttons from any box.
 void VoucherEditor::setUpFunctionKeys() {
     const auto onKey = [this](Qt::Key key, const Reaction& reaction) {
-        auto* shortcut = new QShortcut(key, &frOuterVoucher, this, reaction, Qt::WidgetWithChildrenShortcut);
+        auto* shortcut = new QShortcut(
+            key, &frOuterVoucher, this, [this, reaction] { attempt(reaction); },
+            Qt::WidgetWithChildrenShortcut);
         shortcut->setAutoRepeat(false);
     };
     onKey(Qt::Key_F5, [this] { cmdNew.click(); });
-    onKey(Qt::Key_F6, [this] { cmdModify.click(); });
-    onKey(Qt::Key_F7, [this] { cmdDelete.click(); });
+    onKey(Qt::Key_F6, [this] {
+        if (!pickHighlightedLine())
+            cmdModify.click();
+    });
+    onKey(Qt::Key_F7, [this] {
+        pickHighlightedLine();
+        cmdDelete.click();
+    });
     onKey(Qt::Key_F8, [this] {
         if (!dgVoucher.rows().empty())
             dgVoucher.focus();
@@ -126,6 +132,12 @@ void VoucherEditor::setUpFunctionKeys() {
 }
 
 // The entry fields
+
+void VoucherEditor::refillLists() {
+    cmbPartyName.setItems(postableNamesExceptCash(db()), cmbPartyName.text());
+    LookupPartyCode(session, cmbPartyName, txtPartyCode); // the typed party may just have been added
+    m_cheque.refill();
+}
 
 void VoucherEditor::proposeNumber() {
     NextVoucherNumber(session, mskDate, txtVoucherNo, cmbVoucherType.text());
@@ -164,14 +176,15 @@ void VoucherEditor::showAccountBalance() {
 }
 
 VoucherLine VoucherEditor::typedLine() const {
+    const Account account = accountNamed(db(), cmbPartyName.text()).value_or(Account());
     const Amount amount = txtAmount.amount();
     const bool isDebit = cmbDBCR.text() == "DR";
-    return {.account = {txtPartyCode.text(), cmbPartyName.text()},
+    return {.account = account,
             .debit = isDebit ? amount : 0,
             .credit = isDebit ? 0 : amount,
             .description = txtDesc.trimmed(),
             .invoiceNo = txtInvoiceNo.text(),
-            .cheque = m_cheque.chequeOf(txtPartyCode.text())};
+            .cheque = m_cheque.chequeOf(account.code)};
 }
 
 // The lines
@@ -221,6 +234,15 @@ void VoucherEditor::pickLine(const Row& line) {
         cmbDBCR.setText(sideOf(balance));
     }
     cmbPartyName.focus();
+}
+
+/// Only while the user is in the list.
+bool VoucherEditor::pickHighlightedLine() {
+    const QModelIndex highlighted = dgVoucher.currentIndex();
+    if (!dgVoucher.hasFocus() || !highlighted.isValid())
+        return false;
+    pickLine(dgVoucher.rows().at(highlighted.row()));
+    return true;
 }
 
 void VoucherEditor::showLines() {

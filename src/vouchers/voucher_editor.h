@@ -12,6 +12,7 @@ class VoucherEditor : public ChildWindow {
 protected:
     explicit VoucherEditor(Session& session);
 
+    void refillLists();
     void proposeNumber();
     /// The type, number and date on screen.
     VoucherKey header() const;
@@ -54,6 +55,7 @@ private:
     void deleteLine();
     void finishLine(const QString& message);
     void pickLine(const Row& line);
+    bool pickHighlightedLine();
     void showLines();
     void showTotals();
 

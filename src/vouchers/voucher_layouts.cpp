@@ -55,21 +55,18 @@ Layout crSingleVoucher() {
 }
 
 Layout crVoucherListing() {
-    const Text voucher = "{VDate} {VoucherType} {VoucherNo} {TitleName}";
     return {
         .name = "crVoucherListing",
         .title = "[TitleText]",
         .subtitle = periodSubtitle,
         .orientation = Orientation::Landscape,
         .order = {"VDate", "VoucherType", "VoucherNo", "SrNo"},
-        .columns = {date("DATE", "VDate").onceFor(voucher),
-                    text("VOUCHER", Text("{VoucherType} {VoucherNo}"), 19).onceFor(voucher),
+        .columns = {date("DATE", "VDate"), text("VOUCHER", Text("{VoucherType} {VoucherNo}"), 19),
                     text("INV #", "InvoiceNo", 15), text("A/C CODE", "PartyCode", 19),
                     text("A/C NAME", "PartyName"), text("DESCRIPTION", "PartyDesc"),
+                    date("ENTERED", "EntryDate"), text("BY", "UserName", 28),
                     money("DEBIT", unlessZero("PartyDR")).totalled(),
-                    money("CREDIT", unlessZero("PartyCR")).totalled(),
-                    date("ENTERED", "EntryDate").onceFor(voucher),
-                    text("BY", "UserName", 28).onceFor(voucher)},
+                    money("CREDIT", unlessZero("PartyCR")).totalled()},
         .groups = {{.key = "{VDate}", .total = "TOTAL OF {VDate:date}"}},
     };
 }

@@ -33,6 +33,8 @@ void frmJournalVoucher::OpenVoucherEntry(const QStringList& types) {
     mskDate.setDate(QDate::currentDate());
     cmbVoucherType.setItemsShowingFirst(types);
     beginNewVoucher();
+    if (isVisible()) // no activation will follow
+        refillLists();
     open();
     mskDate.focus();
 }

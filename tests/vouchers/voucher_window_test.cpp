@@ -103,7 +103,6 @@ TEST_P(Vouchers, ACashVoucherIsEnteredModifiedAndDeletedByKeyboardAlone) {
     clerk.press(Qt::Key_F6);
     clerk.press(Qt::Key_F8);
     clerk.press(Qt::Key_Down);
-    clerk.type("\n");
     clerk.press(Qt::Key_F7);
     EXPECT_THAT(messages.take(), ElementsAre(lineModified, lineDeleted));
     addLine("tele", "2");
@@ -266,6 +265,7 @@ TEST_P(Vouchers, InvoicesStayBalancedAndKeepWhatTheEditorDoesNotShow) {
         clerk.click("cmdModify");
         save();
     };
+    clerk.photograph("frmJournalVoucherModify");
     changeAmount(2);
     changeAmount(3);
     EXPECT_THAT(messages.take(), ElementsAre(lineModified, unbalanced, lineModified, modified));
@@ -310,7 +310,7 @@ TEST_P(Vouchers, AChequeIsSettledOnlyByALineThatIsSaved) {
                                          {"Status", "POST DATED"}});
     }
     const auto settled = [&] {
-        return query("SELECT VoucherNo FROM tblPostDatedCheque WHERE Status = 'POSTED'");
+        return query("SELECT VoucherNo FROM tblPostDatedCheque WHERE Status = 'POSTED' ORDER BY VoucherNo");
     };
     const auto settle = [&](const QString& cheque) {
         clerk.fill({{"cmbCHQVoucherNo", cheque}, {"cmbPartyName", ""}});
@@ -335,16 +335,37 @@ TEST_P(Vouchers, AChequeIsSettledOnlyByALineThatIsSaved) {
     save();
     EXPECT_THAT(messages.take(), ElementsAre(lineDeleted, saved));
     EXPECT_THAT(settled(), ElementsAre("2"));
+
+    // The boxes go on naming a cheque after the voucher that settled it has been saved.
+    clerk.type("\n\n\n");
+    settle("3");
+    save();
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    clerk.type("\n\n\n");
+    addLine("alp", "1");
+    addLine("alp", "2");
+    clerk.press(Qt::Key_F8);
+    clerk.press(Qt::Key_F7);
+    save();
+    EXPECT_THAT(settled(), ElementsAre("2", "3"));
+
+    load("CR", "2");
+    clerk.press(Qt::Key_F7);
+    save();
+    EXPECT_THAT(messages.take(), ElementsAre(lineDeleted, saved, lineDeleted, modified));
+    EXPECT_THAT(settled(), ElementsAre("2"));
 }
 
 TEST_P(Vouchers, LinesSurviveAVisitToThePartyWindowAndARefusalToClose) {
     begin("mnuPJournalVoucher");
     addLine("alp", "5");
+    clerk.type("beta");
     clerk.click("cmdAddParty");
     addAccount("18-10-002", "BETA");
     clerk.click("cmdPartyCancel");
     clerk.click("imgCancel");
     EXPECT_THAT(messages.take(), ElementsAre(closeQuestion));
+    EXPECT_EQ(clerk.text("txtPartyCode"), "18-10-002");
     addLine("bet", "5");
     EXPECT_EQ(clerk.text("txtTotalCredit"), "10");
 
