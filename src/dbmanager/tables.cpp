@@ -230,6 +230,7 @@ const std::vector<Index>& indexes() {
 
         {"ixPurchaseNumber", "tblPurchaseStock", "VoucherType, VoucherNo"},
         {"ixPurchaseRecord", "tblPurchaseStock", "VoucherType, RecordNo"},
+        {"ixPurchaseBill", "tblPurchaseStock", "VoucherType, BillNo, RecordNo"},
 
         {"ixSalaryNumber", "tblEmployeeSalary", "VoucherNo"},
     };

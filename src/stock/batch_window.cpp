@@ -1,0 +1,134 @@
+#include "stock/batch_window.h"
+
+namespace qorb::stock {
+namespace {
+
+const QString typeMissing = "Type/Colour is missing, please select type/colour";
+const QString modified = "Stock has modified successfully";
+const QString deleted = "Stock has deleted successfully";
+
+} // namespace
+
+frmStockModify::frmStockModify(Session& session)
+    : ChildWindow(session, "frmStockModify", "MODIFY STOCK"), frOuterStockModify(addSelectionFrame()),
+      frOuterStock(addEditingFrame()) {
+    showOnly(frOuterStockModify);
+
+    onActivate([this] { FillPartyCombo(this->session, cmbPartyName); });
+    m_kinds.onChosen([this] { m_selection.FillBrandCombo(); });
+    cmdOkay.onClick([this] { load(); });
+    cmdCancel.onClick([this] { hide(); });
+
+    showCodeOfName(session, cmbPartyName, txtPartyCode);
+    dgVoucher.onPick([this](const Row& batch) { pick(batch); });
+    wireRowButtons();
+    cmdModifyStock.onClick([this] { finish(saveBuffer(db(), m_loaded), modified); });
+    cmdDeleteStock.onClick([this] {
+        if (confirm("Are you sure you want to delete this stock"))
+            finish(deleteBufferedBatches(db(), m_loaded), deleted);
+    });
+}
+
+Frame& frmStockModify::addSelectionFrame() {
+    Frame& frame = addFrame("MODIFY STOCK", {"frOuterStockModify", "frTitleStock", "lblTitleStock"});
+    frame.setContent(column({m_kinds.arranged("frChk", 2),
+                             fields({{"BRAND NAME :", cmbBrandNameModify}, {"TYPE/COLOUR :", cmbTypeModify}}),
+                             panel("frButton", buttons({cmdOkay, cmdCancel}))}),
+                     440);
+    return frame;
+}
+
+Frame& frmStockModify::addEditingFrame() {
+    txtPartyCode.setLocked();
+    for (TextBox* figure : {&txtUnits, &txtUnitPrice}) {
+        figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        figure->setWidthInCharacters(9);
+    }
+    const Item boxes = strip({{"BRAND NAME", stretched(cmbBrandName, 3)},
+                              {"TYPE/COLOUR", stretched(cmbType, 3)},
+                              {"PARTY NAME", stretched(cmbPartyName, 4)},
+                              {"PARTY CODE", txtPartyCode},
+                              {"DATE", mskDate},
+                              {"UNIT", txtUnits},
+                              {"UNIT PRICE", txtUnitPrice}});
+    Frame& frame = addFrame("STOCK", {"frOuterStock"});
+    frame.setContent(
+        column({dgVoucher,
+                borderedPanel("frDebitButton", {}, column({boxes, buttons({cmdModify, cmdDelete})})),
+                panel("frSave", buttons({cmdDeleteStock, cmdModifyStock}))}),
+        960);
+    return frame;
+}
+
+void frmStockModify::wireRowButtons() {
+    const Check partyFilled = filled(cmbPartyName, "Party name is missing, please select party name");
+    cmdModify.onClick({filled(cmbBrandName, brandMissing), filled(cmbType, typeMissing), partyFilled,
+                       filled(txtUnits, "Units is missing, please enter units"),
+                       filled(txtUnitPrice, "Unit price is missing, please enter unit price"),
+                       require([this] { return accountWithCode(db(), txtPartyCode.text()).has_value(); },
+                               "Party name not found, please enter correct party name", cmbPartyName),
+                       openDate(mskDate)},
+                      [this] { finishRow(modifyBufferedBatch(db(), typedBatch()), modified); });
+    cmdDelete.onClick({filled(txtUnits, noBatchPicked), openDate(mskDate), partyFilled},
+                      [this] { finishRow(markBatchDeleted(db(), m_pickedSrNo), deleted); });
+}
+
+void frmStockModify::load() {
+    emptyBuffer(db());
+    if (!allPass({filled(cmbBrandNameModify, brandMissing), filled(cmbTypeModify, typeMissing)}))
+        return;
+    m_loaded = m_selection.chosen();
+    loadBatches(db(), m_loaded);
+    dgVoucher.setRows(bufferedBatches(db()));
+    m_brands.FillBrandCombo();
+    showOnly(frOuterStock);
+    setTabOrder({&cmbBrandName, &cmbType, &cmbPartyName, &txtPartyCode, &mskDate, &txtUnits, &txtUnitPrice,
+                 &cmdModify, &cmdDelete, &cmdModifyStock, &cmdDeleteStock});
+    cmbBrandName.focus();
+}
+
+void frmStockModify::pick(const Row& batch) {
+    m_pickedSrNo = batch["SrNo"].whole();
+    cmbBrandName.setText(batch["BrandName"].text());
+    cmbType.setText(batch["Type"].text());
+    mskDate.setDate(batch["StockDate"].date());
+    cmbPartyName.setText(batch["PartyName"].text());
+    txtPartyCode.setText(batch["PartyCode"].text());
+    txtUnits.setValue(batch["Units"]);
+    txtUnitPrice.setValue(batch["UnitPrice"]);
+}
+
+Batch frmStockModify::typedBatch() const {
+    session.gVoucherDate = mskDate.date();
+    return {.srNo = m_pickedSrNo,
+            .brand = cmbBrandName.text(),
+            .type = cmbType.text(),
+            .supplier = {txtPartyCode.text(), cmbPartyName.text()},
+            .units = txtUnits.whole(),
+            .unitPrice = txtUnitPrice.amount(),
+            .date = session.gVoucherDate};
+}
+
+void frmStockModify::finishRow(const Outcome<>& outcome, const QString& success) {
+    if (refused(outcome))
+        return;
+    inform(success);
+    clearAll({&txtUnits, &txtUnitPrice});
+    cmbBrandName.focus();
+    dgVoucher.setRows(bufferedBatches(db()));
+}
+
+void frmStockModify::finish(const Outcome<int>& missed, const QString& success) {
+    if (refused(missed))
+        return;
+    if (*missed == 0)
+        inform(success);
+    else
+        refuse(
+            {QString("%1 of these batches had been changed or deleted by another user and were left alone; "
+                     "any others have been done")
+                 .arg(*missed)});
+    unload();
+}
+
+} // namespace qorb::stock

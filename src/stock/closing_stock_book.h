@@ -1,0 +1,30 @@
+#pragma once
+
+#include "stock/voucher_book.h"
+
+// Closing-stock vouchers live in the ledger alone. Each line is two rows that share its record number: the
+// party account debited and the purchase account credited.
+
+namespace qorb::stock {
+
+struct ClosingLine {
+    QString description;
+    Amount amount;
+    AccountNames accounts;
+};
+
+qint64 nextClosingNo(db::Connection& db);
+/// Record numbers run within a voucher.
+qint64 nextClosingRecordNo(db::Connection& db, qint64 voucherNo);
+
+/// SrNo (of the debit), RecordNo, VDate, ItemDesc, Amount, PartyName and PurchaseName of each line.
+Rows closingLines(db::Connection& db, qint64 voucherNo);
+
+/// Returns the voucher number under which the line was saved.
+Outcome<qint64> addClosingLine(db::Connection& db, const VoucherHead& voucher, const ClosingLine& line,
+                               const Stamp& stamp);
+Outcome<> modifyClosingLine(db::Connection& db, qint64 srNo, const VoucherHead& voucher,
+                            const ClosingLine& line, const Stamp& stamp);
+Outcome<> deleteClosingLine(db::Connection& db, qint64 srNo, qint64 voucherNo);
+
+} // namespace qorb::stock

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "stock/closing_stock_book.h"
+#include "stock/voucher_form.h"
+
+namespace qorb::stock {
+
+/// Takes the goods that are left at the end of a period out of the purchase accounts.
+class frmClosingStock : public VoucherForm {
+public:
+    explicit frmClosingStock(Session& session);
+
+private:
+    ClosingLine typedLine() const { return {txtItemDesc.text(), txtAmount.amount(), typedAccounts()}; }
+    qint64 nextRecordNo() const override;
+    void showVoucher();
+
+    void pick(const Row& line);
+    void newVoucher();
+    void save();
+    void modify();
+    void remove();
+    void turnToNextLine();
+
+    TextBox txtAmount{"txtAmount", 16, DecimalKey};
+    DisplayBox txtTotal{"txtTotal"};
+    /// The voucher whose lines the grid holds.
+    qint64 m_shownNumber = 0;
+};
+
+} // namespace qorb::stock

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "stock/voucher_book.h"
+
+// Suppliers' bills. A bill is the lines that share a voucher number. After every change its ledger rows are
+// worked out afresh from the stored lines, so nothing that a window shows or remembers can part the two.
+
+namespace qorb::stock {
+
+/// What every line of a bill repeats.
+struct Bill {
+    VoucherHead voucher;
+    QString billNo;
+    AccountNames accounts;
+    Amount freight;
+    double taxPercent = 0;
+};
+
+struct BillLine {
+    QString description;
+    QString weight;
+    double quantity = 0;
+    QString unitType;
+    double rate = 0;
+};
+
+struct StoredBillLine {
+    Bill bill;
+    BillLine line;
+    qint64 recordNo = 0;
+    Amount amount;
+};
+
+/// Who posts a bill, and in whose care. The care-of name is kept in the ledger only.
+struct Poster {
+    Stamp stamp;
+    QString careOf;
+};
+
+struct BillTotals {
+    Amount goods;
+    Amount tax;
+    Amount freight;
+
+    Amount supplierCredit() const { return goods + tax; }
+    Amount net() const { return goods + tax + freight; }
+};
+
+/// Line amounts and the tax are whole numbers.
+Amount lineAmount(double quantity, double rate);
+BillTotals billTotals(Amount goods, double taxPercent, Amount freight);
+/// Of the stored lines of one bill.
+BillTotals billTotals(std::span<const Row> lines);
+
+qint64 nextPurchaseNo(db::Connection& db);
+/// Record numbers run over all bills.
+qint64 nextPurchaseRecordNo(db::Connection& db);
+
+/// The sum of the voucher's lines; nothing when it has none.
+std::optional<Amount> storedGoods(db::Connection& db, qint64 voucherNo);
+/// The voucher's stored header; nothing when it has no lines.
+std::optional<Bill> storedBill(db::Connection& db, qint64 voucherNo);
+/// Suppliers number their bills as they like, so these may be the lines of several vouchers.
+Rows linesWithBillNo(db::Connection& db, const QString& billNo);
+std::optional<StoredBillLine> storedBillLine(db::Connection& db, qint64 srNo);
+
+/// Gives the whole voucher the bill's header. Returns the voucher number under which the line was saved.
+Outcome<qint64> addBillLine(db::Connection& db, const Bill& bill, const BillLine& line, const Poster& poster);
+/// Gives the whole voucher the bill's header.
+Outcome<> modifyBillLine(db::Connection& db, qint64 srNo, const Bill& bill, const BillLine& line,
+                         const Poster& poster);
+/// The bill's voucher and bill numbers must be the line's. The remaining lines keep their header.
+Outcome<> deleteBillLine(db::Connection& db, qint64 srNo, const Bill& bill, const Poster& poster);
+
+} // namespace qorb::stock

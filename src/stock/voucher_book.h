@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/ledger.h"
+
+// What purchase bills and closing-stock vouchers have in common. Both are saved one line at a time, and
+// both post between a party and a purchase account.
+
+namespace qorb::stock {
+
+/// Which voucher a line goes into, and the date that the whole voucher then has.
+struct VoucherHead {
+    qint64 number = 0;
+    /// The number was free when the window proposed it, so whatever has it now is somebody else's.
+    bool isNew = false;
+    QDate date;
+};
+
+struct AccountNames {
+    QString party;
+    QString purchase;
+};
+
+struct AccountPair {
+    Account party;
+    Account purchase;
+};
+
+inline const Refusal sameAccounts{
+    "Purchase A/C and Party A/C can not be same. Please change atleast one A/C.", "PartyName"};
+inline const Refusal lineNotFound{
+    "This line is not in the voucher, please select the line from the list again"};
+
+/// Refuses a name that no account has, and one account on both sides.
+Outcome<AccountPair> accountsNamed(db::Connection& db, const AccountNames& names);
+
+enum class GroupAccounts { LeftOut, Included };
+
+/// The accounts that purchases are booked to, the oldest first.
+QStringList purchaseAccountNames(db::Connection& db, GroupAccounts groups);
+
+} // namespace qorb::stock

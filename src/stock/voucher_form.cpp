@@ -1,0 +1,108 @@
+#include "stock/voucher_form.h"
+
+namespace qorb::stock {
+
+VoucherForm::VoucherForm(Session& session, const QString& name, const QString& title,
+                         std::vector<GridColumn> columns)
+    : ChildWindow(session, name, title), dg("dg", std::move(columns)) {
+    hideMinimizeImage();
+    txtVoucherNo.setFixedWidth(mskDate.width());
+    txtRecordNo.setFixedWidth(mskDate.width());
+    txtRecordNo.setLocked();
+    mskDate.setDate(QDate::currentDate());
+
+    pairUp(cmbPartyName, mskPartyCode);
+    pairUp(cmbPurchaseName, mskPurchaseCode);
+    dgSearch.serve(cmbPartyName, mskPartyCode, &mskPartyCode);
+}
+
+void VoucherForm::pairUp(ComboBox& name, CodeBox& code) {
+    keepInStep(session, name, code, UnknownCode::ClearsNameWhenLeft);
+    code.onLeave([&name, &code] {
+        if (name.isEmpty())
+            code.clear();
+    });
+}
+
+void VoucherForm::openFor(Action action) {
+    cmdSave.setVisible(action == Action::Save);
+    cmdModify.setVisible(action == Action::Modify);
+    cmdDelete.setVisible(action == Action::Delete);
+    open();
+}
+
+void VoucherForm::arrange(const std::vector<Field>& allFields, const std::vector<Item>& otherButtons) {
+    std::vector<Item> allButtons{cmdSave, cmdModify, cmdDelete};
+    allButtons.insert(allButtons.end(), otherButtons.begin(), otherButtons.end());
+    addFrame(windowTitle())
+        .setContent(column({row({column({fields(allFields), spring()}), stretched(dg)}),
+                            panel("frButton", buttons(allButtons))}));
+}
+
+void VoucherForm::wire(const std::vector<Check>& checks, const Actions& actions) {
+    const Check accountsDiffer = require([this] { return cmbPartyName.text() != cmbPurchaseName.text(); },
+                                         sameAccounts.message, cmbPartyName);
+    const Check lineIsSound = [checks] { return allPass(checks); };
+    const Check renewRecordNo = [this] {
+        NextRecordNo();
+        return true;
+    };
+    const Check picked = require([this] { return m_pickedSrNo != 0; },
+                                 "No line is selected, please select a line from the list", dg);
+
+    cmdSave.checks({accountsDiffer, renewRecordNo, lineIsSound});
+    cmdSave.onClick(actions.save);
+    cmdModify.checks({accountsDiffer, lineIsSound});
+    cmdModify.onClick({picked}, actions.modify);
+    cmdDelete.checks({accountsDiffer, lineIsSound});
+    cmdDelete.onClick({picked}, actions.remove);
+}
+
+Check VoucherForm::voucherNoFilled() {
+    return filled(txtVoucherNo, "Voucher # is missing, please enter voucher #.");
+}
+
+Check VoucherForm::knownAccounts() {
+    return [this] { return !refused(accountsNamed(db(), typedAccounts())); };
+}
+
+VoucherHead VoucherForm::typedVoucher() const {
+    session.gVoucherDate = mskDate.date();
+    return {txtVoucherNo.whole(), isNewVoucher(), session.gVoucherDate};
+}
+
+void VoucherForm::showAccounts(const AccountNames& accounts) {
+    cmbPartyName.setText(accounts.party);
+    cmbPurchaseName.setText(accounts.purchase);
+}
+
+void VoucherForm::showFreeNumber(qint64 number) {
+    m_freeNumber = number;
+    txtVoucherNo.setValue(number);
+}
+
+void VoucherForm::showStoredNumber(qint64 number) {
+    if (m_freeNumber == number)
+        m_freeNumber.reset();
+    txtVoucherNo.setValue(number);
+}
+
+void VoucherForm::showSavedNumber(qint64 saved) {
+    const qint64 proposed = txtVoucherNo.whole();
+    if (isNewVoucher())
+        m_freeNumber.reset();
+    showStoredNumber(saved);
+    informOfRenumbering(proposed, saved);
+}
+
+void VoucherForm::NextRecordNo() {
+    m_pickedSrNo = 0;
+    txtRecordNo.setValue(nextRecordNo());
+}
+
+void VoucherForm::showPicked(qint64 srNo, qint64 recordNo) {
+    m_pickedSrNo = srNo;
+    txtRecordNo.setValue(recordNo);
+}
+
+} // namespace qorb::stock

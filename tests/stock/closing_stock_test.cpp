@@ -1,0 +1,93 @@
+#include "stock/voucher_book.h"
+#include "support/workstation.h"
+
+namespace qorb::test {
+namespace {
+
+using testing::ElementsAre;
+
+const QString saved = "i: Closing stock has been saved successfully.";
+
+class ClosingStock : public BooksTest {
+protected:
+    ClosingStock() {
+        addAccount("12-10-001", "STOCK IN HAND");
+        addAccount("20-12-001", "PAPER PURCHASES");
+        addAccount("20-12-002", "BOARD PURCHASES");
+    }
+
+    /// Leaves the focus in the description of the next line.
+    static void enterFirstLine(Workstation& who) {
+        who.type("\n\n30062026\nstock\n\nart paper\n1250.75\npaper\n\n\n");
+    }
+
+    QStringList ledger() {
+        return query(
+            "SELECT VoucherNo, RecordNo, VDate, PartyCode, PartyBalance, PartyDesc FROM tblPartyBalance "
+            "WHERE VoucherType = 'CS' ORDER BY SrNo");
+    }
+};
+ON_BOTH_ENGINES(ClosingStock);
+
+TEST_P(ClosingStock, EachLineIsADebitAndACreditUnderTheVouchersOneDate) {
+    clerk.choose("mnuEnterClosingStock");
+    enterFirstLine(clerk);
+    clerk.type("board\n\nboard\n\n");
+    clerk.type("300");
+    clerk.fill("mskDate", "29062026");
+    EXPECT_THAT(messages.take(), ElementsAre(saved, "Amount must be greater than 0, please enter again"));
+    failEachStatementOf([&] { clerk.click("cmdSave"); });
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_THAT(ledger(),
+                ElementsAre("1|1|2026-06-29|12-10-001|1250.75|ART PAPER",
+                            "1|1|2026-06-29|20-12-001|-1250.75|ART PAPER",
+                            "1|2|2026-06-29|12-10-001|300|BOARD", "1|2|2026-06-29|20-12-002|-300|BOARD"));
+    EXPECT_EQ(clerk.text("txtTotal"), "1550.75");
+    clerk.photograph("frmClosingStock");
+    clerk.click("imgCancel");
+
+    clerk.choose("mnuModifyClosingStock");
+    clerk.type("1");
+    clerk.press(Qt::Key_Backtab);
+    clerk.type("\n"); // picks the first line
+    clerk.fill({{"txtAmount", "0.1"}, {"cmbPurchaseName", "BOARD PURCHASES"}});
+    failEachStatementOf([&] { clerk.click("cmdModify"); });
+    EXPECT_THAT(messages.take(), ElementsAre("i: Closing stock has been modified successfully."));
+
+    clerk.choose("mnuDeleteClosingStock");
+    clerk.fill("txtAmount", "5");
+    clerk.click("cmdDelete");
+    EXPECT_THAT(messages.take(), ElementsAre("No line is selected, please select a line from the list"));
+    clerk.doubleClickRow("dg", 1);
+    failEachStatementOf([&] { clerk.click("cmdDelete"); });
+    EXPECT_THAT(messages.take(), ElementsAre("i: Closing stock has been deleted successfully."));
+    EXPECT_THAT(ledger(), ElementsAre("1|1|2026-06-29|12-10-001|0.1|ART PAPER",
+                                      "1|1|2026-06-29|20-12-002|-0.1|ART PAPER"));
+}
+
+TEST_P(ClosingStock, TwoWorkstationsNeitherShareANumberNorReviveALine) {
+    Workstation other{database};
+    clerk.choose("mnuEnterClosingStock");
+    other.choose("mnuEnterClosingStock");
+    enterFirstLine(clerk);
+    enterFirstLine(other);
+    EXPECT_THAT(messages.take(),
+                ElementsAre(saved, "i: Number 1 has been taken meanwhile, so this has been saved as number 2",
+                            saved));
+
+    clerk.choose("mnuModifyClosingStock");
+    clerk.doubleClickRow("dg", 0);
+    other.choose("mnuDeleteClosingStock");
+    other.fill("txtVoucherNo", "1");
+    other.type("\n");
+    other.doubleClickRow("dg", 0);
+    other.click("cmdDelete");
+    clerk.click("cmdModify");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("i: Closing stock has been deleted successfully.", stock::lineNotFound.message));
+    EXPECT_THAT(ledger(), ElementsAre("2|1|2026-06-30|12-10-001|1250.75|ART PAPER",
+                                      "2|1|2026-06-30|20-12-001|-1250.75|ART PAPER"));
+}
+
+} // namespace
+} // namespace qorb::test
