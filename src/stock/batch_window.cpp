@@ -56,7 +56,9 @@ Frame& frmStockModify::addEditingFrame() {
         column({dgVoucher,
                 borderedPanel("frDebitButton", {}, column({boxes, buttons({cmdModify, cmdDelete})})),
                 panel("frSave", buttons({cmdDeleteStock, cmdModifyStock}))}),
-        960);
+        880);
+    setTabOrder({&cmbBrandName, &cmbType, &cmbPartyName, &txtPartyCode, &mskDate, &txtUnits, &txtUnitPrice,
+                 &cmdModify, &cmdDelete, &cmdModifyStock, &cmdDeleteStock});
     return frame;
 }
 
@@ -82,8 +84,6 @@ void frmStockModify::load() {
     dgVoucher.setRows(bufferedBatches(db()));
     m_brands.FillBrandCombo();
     showOnly(frOuterStock);
-    setTabOrder({&cmbBrandName, &cmbType, &cmbPartyName, &txtPartyCode, &mskDate, &txtUnits, &txtUnitPrice,
-                 &cmdModify, &cmdDelete, &cmdModifyStock, &cmdDeleteStock});
     cmbBrandName.focus();
 }
 

@@ -4,10 +4,10 @@ namespace qorb::stock {
 
 frmClosingStock::frmClosingStock(Session& session)
     : VoucherForm(session, "frmClosingStock", "CLOSING STOCK",
-                  {{"ItemDesc", "DESC", 2300},
-                   {"PartyName", "PARTY A/C", 1900},
-                   {"PurchaseName", "PURCHASE A/C", 1900},
-                   {"Amount", "AMOUNT", 1700, Format::Money}}) {
+                  {{"ItemDesc", "DESC", 1900},
+                   {"PartyName", "PARTY A/C", 2000},
+                   {"PurchaseName", "PURCHASE A/C", 2250},
+                   {"Amount", "AMOUNT", 1650, Format::Money}}) {
     arrange({{"VOUCHER #:", txtVoucherNo},
              {"RECORD #:", txtRecordNo},
              {"DATE:", mskDate},
