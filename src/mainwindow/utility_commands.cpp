@@ -4,6 +4,7 @@
 #include "core/user_window.h"
 #include "mainwindow/commands.h"
 #include "parties/opening_balance_window.h"
+#include "reports/year_end_window.h"
 
 namespace qorb {
 namespace {
@@ -30,7 +31,7 @@ Commands utilityCommands() {
         {"mnuUChangePassword", opensWith(&frmUser::openForPasswordChange)},
         {"mnuUUpdateUser", guardedAs(UpdateUser, opensWith(&frmUser::openForUpdate))},
         {"mnuUClosingDate", guardedAs(ClosingDate, opensWith(&frmClosingDate::openWithStoredDate))},
-        {"mnuEndYearProcessing", guardedAs(EndOfYear, [](Session&) {})},
+        {"mnuEndYearProcessing", guardedAs(EndOfYear, opens<reports::frmEndYearProcessing>)},
         {"mnuPModifyBalance",
          guardedAs(ModifyBalance, opensWith(&parties::frmOpeningBalance::openForModification))},
         {"mnuAKorvelsSoft", showAbout},
