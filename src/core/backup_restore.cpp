@@ -4,9 +4,10 @@
 
 namespace qorb {
 
-void BackupRestore::BackupDatabaseToFile(const QString& databaseName, const QString& path) {
+void BackupRestore::BackupDatabaseToFile(const QString& databaseName, const QString& path,
+                                         const std::function<void()>& meanwhile) {
     try {
-        db::writeBackup(m_connection, databaseName, path);
+        db::writeBackup(m_connection, databaseName, path, meanwhile);
     } catch (const Failure& failure) {
         throw Failure("The backup has failed. " + failure.message());
     }

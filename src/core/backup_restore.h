@@ -11,8 +11,10 @@ public:
     explicit BackupRestore(db::Connection& connection) : m_connection(connection) {}
 
     /// Adds a backup set, labelled with the database's name, to the file, and returns when it is safe on the
-    /// disk. A Failure leaves the file's earlier sets as they were.
-    void BackupDatabaseToFile(const QString& databaseName, const QString& path);
+    /// disk. A Failure leaves the file's earlier sets as they were. `meanwhile` is called often enough to
+    /// keep a window painted.
+    void BackupDatabaseToFile(const QString& databaseName, const QString& path,
+                              const std::function<void()>& meanwhile = {});
 
 private:
     db::Connection& m_connection;

@@ -117,11 +117,17 @@ void writeTable(Connection& connection, const QString& table, const BackupFile::
 
 } // namespace
 
-void writeBackup(Connection& connection, const QString& database, const QString& path) {
+void writeBackup(Connection& connection, const QString& database, const QString& path,
+                 const std::function<void()>& afterBlock) {
     BackupFile::append(path, database, [&](const BackupFile::BlockSink& sink) {
+        const auto write = [&](const QByteArray& block) {
+            sink(block);
+            if (afterBlock)
+                afterBlock();
+        };
         connection.snapshot([&] {
             for (const QString& table : Structure(connection).tables())
-                writeTable(connection, table, sink);
+                writeTable(connection, table, write);
         });
     });
 }
