@@ -112,7 +112,8 @@ Outcome<> checkNewYear(const Period& newYear) {
     return {};
 }
 
-QString backUpBeforeYearEnd(db::Connection& db, const QString& databaseName, const QString& folder) {
+QString backUpBeforeYearEnd(db::Connection& db, const QString& databaseName, const QString& folder,
+                            const std::function<void()>& meanwhile) {
     if (!QDir().mkpath(folder))
         throw Failure(QString("The backup has failed. The folder %1 cannot be made").arg(folder));
     const QString stem =
@@ -121,7 +122,7 @@ QString backUpBeforeYearEnd(db::Connection& db, const QString& databaseName, con
     QString path = stem + ".bak";
     for (int copy = 2; QFile::exists(path); ++copy)
         path = stem + '-' + QString::number(copy) + ".bak";
-    BackupRestore(db).BackupDatabaseToFile(databaseName, path);
+    BackupRestore(db).BackupDatabaseToFile(databaseName, path, meanwhile);
     return path;
 }
 

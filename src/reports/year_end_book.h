@@ -13,7 +13,8 @@ using YearEndProgress = std::function<void(int)>;
 Outcome<> checkNewYear(const Period& newYear);
 
 /// Backs the database up into a new, dated file of the folder, and returns the file's path.
-QString backUpBeforeYearEnd(db::Connection& db, const QString& databaseName, const QString& folder);
+QString backUpBeforeYearEnd(db::Connection& db, const QString& databaseName, const QString& folder,
+                            const std::function<void()>& meanwhile);
 
 /// All or nothing:
 /// - folds the ledger rows before the new year into opening rows dated its eve. The accounts of the balance

@@ -58,9 +58,9 @@ Outcome<QString> frmEndYearProcessing::backUpAndClose(const Period& newYear) {
         pgbProcessing.setValue(0);
     });
 
-    showProgress("WRITING THE BACKUP", 0);
     const QString backup =
-        backUpBeforeYearEnd(db(), session.gDatabaseName, Settings::dataFolder() + "/backups");
+        backUpBeforeYearEnd(db(), session.gDatabaseName, Settings::dataFolder() + "/backups",
+                            [this] { showProgress("WRITING THE BACKUP", 0); });
     const Outcome<> closed = closeYear(db(), newYear, session.stamp(), [this](int percent) {
         showProgress("CLOSING THE OLD YEAR", percent);
     });
