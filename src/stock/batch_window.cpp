@@ -20,6 +20,7 @@ frmStockModify::frmStockModify(Session& session)
     cmdCancel.onClick([this] { hide(); });
 
     showCodeOfName(session, cmbPartyName, txtPartyCode);
+    dgVoucher.pickOnClick();
     dgVoucher.onPick([this](const Row& batch) { pick(batch); });
     wireRowButtons();
     cmdModifyStock.onClick([this] { finish(saveBuffer(db(), m_loaded), modified); });

@@ -6,6 +6,7 @@ VoucherForm::VoucherForm(Session& session, const QString& name, const QString& t
                          std::vector<GridColumn> columns)
     : ChildWindow(session, name, title), dg("dg", std::move(columns)) {
     hideMinimizeImage();
+    dg.pickOnClick(); // or Delete, which does not ask, could take another line than the one just clicked
     txtVoucherNo.setFixedWidth(mskDate.width());
     txtRecordNo.setFixedWidth(mskDate.width());
     txtRecordNo.setLocked();
