@@ -46,8 +46,7 @@ void showCodeOfName(Session& session, EntryBox& name, EntryBox& code) {
 }
 
 PartySearchGrid::PartySearchGrid(Form& form, Session& session, const QString& name)
-    : PopupGrid(form, name, {{"PartyCode", "A/C CODE", 2000}, {"PartyName", "A/C NAME", 10900}}),
-      m_session(session) {}
+    : PopupGrid(form, name, {}), m_session(session) {}
 
 void PartySearchGrid::serve(EntryBox& name, EntryBox& code, Control* next) {
     name.control().onKey(Qt::Key_Escape,
@@ -56,6 +55,8 @@ void PartySearchGrid::serve(EntryBox& name, EntryBox& code, Control* next) {
 }
 
 void PartySearchGrid::SearchPartyByWords(EntryBox& name, EntryBox& code, Control* next) {
+    // Set for each search, because a window may show other searches in the same grid.
+    setColumns({{"PartyCode", "A/C CODE", 2000}, {"PartyName", "A/C NAME", 10900}});
     popUp(name.control(), partiesWithWords(m_session.db(), name.typedText()),
           [&name, &code, next](const Row& party) {
               name.setText(party["PartyName"].text());

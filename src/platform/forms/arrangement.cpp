@@ -83,6 +83,12 @@ Field::Field(Label& label, Item item, int span) : label(&label), item(item), spa
         named->setAccessibleName(label.text().remove(':').trimmed());
 }
 
+Field::Field(QAbstractButton& toggle, Item item, int span) : label(&toggle), item(item), span(span) {
+    toggle.setFont(Label({}).font());
+    if (QWidget* named = item.widget())
+        named->setAccessibleName(toggle.text());
+}
+
 Item row(const std::vector<Item>& items) {
     return box<QHBoxLayout>(items, gap);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
 
@@ -42,8 +43,10 @@ struct Field {
     Field(const QString& caption, Item item, int span = 1);
     /// For a caption that the window changes or hides.
     Field(Label& label, Item item, int span = 1);
+    /// For a check box that stands in the place of the caption.
+    Field(QAbstractButton& toggle, Item item, int span = 1);
 
-    QLabel* label;
+    QWidget* label;
     Item item;
     /// How many of the columns of fields() it takes.
     int span;
