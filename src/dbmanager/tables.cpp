@@ -218,6 +218,12 @@ const std::vector<Index>& indexes() {
         {"ixInvoiceTitle", "tblInvoice", "TitleName, InvoiceNo"},
         {"ixInvoiceParty", "tblInvoice", "PartyCode, InvoiceDate"},
         {"ixInvoiceChallan", "tblInvoice", "ChallanNo, TitleName"},
+        {"ixInvoiceDate", "tblInvoice", "InvoiceDate"},
+        // What the invoice window's lists are filled from.
+        {"ixInvoiceTerms", "tblInvoice", "TermsOfSale, SrNo"},
+        {"ixInvoiceDescription", "tblInvoice", "Description"},
+        {"ixOrderCode", "tblPurchaseOrder", "PartyCode, PartyPONo"},
+        {"ixChallanCode", "tblDeliveryChallan", "PartyCode, PONo, DeliveryChallanNo"},
 
         {"ixOrderNumber", "tblPurchaseOrder", "TitleName, PONo"},
         {"ixOrderRecord", "tblPurchaseOrder", "RecordNo"},

@@ -1,0 +1,138 @@
+#include "sales/invoice_book.h"
+
+#include "core/ledger.h"
+
+namespace qorb::sales {
+namespace {
+
+/// What a staged line and a stored one have in common, but for CED: that is text in one and a number in
+/// the other.
+const QString lineColumns =
+    "TermsOfSale, InvoiceNo, InvoiceDate, PartyCode, PartyName, Description, PONo, Quantity, Rate, Price, "
+    "RateOfSaleTax, SaleTaxPayable, ValueIncludingTax, ChallanNo, GateEntryNo, Type, TitleName, JobNo, "
+    "InvoiceDesc, DTRE, Weight, FurtherTax, DescCode";
+const QString storedColumns = lineColumns + ", CED";
+const QString selectStaged = "SELECT " + lineColumns + ", CAST(CED AS double precision) FROM tblInvoiceEmpty";
+
+const QString hasKey = "TitleName = ? AND InvoiceNo = ? AND InvoiceDate = ?";
+
+const Refusal overtaken{"This Invoice has been changed or deleted meanwhile, please open it again"};
+
+db::Parameters valuesOf(const InvoiceKey& key) {
+    return {key.title, key.number, key.date};
+}
+
+DocumentKey ledgerKeyOf(const InvoiceKey& key) {
+    return {"SV", key.number, key.date, key.title};
+}
+
+bool isNumberUsed(db::Connection& db, const InvoiceToSave& invoice) {
+    const InvoiceKey& key = invoice.key;
+    if (invoice.loaded && invoice.loaded->number == key.number &&
+        invoice.loaded->title.compare(key.title, Qt::CaseInsensitive) == 0)
+        return false;
+    return db.exists("SELECT 1 FROM tblInvoice WHERE TitleName = ? AND InvoiceNo = ?",
+                     {key.title, key.number});
+}
+
+/// Whether the stored invoice still consists of the lines that were loaded.
+bool isStillAsLoaded(db::Connection& db, const InvoiceKey& loaded) {
+    return db.texts("SELECT SrNo FROM tblInvoice WHERE " + hasKey + " ORDER BY SrNo", valuesOf(loaded)) ==
+           db.texts("SELECT SrNo FROM tblInvoiceEmpty WHERE Remarks <> 'INSERT' ORDER BY SrNo");
+}
+
+/// "BOXES, LABELS, "
+QString termsText(db::Connection& db) {
+    QString text;
+    for (const QString& terms : db.texts("SELECT DISTINCT TermsOfSale FROM tblInvoiceEmpty "
+                                         "WHERE Remarks IN ('INSERT', 'UPDATE') ORDER BY TermsOfSale"))
+        text += terms + ", ";
+    return text;
+}
+
+Outcome<> postInvoice(db::Connection& db, const InvoiceToSave& invoice, const Account& party, Amount net) {
+    const QString terms = termsText(db);
+    Posting posting{
+        .type = "SV",
+        .number = invoice.key.number,
+        .date = invoice.key.date,
+        .title = invoice.key.title,
+        .lines = {{party.code, net, 0, terms}, {fixed_accounts::invoiceBalance.code, 0, net, terms}}};
+    if (invoice.loaded) {
+        // The rows keep their place in the order of entry, by which a bill finds the balance before it.
+        posting.replaces = ledgerKeyOf(*invoice.loaded);
+        for (const Row& row : ledgerRows(db, *posting.replaces))
+            posting.lines[row["PartyDR"].amount() > 0 ? 0 : 1].srNo = row["SrNo"].whole();
+    }
+    return post(db, posting);
+}
+
+void storeLines(db::Connection& db, const std::optional<InvoiceKey>& loaded) {
+    if (loaded) {
+        const QString marked =
+            hasKey + " AND SrNo IN (SELECT SrNo FROM tblInvoiceEmpty WHERE Remarks = '%1')";
+        db.execute("DELETE FROM tblInvoice WHERE " + marked.arg("DELETE"), valuesOf(*loaded));
+        db.execute(QString("UPDATE tblInvoice SET (%1) = (%2 WHERE SrNo = tblInvoice.SrNo) WHERE %3")
+                       .arg(storedColumns, selectStaged, marked.arg("UPDATE")),
+                   valuesOf(*loaded));
+    }
+    db.execute(QString("INSERT INTO tblInvoice (%1) %2 WHERE Remarks = 'INSERT' ORDER BY SrNo")
+                   .arg(storedColumns, selectStaged));
+}
+
+} // namespace
+
+qint64 nextInvoiceNumber(db::Connection& db, const QString& title) {
+    return db.value("SELECT MAX(InvoiceNo) FROM tblInvoice WHERE TitleName = ?", {title}).whole() + 1;
+}
+
+Outcome<InvoiceHeader> loadInvoice(db::Connection& db, const InvoiceKey& key) {
+    return db.transaction([&]() -> Outcome<InvoiceHeader> {
+        discardLines(db);
+        db.execute(QString("INSERT INTO tblInvoiceEmpty (SrNo, Remarks, %1) "
+                           "SELECT SrNo, 'UPDATE', %2, CAST(CED AS text) FROM tblInvoice WHERE %3")
+                       .arg(storedColumns, lineColumns, hasKey),
+                   valuesOf(key));
+        const Rows lines = stagedLines(db);
+        if (lines.empty())
+            return Refusal{"No Invoice # found, please enter correct Invoice #", "InvoiceNo"};
+        return headerOf(lines.front());
+    });
+}
+
+Outcome<Account> saveInvoice(db::Connection& db, const InvoiceToSave& invoice) {
+    return db.transaction([&]() -> Outcome<Account> {
+        const Rows lines = stagedLines(db);
+        const Amount net = totalsOf(lines).net;
+        if (net == 0)
+            return Refusal{noEntryMessage, "InvoiceNo"};
+        const std::optional<Account> party = invoice.partyName.isEmpty()
+                                                 ? accountWithCode(db, headerOf(lines.front()).party.code)
+                                                 : accountNamed(db, invoice.partyName);
+        if (!party)
+            return Refusal{unknownPartyMessage, "PartyName"};
+        if (invoice.loaded && !isStillAsLoaded(db, *invoice.loaded))
+            return overtaken;
+        if (isNumberUsed(db, invoice))
+            return Refusal{"Invoice # already exist, duplication is not allowed.", "InvoiceNo"};
+
+        if (const Outcome<> posted = postInvoice(db, invoice, *party, net); posted.refused())
+            return posted.refusal();
+        addressLines(db, invoice.key, *party);
+        storeLines(db, invoice.loaded);
+        discardLines(db);
+        return *party;
+    });
+}
+
+Outcome<> deleteInvoice(db::Connection& db, const InvoiceKey& key) {
+    return db.transaction([&]() -> Outcome<> {
+        if (db.execute("DELETE FROM tblInvoice WHERE " + hasKey, valuesOf(key)) == 0)
+            return overtaken;
+        unpost(db, ledgerKeyOf(key));
+        discardLines(db);
+        return {};
+    });
+}
+
+} // namespace qorb::sales

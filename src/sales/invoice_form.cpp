@@ -1,0 +1,287 @@
+#include "sales/invoice_form.h"
+
+namespace qorb::sales {
+namespace {
+
+/// Refills a list. Merely passing through the boxes must not undo a choice, so the text stays unless the
+/// list has become one without it.
+void offer(ComboBox& list, const QStringList& items) {
+    if (items != list.items())
+        list.setItems(items, items.contains(list.text()) ? list.text() : QString());
+}
+
+/// Two boxes that share a caption and halve the room beside it.
+Item pair(QWidget& left, QWidget& right) {
+    for (QWidget* box : {&left, &right})
+        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return row({stretched(left), stretched(right)});
+}
+
+} // namespace
+
+LockedList::LockedList(const QString& name) : ComboBox(name, 100) {
+    lineEdit()->setReadOnly(true);
+}
+
+InvoiceForm::InvoiceForm(Session& session) : ChildWindow(session, "frmInvoice", "SALES TAX INVOICE") {
+    setUpBoxes();
+    setUpLookUps();
+    setUpDescriptions();
+    LoadTermsOfSale();
+    onActivate([this] {
+        cmbPartyName.setItems(postableNamesExceptCash(db()));
+        reloadDescriptions();
+    });
+}
+
+Item InvoiceForm::entryBoxes(Button& besideNumber) {
+    const Item left = fields({
+        {"TITLE:", cmbTitleName},
+        {"DATE/INVOICE #:", row({mskDate, stretched(txtInvoiceNo), besideNumber})},
+        {"SALE REG. DESC:", txtTermOfSale},
+        {"S.TAX / F.TAX %:", pair(txtRateOfSaleTax, txtFurtherTax)},
+        {"CED / DTRE #:", pair(txtCED, txtDTRE)},
+        {"PARTY NAME:", row({cmbPartyName, txtPartyCode})},
+        {"P.O.#:", cmbPartyPONo},
+        {"CHALLAN #:", cmbChallanNo},
+    });
+    const Item right = fields({
+        {"GATE EENTRY #:", txtGateEntryNo},
+        {chkInvoiceDesc, cmbDescSrNo},
+        {"INVOICE DESC:", cmbDesc},
+        {"SORT DESC:", txtInvoiceDesc},
+        {"DESC.CODE:", txtDescCode},
+        {"WEIGHT/DEMAND:", pair(txtWeight, cmbDemandNo)},
+        {"QUANTITY:", pair(txtQuantity, txtType)},
+        {"RATE/AMOUNT:", pair(txtRate, txtPrice)},
+    });
+    // A message must tell apart the boxes that share a caption.
+    const std::pair<QWidget&, const char*> names[] = {
+        {mskDate, "DATE"},
+        {txtInvoiceNo, "INVOICE #"},
+        {txtRateOfSaleTax, "S.TAX %"},
+        {txtFurtherTax, "F.TAX %"},
+        {txtCED, "CED"},
+        {txtDTRE, "DTRE #"},
+        {txtWeight, "WEIGHT"},
+        {cmbDemandNo, "DEMAND"},
+        {txtType, "UNIT"},
+        {txtRate, "RATE"},
+        {txtPrice, "AMOUNT"},
+    };
+    for (const auto& [box, name] : names)
+        box.setAccessibleName(name);
+
+    QWidget& rightHalf = panel({}, right);
+    rightHalf.setContentsMargins(12, 0, 0, 0);
+    return row({stretched(left), stretched(rightHalf)});
+}
+
+void InvoiceForm::setUpBoxes() {
+    txtInvoiceNo.holds("InvoiceNo");
+    txtInvoiceNo.holds("VoucherNo");
+    txtPartyCode.hide();
+    txtPrice.setLocked();
+    txtType.setText("Pcs");
+    for (TextBox* box : {&txtRateOfSaleTax, &txtFurtherTax, &txtCED, &txtWeight}) {
+        box->setText("0");
+        box->zeroWhenLeftEmpty();
+    }
+    clearAmounts();
+    txtQuantity.onLeave([this] { CalculateLineAmounts(); });
+    txtRate.onLeave([this] { CalculateLineAmounts(); });
+}
+
+void InvoiceForm::setUpLookUps() {
+    txtTermOfSale.onLeave([this] { txtDescCode.setText(lastDescCode(db(), txtTermOfSale.trimmed())); });
+
+    showCodeOfName(session, cmbPartyName, txtPartyCode);
+    const auto offerOrders = [this] { offer(cmbPartyPONo, orderNumbers(db(), chosenDelivery())); };
+    cmbPartyName.onChange(offerOrders);
+    cmbPartyName.onLeave(offerOrders);
+    dgSearch.serve(cmbPartyName, txtPartyCode);
+    FocusOnShiftKey(cmbPartyName, txtInvoiceNo);
+
+    cmbPartyPONo.onLeave([this] { offer(cmbChallanNo, challanNumbers(db(), chosenDelivery())); });
+    cmbChallanNo.onLeave([this] { loadDescriptions(); });
+
+    cmbDesc.onChange([this] { lookUpRateAndQuantity(); });
+    cmbDemandNo.onChange([this] { lookUpRateAndQuantity(); });
+    cmbDemandNo.onLeave([this] { lookUpRateAndQuantity(); });
+}
+
+void InvoiceForm::setUpDescriptions() {
+    chkInvoiceDesc.onChange([this] { reloadDescriptions(); });
+    cmbDescSrNo.onKey(Qt::Key_Escape, [this] { dgLoadInvoiceDesc(); });
+    cmbDescSrNo.setToolTip("Type some words of the description and press Esc to search the challan");
+
+    // A text that is not listed empties the locked box, which then takes it as a description of its own.
+    cmbDescSrNo.onChange(
+        [this] { cmbDesc.setText(cmbDesc.items().value(cmbDescSrNo.items().indexOf(cmbDescSrNo.text()))); });
+    const auto takeTypedText = [this] {
+        if (cmbDesc.isEmpty())
+            cmbDesc.setText(cmbDescSrNo.text());
+    };
+    cmbDescSrNo.onLeave(takeTypedText);
+    cmbDesc.onEnter(takeTypedText);
+    cmbDesc.onLeave([this] { txtInvoiceDesc.setText(cmbDesc.text()); });
+}
+
+InvoiceKey InvoiceForm::typedKey() const {
+    return {cmbTitleName.text(), txtInvoiceNo.whole(), mskDate.date()};
+}
+
+InvoiceHeader InvoiceForm::typedHeader() const {
+    return {.key = typedKey(),
+            .party = {txtPartyCode.text(), cmbPartyName.text()},
+            .cedRate = txtCED.number(),
+            .dtre = txtDTRE.text(),
+            .descCode = txtDescCode.text()};
+}
+
+InvoiceLine InvoiceForm::typedLine() const {
+    return {.termsOfSale = txtTermOfSale.trimmed(),
+            .description = cmbDesc.trimmed(),
+            .shortDescription = txtInvoiceDesc.text(),
+            .orderNo = cmbPartyPONo.text(),
+            .challanNo = cmbChallanNo.text(),
+            .gateEntryNo = txtGateEntryNo.text(),
+            .demandNo = cmbDemandNo.text(),
+            .quantity = txtQuantity.number(),
+            .unit = txtType.text(),
+            .weight = txtWeight.number(),
+            .rate = txtRate.number(),
+            .saleTaxRate = txtRateOfSaleTax.number(),
+            .furtherTaxRate = txtFurtherTax.number()};
+}
+
+Delivery InvoiceForm::chosenDelivery() const {
+    return {txtPartyCode.text(), cmbPartyPONo.text(), cmbChallanNo.tryWhole(), cmbDesc.text(),
+            cmbDemandNo.text()};
+}
+
+void InvoiceForm::showKey(const InvoiceKey& key) {
+    // The title may be younger than this window's list, and a list shows nothing but its items.
+    if (!cmbTitleName.items().contains(key.title))
+        cmbTitleName.setItems(cmbTitleName.items() << key.title, key.title);
+    cmbTitleName.setText(key.title);
+    txtInvoiceNo.setValue(key.number); // after the title, which proposes a number of its own
+    mskDate.setDate(key.date);
+}
+
+void InvoiceForm::showLine(const Row& staged) {
+    const InvoiceHeader header = headerOf(staged);
+    showKey(header.key);
+    cmbPartyName.setText(header.party.name);
+    txtCED.setValue(header.cedRate);
+    txtDTRE.setText(header.dtre);
+    txtDescCode.setText(header.descCode);
+
+    const InvoiceLine line = lineOf(staged);
+    cmbPartyPONo.setText(line.orderNo);
+    cmbChallanNo.setItems(challanNumbers(db(), chosenDelivery()), line.challanNo);
+    loadDescriptions();
+    cmbDescSrNo.setText(line.description);
+    cmbDesc.setText(line.description);
+    cmbDemandNo.setText(line.demandNo);
+    m_pickedDelivery = chosenDelivery();
+
+    txtTermOfSale.setText(line.termsOfSale);
+    txtRateOfSaleTax.setValue(line.saleTaxRate);
+    txtFurtherTax.setValue(line.furtherTaxRate);
+    txtGateEntryNo.setText(line.gateEntryNo);
+    txtInvoiceDesc.setText(line.shortDescription);
+    txtWeight.setValue(line.weight);
+    txtType.setText(line.unit);
+    txtQuantity.setValue(line.quantity);
+    txtRate.setValue(line.rate);
+    txtPrice.setValue(staged["Price"]);
+}
+
+void InvoiceForm::CalculateLineAmounts() {
+    for (TextBox* box : {&txtQuantity, &txtRate, &txtRateOfSaleTax, &txtFurtherTax}) {
+        if (box->isEmpty())
+            box->setText("0");
+    }
+    const double quantity = txtQuantity.number();
+    txtPrice.setValue(priceOf(quantity, txtRate.number()));
+}
+
+void InvoiceForm::clearAmounts() {
+    m_pickedDelivery.reset();
+    for (TextBox* box : {&txtQuantity, &txtRate, &txtPrice})
+        box->setText("0");
+}
+
+void InvoiceForm::clearForNextInvoice() {
+    clearAll(
+        {&txtTermOfSale, &cmbDesc, &cmbPartyPONo, &txtGateEntryNo, &txtInvoiceDesc, &txtDTRE, &txtDescCode});
+    for (TextBox* box : {&txtRateOfSaleTax, &txtFurtherTax, &txtWeight})
+        box->setText("0");
+    reloadDescriptions();
+    clearAmounts();
+}
+
+void InvoiceForm::LoadTermsOfSale() {
+    txtTermOfSale.setItems(invoicedTermsOfSale(db()));
+}
+
+void InvoiceForm::reloadDescriptions() {
+    if (chkInvoiceDesc.isChecked())
+        clearAll({&cmbDescSrNo, &cmbDesc});
+    else if (!cmbChallanNo.isEmpty())
+        clearAll({&cmbDescSrNo, &cmbDesc, &cmbDemandNo});
+    loadDescriptions();
+}
+
+void InvoiceForm::loadDescriptions() {
+    chkInvoiceDesc.isChecked() ? LoadInvoiceDescriptions() : LoadChallanDescriptions();
+}
+
+void InvoiceForm::LoadChallanDescriptions() {
+    if (cmbChallanNo.isEmpty())
+        return;
+    QStringList numbered;
+    QStringList descriptions;
+    QStringList demands;
+    for (const Row& line : challanLines(db(), chosenDelivery())) {
+        descriptions << line["Description"].text();
+        numbered << QString::number(descriptions.size()) + " - " + descriptions.back();
+        demands << line["DemandNo"].text();
+    }
+    offer(cmbDesc, descriptions);
+    offer(cmbDescSrNo, numbered);
+    offer(cmbDemandNo, demands);
+}
+
+void InvoiceForm::LoadInvoiceDescriptions() {
+    const QStringList descriptions = invoicedDescriptions(db());
+    offer(cmbDesc, descriptions);
+    offer(cmbDescSrNo, descriptions);
+}
+
+void InvoiceForm::lookUpRateAndQuantity() {
+    const Delivery delivery = chosenDelivery();
+    if (chkInvoiceDesc.isChecked() || delivery == m_pickedDelivery)
+        return;
+    m_pickedDelivery.reset();
+    if (const std::optional<double> rate = orderedRate(db(), delivery))
+        txtRate.setValue(*rate);
+    if (!cmbChallanNo.isEmpty())
+        txtQuantity.setValue(deliveredQuantity(db(), delivery));
+}
+
+void InvoiceForm::dgLoadInvoiceDesc() {
+    if (cmbChallanNo.isEmpty())
+        return;
+    Rows lines = challanLinesWithWords(db(), chosenDelivery(), cmbDescSrNo.typedText());
+    dgSearch.setColumns({{"SrNo", "SR NO", 1000},
+                         {"Description", "DESCRIPTION", 5800},
+                         {"DemandNo", "DEMAND NO", 1200},
+                         {"Quantity", "QUANTITY", 1000},
+                         {"PONo", "PO NO", 1000},
+                         {"DeliveryChallanNo", "DC NO", 1000}});
+    dgSearch.popUp(cmbDescSrNo, std::move(lines), [this](const Row&) { cmbPartyName.focus(); });
+}
+
+} // namespace qorb::sales

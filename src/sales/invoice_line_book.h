@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/accounts.h"
+
+// The lines of the invoice that a workstation has in hand. They wait in its own tblInvoiceEmpty until the
+// invoice is saved: "INSERT" marks a new line, "UPDATE" a stored one and "DELETE" a stored one that is to go.
+
+namespace qorb::sales {
+
+/// Numbers run within a trading title.
+struct InvoiceKey {
+    QString title;
+    qint64 number = 0;
+    QDate date;
+};
+
+/// What all lines of an invoice have in common.
+struct InvoiceHeader {
+    InvoiceKey key;
+    Account party;
+    /// In percent.
+    double cedRate = 0;
+    QString dtre;
+    QString descCode;
+};
+
+struct InvoiceLine {
+    QString termsOfSale;
+    QString description;
+    QString shortDescription;
+    /// The customer's own number of the order.
+    QString orderNo;
+    QString challanNo;
+    QString gateEntryNo;
+    QString demandNo;
+    double quantity = 0;
+    QString unit;
+    double weight = 0;
+    double rate = 0;
+    /// In percent.
+    double saleTaxRate = 0;
+    double furtherTaxRate = 0;
+};
+
+struct InvoiceTotals {
+    Amount price;
+    Amount saleTax;
+    Amount net;
+};
+
+// The amounts of an invoice are whole numbers. One that no ledger row could hold throws a Failure.
+Amount priceOf(double quantity, double rate);
+Amount taxOn(Amount price, double percent);
+
+/// Returns the SrNo of the new line. Every staged line takes the header.
+qint64 addLine(db::Connection& db, const InvoiceHeader& header, const InvoiceLine& line);
+/// Every staged line takes the header.
+Outcome<> modifyLine(db::Connection& db, qint64 srNo, const InvoiceHeader& header, const InvoiceLine& line);
+Outcome<> deleteLine(db::Connection& db, qint64 srNo);
+void discardLines(db::Connection& db);
+
+/// Puts every staged line under this title, number, date and party.
+void addressLines(db::Connection& db, const InvoiceKey& key, const Account& party);
+
+/// All columns of the lines that are not deleted, in the order of entry.
+Rows stagedLines(db::Connection& db);
+InvoiceTotals totalsOf(const Rows& lines);
+InvoiceHeader headerOf(const Row& line);
+InvoiceLine lineOf(const Row& line);
+
+} // namespace qorb::sales

@@ -1,0 +1,301 @@
+#include "sales/invoice_window.h"
+
+#include "sales/invoice_book.h"
+#include "sales/invoice_layouts.h"
+#include "sales/print_runs.h"
+
+namespace qorb::sales {
+namespace {
+
+constexpr auto numberMissing = "Invoice # is missing, please enter Invoice #";
+constexpr auto partyMissing = "Party name is missing, please select party name";
+
+GridColumn figureColumn(const QString& field, const QString& caption, Format format = Format::Text) {
+    return {field, caption, 1200, format, Qt::AlignHCenter};
+}
+
+std::vector<GridColumn> itemColumns(int descriptionWidth) {
+    return {{"SrNo", "SR #"},
+            {"Description", "DESCRIPTION", descriptionWidth},
+            figureColumn("PONo", "P.O"),
+            figureColumn("Quantity", "QUANTITY"),
+            figureColumn("Rate", "RATE")};
+}
+
+std::vector<GridColumn> itemAndTaxColumns() {
+    std::vector<GridColumn> columns = itemColumns(2150);
+    columns.insert(columns.end(),
+                   {figureColumn("Price", "PRICE"), figureColumn("RateOfSaleTax", "TAX"),
+                    figureColumn("SaleTaxPayable", "S.T.VALUE"), figureColumn("ValueIncludingTax", "NET")});
+    return columns;
+}
+
+} // namespace
+
+frmInvoice::frmInvoice(Session& session) : InvoiceForm(session) {
+    setMinimizedCaption(frOuterInvoice.title());
+    setUpEntryFrame();
+    setUpLineButtons();
+    setUpInvoiceButtons();
+    setUpLoadPanel();
+
+    cmbTitleName.onChange([this] {
+        proposeNumber();
+        SelectTitleHeader(this->session, cmbTitleName.text());
+    });
+    FillTitleCombo(session, cmbTitleName);
+    FillTitleCombo(session, cmbModifyTitleName);
+    proposeNumber(); // also where there is no title yet
+
+    onUnload([this] {
+        return confirm("Are you sure you want to close this Invoice") &&
+               attempt([this] { discardLines(db()); });
+    });
+}
+
+void frmInvoice::setUpEntryFrame() {
+    cmdNewInvoice.setFixedHeight(txtInvoiceNo.height());
+    dgInvoice.setFixedHeight(224);
+    for (DisplayBox* total : {&txtValueExSaleTax, &txtSaleTax, &txtTotalCED, &txtNetAmount})
+        total->setWidthInCharacters(11);
+
+    const Item totals = strip({{"VALUE EX.", txtValueExSaleTax},
+                               {"SALE TAX", txtSaleTax},
+                               {"NET CED", txtTotalCED},
+                               {"NET AMOUNT", txtNetAmount}});
+    frOuterInvoice.setContent(
+        column({
+            panel("frDebitButton", column({entryBoxes(cmdNewInvoice),
+                                           row({spring(), cmdNew, cmdModify, cmdDelete}), dgInvoice})),
+            panel("frSave", row({buttons({cmdModifyInvoice, cmdDeleteInvoice, cmdAddParty, cmdPrint}),
+                                 spring(), totals})),
+        }),
+        890);
+    setTabOrder({&cmbTitleName,   &mskDate,          &txtInvoiceNo,     &txtTermOfSale, &txtRateOfSaleTax,
+                 &txtFurtherTax,  &txtCED,           &txtDTRE,          &cmbPartyName,  &cmbPartyPONo,
+                 &cmbChallanNo,   &txtGateEntryNo,   &chkInvoiceDesc,   &cmbDescSrNo,   &cmbDesc,
+                 &txtInvoiceDesc, &txtDescCode,      &txtWeight,        &cmbDemandNo,   &txtQuantity,
+                 &txtType,        &txtRate,          &txtPrice,         &cmdNew,        &cmdModify,
+                 &cmdDelete,      &cmdModifyInvoice, &cmdDeleteInvoice, &cmdPrint,      &cmdAddParty,
+                 &cmdNewInvoice,  &dgInvoice});
+}
+
+void frmInvoice::setUpLineButtons() {
+    const auto header = [this](const QString& unknownParty) -> Check {
+        return [this, unknownParty] {
+            return allPass({filled(txtInvoiceNo, numberMissing), validDate(mskDate),
+                            filled(cmbPartyName, partyMissing),
+                            require([this] { return !txtPartyCode.isEmpty(); }, unknownParty, cmbPartyName)});
+        };
+    };
+    const Check headerOfStagedLine = header("Party Code not found, please select correct party name");
+    const Check calculated = [this] {
+        CalculateLineAmounts();
+        return true;
+    };
+
+    cmdNew.checks({filled(txtTermOfSale, "Term of sale is missing, please enter term of sale"),
+                   header(unknownPartyMessage),
+                   filled(cmbDesc, "Description is missing, please enter description"),
+                   filled(txtQuantity, "Quantity is missing, please enter quantity"),
+                   filled(txtRate, "Rate is missing, please enter rate"), calculated});
+    cmdNew.onClick([this] { addTypedLine(); });
+    cmdModify.checks({headerOfStagedLine, calculated});
+    cmdModify.onClick([this] { modifyCurrentLine(); });
+    cmdDelete.onClick({headerOfStagedLine}, [this] { deleteCurrentLine(); });
+
+    dgInvoice.pickOnClick();
+    dgInvoice.onPick([this](const Row& line) {
+        m_lineSrNo = line["SrNo"].whole();
+        showLine(line);
+    });
+}
+
+void frmInvoice::setUpInvoiceButtons() {
+    const Check hasEntries =
+        require([this] { return txtNetAmount.text() != "0"; }, noEntryMessage, txtInvoiceNo);
+    cmdModifyInvoice.checks({hasEntries});
+    cmdModifyInvoice.onClick({filled(txtInvoiceNo, numberMissing), validDate(mskDate)}, [this] { save(); });
+    cmdDeleteInvoice.checks({hasEntries});
+    cmdDeleteInvoice.onClick([this] { remove(); });
+    cmdPrint.onClick({validDate(mskDate)}, [this] { print(); });
+    cmdNewInvoice.onClick([this] {
+        if (session.gInvoiceMode == Mode::New)
+            proposeNumber();
+    });
+}
+
+void frmInvoice::setUpLoadPanel() {
+    frOuterInvoiceNo.setContent(column({
+                                    fields({{"INVOICE #:", txtShowInvoiceNo},
+                                            {"INVOICE DATE:", mskDateModifyInvoice},
+                                            {"TITLE NAME:", cmbModifyTitleName}}),
+                                    panel("frButton", buttons({cmdInvoiceNoOkay, cmdInvoiceNoCancel})),
+                                }),
+                                440);
+    txtShowInvoiceNo.setFixedWidth(mskDateModifyInvoice.width());
+    txtShowInvoiceNo.holds("InvoiceNo");
+    cmdInvoiceNoOkay.checks(
+        {filled(txtShowInvoiceNo, "Please enter Invoice #, empty field doesn't show any Invoice"),
+         validDate(mskDateModifyInvoice)});
+    cmdInvoiceNoOkay.onClick([this] { load(); });
+    cmdInvoiceNoCancel.onClick([this] { hide(); });
+}
+
+// Modes
+
+void frmInvoice::openForEntry() {
+    const bool showsStoredNumber = txtInvoiceNo.isReadOnly();
+    startOver(Mode::New, "SALES TAX INVOICE");
+    cmbPartyName.setItems(postableNamesExceptCash(db()));
+    dgInvoice.setColumns(itemAndTaxColumns());
+    dgInvoice.setCaption({});
+    txtInvoiceNo.setLocked(false);
+    if (showsStoredNumber)
+        proposeNumber();
+    showOnly(frOuterInvoice);
+    open();
+    cmbTitleName.focus();
+}
+
+void frmInvoice::openForModification() {
+    startOver(Mode::Modify, "MODIFY SALES TAX INVOICE");
+    cmbPartyName.setItemsShowingFirst(allAccountNames(db()));
+    showLoadPanel();
+    open();
+}
+
+void frmInvoice::startOver(Mode mode, const QString& caption) {
+    discardLines(db());
+    session.gInvoiceMode = mode;
+    m_loaded.reset();
+    m_lineSrNo = 0;
+    setWindowTitle(caption);
+    mskDate.setDate(QDate::currentDate());
+    showStagedLines();
+}
+
+void frmInvoice::showLoadPanel() {
+    m_loaded.reset();
+    showOnly(frOuterInvoiceNo);
+    txtShowInvoiceNo.focus();
+}
+
+void frmInvoice::proposeNumber() {
+    // The box is locked while an invoice is loaded, so a return to its title has to bring its number back.
+    const bool atHome = m_loaded && m_loaded->title == cmbTitleName.text();
+    txtInvoiceNo.setValue(atHome ? m_loaded->number : nextInvoiceNumber(db(), cmbTitleName.text()));
+}
+
+// Lines
+
+void frmInvoice::addTypedLine() {
+    const InvoiceHeader header = typedHeader();
+    m_lineSrNo = addLine(db(), header, typedLine());
+    finishLine("Invoice Item has saved successfully");
+    reloadDescriptions();
+}
+
+void frmInvoice::modifyCurrentLine() {
+    const InvoiceHeader header = typedHeader();
+    if (refused(modifyLine(db(), m_lineSrNo, header, typedLine())))
+        return;
+    finishLine("Party invoice has modified successfully");
+    reloadDescriptions();
+}
+
+void frmInvoice::deleteCurrentLine() {
+    if (refused(deleteLine(db(), m_lineSrNo)))
+        return;
+    m_lineSrNo = 0;
+    finishLine("Invoice Item has deleted successfully");
+}
+
+void frmInvoice::finishLine(const QString& message) {
+    dgLoadInvoiceItems();
+    inform(message);
+    clearAmounts();
+    cmbDescSrNo.focus();
+}
+
+void frmInvoice::showStagedLines() {
+    dgInvoice.setRows(stagedLines(db()));
+    const InvoiceTotals totals = totalsOf(dgInvoice.rows());
+    txtValueExSaleTax.setValue(totals.price);
+    txtSaleTax.setValue(totals.saleTax);
+    txtTotalCED.setValue(taxOn(totals.price, txtCED.tryNumber().value_or(0)));
+    txtNetAmount.setValue(totals.net);
+}
+
+void frmInvoice::dgLoadInvoiceItems() {
+    dgInvoice.setColumns(itemColumns(5600));
+    dgInvoice.setCaption(cmbPartyName.text() + " ITEM DETAIL");
+    showStagedLines();
+}
+
+// The invoice as a whole
+
+void frmInvoice::load() {
+    const InvoiceKey key{cmbModifyTitleName.text(), txtShowInvoiceNo.whole(), mskDateModifyInvoice.date()};
+    session.gWorkDate = key.date;
+    mskDate.setDate(key.date);
+    const Outcome<InvoiceHeader> header = loadInvoice(db(), key);
+    if (refused(header))
+        return;
+
+    m_loaded = header->key;
+    m_lineSrNo = 0;
+    showKey(header->key);
+    txtInvoiceNo.setLocked();
+    txtCED.setValue(header->cedRate);
+    cmbPartyName.clear(); // or Save would give the invoice to the party of an earlier one
+    dgLoadInvoiceItems();
+    showOnly(frOuterInvoice);
+    dgInvoice.focus();
+}
+
+void frmInvoice::save() {
+    const InvoiceKey key = typedKey();
+    session.gVoucherDate = key.date;
+    const Outcome<Account> party = saveInvoice(db(), {key, cmbPartyName.text(), m_loaded});
+    if (refused(party))
+        return;
+    m_savedInvoiceNo = key.number;
+    m_lineSrNo = 0;
+    inform(m_loaded ? "Invoice has modified successfully" : "Invoice has saved successfully");
+
+    cmbPartyName.setText(party->name);
+    clearForNextInvoice();
+    if (m_loaded)
+        return showLoadPanel();
+    dgLoadInvoiceItems();
+    proposeNumber();
+    mskDate.focus();
+}
+
+void frmInvoice::remove() {
+    if (!confirm("Are you sure you want to delete this Invoice"))
+        return;
+    if (m_loaded) {
+        if (refused(deleteInvoice(db(), *m_loaded)))
+            return;
+        inform("Invoice has deleted successfully");
+        showLoadPanel();
+    } else {
+        discardLines(db());
+    }
+    // The user may yet keep the window open.
+    m_lineSrNo = 0;
+    showStagedLines();
+    unload();
+}
+
+void frmInvoice::print() {
+    session.gVoucherDate = mskDate.date();
+    ReportRun run = billRun(session, {m_savedInvoiceNo, session.gVoucherDate, cmbPartyName.text()});
+    run.layout = crBill();
+    run.viewer = Viewer::Shared;
+    runReport(session, run);
+}
+
+} // namespace qorb::sales

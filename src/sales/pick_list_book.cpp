@@ -1,0 +1,84 @@
+#include "sales/pick_list_book.h"
+
+#include "core/accounts.h"
+
+namespace qorb::sales {
+namespace {
+
+/// NULL equals no number.
+Value challanNoOf(const Delivery& delivery) {
+    return delivery.challanNo ? Value(*delivery.challanNo) : Value();
+}
+
+/// The different texts of a column of tblInvoice, in order. DISTINCT would read every line of the year;
+/// this hops through the column's index from one text to the next.
+QStringList invoicedTexts(db::Connection& db, const QString& column) {
+    return db.texts(QString(R"(
+        WITH RECURSIVE Found(Item) AS (
+            SELECT MIN(%1) FROM tblInvoice
+            UNION ALL
+            SELECT (SELECT MIN(%1) FROM tblInvoice WHERE %1 > Item) FROM Found WHERE Item IS NOT NULL)
+        SELECT Item FROM Found WHERE Item IS NOT NULL)")
+                        .arg(column));
+}
+
+} // namespace
+
+QStringList orderNumbers(db::Connection& db, const Delivery& delivery) {
+    return db.texts("SELECT DISTINCT PartyPONo FROM tblPurchaseOrder WHERE PartyCode = ? ORDER BY PartyPONo",
+                    {delivery.partyCode});
+}
+
+QStringList challanNumbers(db::Connection& db, const Delivery& delivery) {
+    return db.texts("SELECT DISTINCT DeliveryChallanNo FROM tblDeliveryChallan "
+                    "WHERE PartyCode = ? AND PONo = ? ORDER BY DeliveryChallanNo",
+                    {delivery.partyCode, delivery.orderNo});
+}
+
+Rows challanLines(db::Connection& db, const Delivery& delivery) {
+    return db.rows("SELECT Description, DemandNo FROM tblDeliveryChallan "
+                   "WHERE PartyCode = ? AND PONo = ? AND DeliveryChallanNo = ? ORDER BY SrNo",
+                   {delivery.partyCode, delivery.orderNo, challanNoOf(delivery)});
+}
+
+Rows challanLinesWithWords(db::Connection& db, const Delivery& delivery, const QString& text) {
+    db::Parameters parameters{delivery.partyCode, challanNoOf(delivery)};
+    const QString hasWords = containsEveryWord("Description", text, parameters);
+    return db.rows("SELECT SrNo, Description, DemandNo, Quantity, PONo, DeliveryChallanNo "
+                   "FROM tblDeliveryChallan WHERE PartyCode = ? AND DeliveryChallanNo = ? AND " +
+                       hasWords + " ORDER BY SrNo",
+                   parameters);
+}
+
+std::optional<double> orderedRate(db::Connection& db, const Delivery& delivery) {
+    const Value rate = db.value("SELECT UnitPrice FROM tblPurchaseOrder "
+                                "WHERE PartyCode = ? AND PartyPONo = ? AND Description = ? ORDER BY SrNo",
+                                {delivery.partyCode, delivery.orderNo, delivery.description});
+    return rate.isNull() ? std::nullopt : std::optional(rate.number());
+}
+
+qint64 deliveredQuantity(db::Connection& db, const Delivery& delivery) {
+    const Value quantity = db.value(
+        "SELECT Quantity FROM tblDeliveryChallan WHERE PartyCode = ? AND PONo = ? AND DeliveryChallanNo = ? "
+        "AND Description = ? AND DemandNo = ? ORDER BY SrNo",
+        {delivery.partyCode, delivery.orderNo, challanNoOf(delivery), delivery.description,
+         delivery.demandNo});
+    return quantity.whole();
+}
+
+QStringList invoicedTermsOfSale(db::Connection& db) {
+    return invoicedTexts(db, "TermsOfSale");
+}
+
+QStringList invoicedDescriptions(db::Connection& db) {
+    return invoicedTexts(db, "Description");
+}
+
+QString lastDescCode(db::Connection& db, const QString& termsOfSale) {
+    return db
+        .value("SELECT DescCode FROM tblInvoice WHERE TermsOfSale = ? ORDER BY SrNo DESC LIMIT 1",
+               {termsOfSale})
+        .text();
+}
+
+} // namespace qorb::sales

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/database/connection.h"
+
+// What the invoice window offers: a party's orders, their challans and lines, and what was invoiced before.
+
+namespace qorb::sales {
+
+/// The way from a party down to one delivered line, as far as it has been chosen.
+struct Delivery {
+    QString partyCode;
+    /// The customer's own number of the order.
+    QString orderNo;
+    /// Nothing for a text that is no number, which no challan has.
+    std::optional<qint64> challanNo;
+    QString description;
+    QString demandNo;
+
+    bool operator==(const Delivery&) const = default;
+};
+
+QStringList orderNumbers(db::Connection& db, const Delivery& delivery);
+QStringList challanNumbers(db::Connection& db, const Delivery& delivery);
+/// Description and DemandNo, in the order of entry.
+Rows challanLines(db::Connection& db, const Delivery& delivery);
+/// The lines of the challan, under whichever order, whose descriptions contain every word.
+Rows challanLinesWithWords(db::Connection& db, const Delivery& delivery, const QString& text);
+
+/// Nothing when the order has no such line.
+std::optional<double> orderedRate(db::Connection& db, const Delivery& delivery);
+/// 0 when the challan has no such line.
+qint64 deliveredQuantity(db::Connection& db, const Delivery& delivery);
+
+QStringList invoicedTermsOfSale(db::Connection& db);
+QStringList invoicedDescriptions(db::Connection& db);
+/// Of the line that was last invoiced under these terms.
+QString lastDescCode(db::Connection& db, const QString& termsOfSale);
+
+} // namespace qorb::sales

@@ -1,0 +1,216 @@
+#include "sales/print_window.h"
+
+#include "orders/challan_layouts.h"
+#include "orders/order_layouts.h"
+#include "sales/invoice_layouts.h"
+
+#include <algorithm>
+
+namespace qorb::sales {
+namespace {
+
+using enum DocumentKind;
+
+const QStringList copyWords{"ORIGINAL", "DUPLICATE", "TRIPLICATE"};
+
+struct Wording {
+    QString numberColumn;
+    QString referenceColumn;
+    QString numberMissing;
+};
+
+Wording wordingOf(DocumentKind kind) {
+    switch (kind) {
+    case PurchaseOrder:
+        return {"PONO #", "CODE", "Purchase order # is missing, please enter purchase order #."};
+    case DeliveryChallan:
+        return {"CHALLAN #", "CODE", "Delivery challan # is missing, please enter delivery challan #."};
+    case Invoice:
+        break;
+    }
+    return {"INVOICE #", "CHALLAN #", "Invoice # is missing, please enter invoice #"};
+}
+
+std::vector<GridColumn> columnsOf(DocumentKind kind) {
+    const Wording wording = wordingOf(kind);
+    return {{"Number", wording.numberColumn, 1250},
+            {"VDate", "DATE", 1350, Format::Date},
+            {"PartyName", "PARTY NAME", 3400},
+            {"Reference", wording.referenceColumn, 1350}};
+}
+
+} // namespace
+
+frmInvoiceGenerate::frmInvoiceGenerate(Session& session)
+    : PeriodWindow(session, "frmInvoiceGenerate", "SALE TAX INVOICE / BILL") {
+    arrange();
+    setUpCaptions();
+    FillPartyCombo(session, cmbPartyName);
+
+    cmdSearch.checks({validPeriod()});
+    cmdSearch.onClick([this] { search(); });
+    dg.setColumns(columnsOf(m_listedKind));
+    dg.pickOnClick();
+    dg.onPick([this](const Row& document) { pick(document); });
+    cmdView.checks({[this] { return hasNumber(); }, validDate(mskDate)});
+    cmdView.onClick([this] { view(); });
+    cmdCancel.onClick([this] { hide(); });
+}
+
+std::vector<frmInvoiceGenerate::Choice> frmInvoiceGenerate::allChoices() {
+    return {
+        {optSaleTaxInvoice, Invoice, crSalesTaxInvoice, taxInvoiceRun, 3},
+        {optSaleTaxInvoiceDW, Invoice, crSalesTaxInvoiceDW, taxInvoiceRun, 3},
+        {optInvoice, Invoice, crInvoice, billRun, 2},
+        {optInvoiceWithBalance, Invoice, crInvoiceWithBalance, billRun, 2},
+        {optBill, Invoice, crBill, billRun, 0},
+        {optInvoiceWithSalesTax, Invoice, crInvoiceWithSalesTax, taxInvoiceRun, 2},
+        {optPurchaseOrder, PurchaseOrder, orders::crPurchaseOrder, orderRun, 0},
+        {optPurchaseOrderWithoutRate, PurchaseOrder, orders::crPurchaseOrderWithoutRate, orderRun, 0},
+        {optDeliveryChallan, DeliveryChallan, orders::crDeliveryChallan, challanRun, 2},
+        {optDeliveryChallanByDemandNo, DeliveryChallan, orders::crDeliveryChallanByDemandNo, challanRun, 2},
+    };
+}
+
+const frmInvoiceGenerate::Choice& frmInvoiceGenerate::chosen() const {
+    const auto choice =
+        std::ranges::find_if(m_choices, [](const Choice& each) { return each.option.isChecked(); });
+    Q_ASSERT(choice != m_choices.end());
+    return *choice;
+}
+
+TextBox& frmInvoiceGenerate::numberBox() {
+    return chosen().kind == Invoice ? txtInvoiceNo : txtChallanNo;
+}
+
+void frmInvoiceGenerate::arrange() {
+    std::vector<Item> layouts;
+    for (const Choice& choice : m_choices)
+        layouts.emplace_back(choice.option);
+    for (TextBox* box : {&txtInvoiceNo, &txtChallanNo})
+        box->setFixedWidth(mskDate.width());
+
+    QWidget& searchBoxes = panel(
+        "Frame3",
+        column({
+            options(layouts),
+            fields({{"PARTY NAME:", cmbPartyName}, {"DATE FROM:", mskDateFrom}, {"DATE TO:", mskDateTo}}),
+        }));
+    frOuter.setContent(column({
+                           row({searchBoxes, stretched(dg)}),
+                           fields({{lblInvoice, txtInvoiceNo},
+                                   {"DATE:", mskDate},
+                                   {lblChallan, txtChallanNo},
+                                   {lblCareOf, cmbStamp}},
+                                  4),
+                           panel("frButton", buttons({cmdSearch, cmdView, cmdCancel})),
+                       }),
+                       880);
+    setTabOrder({&optSaleTaxInvoice,
+                 &optSaleTaxInvoiceDW,
+                 &optInvoice,
+                 &optInvoiceWithBalance,
+                 &optBill,
+                 &optInvoiceWithSalesTax,
+                 &optPurchaseOrder,
+                 &optPurchaseOrderWithoutRate,
+                 &optDeliveryChallan,
+                 &optDeliveryChallanByDemandNo,
+                 &cmbPartyName,
+                 &mskDateFrom,
+                 &mskDateTo,
+                 &cmdSearch,
+                 &dg,
+                 &cmbStamp,
+                 &cmdView,
+                 &cmdCancel,
+                 &txtInvoiceNo,
+                 &mskDate,
+                 &txtChallanNo});
+}
+
+void frmInvoiceGenerate::setUpCaptions() {
+    const auto captions = [this](OptionButton& option, const QString& first, const QString& second = {}) {
+        option.onChange([=, this, &option] {
+            if (!option.isChecked())
+                return;
+            frOuter.setTitle(option.text());
+            lblInvoice.setText(first);
+            if (!second.isEmpty()) {
+                lblChallan.setText(second);
+                txtChallanNo.setAccessibleName(second.chopped(1));
+            }
+        });
+    };
+    captions(optSaleTaxInvoice, "INVOICE #:");
+    captions(optInvoice, "INVOICE #:");
+    captions(optBill, "INVOICE #:");
+    captions(optPurchaseOrder, "PARTY CODE:", "PO.#:");
+    captions(optDeliveryChallan, "PARTY CODE:", "CHALLAN #:");
+}
+
+void frmInvoiceGenerate::openForTaxInvoices() {
+    openWith({&optSaleTaxInvoice, &optSaleTaxInvoiceDW, &optInvoice, &optBill});
+}
+
+void frmInvoiceGenerate::openForInvoices() {
+    openWith({&optSaleTaxInvoice, &optSaleTaxInvoiceDW, &optInvoice, &optInvoiceWithBalance, &optBill});
+}
+
+void frmInvoiceGenerate::openForPurchaseOrders() {
+    openWith({&optPurchaseOrder, &optPurchaseOrderWithoutRate});
+}
+
+void frmInvoiceGenerate::openForDeliveryChallans() {
+    openWith({&optDeliveryChallan, &optDeliveryChallanByDemandNo});
+}
+
+void frmInvoiceGenerate::openWith(std::initializer_list<OptionButton*> enabled) {
+    ResetReportOptions();
+    for (OptionButton* option : enabled)
+        option->setEnabled(true);
+    open();
+    (chosen().option.isEnabled() ? chosen().option : **enabled.begin()).focus();
+}
+
+void frmInvoiceGenerate::ResetReportOptions() {
+    for (const Choice& choice : m_choices)
+        choice.option.setEnabled(&choice.option == &optInvoiceWithSalesTax);
+}
+
+void frmInvoiceGenerate::search() {
+    const Period searched = period();
+    session.gDateFrom = searched.from;
+    session.gDateTo = searched.to;
+    dg.setRows(findDocuments(db(), chosen().kind, session.gTitleName, searched, cmbPartyName.text()));
+    m_listedKind = chosen().kind;
+    dg.setColumns(columnsOf(m_listedKind));
+}
+
+void frmInvoiceGenerate::pick(const Row& document) {
+    // The number of one kind of document must not be taken for that of another.
+    const bool invoice = m_listedKind == Invoice;
+    if (invoice != (chosen().kind == Invoice))
+        return;
+    (invoice ? txtChallanNo : txtInvoiceNo).setValue(document["Reference"]);
+    mskDate.setDate(document["VDate"].date());
+    cmbPartyName.setValue(document["PartyName"]);
+    if (m_listedKind == chosen().kind)
+        numberBox().setValue(document["Number"]);
+}
+
+bool frmInvoiceGenerate::hasNumber() {
+    return filled(numberBox(), wordingOf(chosen().kind).numberMissing)();
+}
+
+void frmInvoiceGenerate::view() {
+    const Choice& choice = chosen();
+    const DocumentToPrint document{numberBox().whole(), mskDate.date(), cmbPartyName.text(), cmbStamp.text()};
+    session.gVoucherDate = document.date;
+    ReportRun run = choice.run(session, document);
+    run.layout = choice.layout();
+    run.copies = copyWords.first(choice.copies);
+    showReport(run);
+}
+
+} // namespace qorb::sales

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/database/connection.h"
+
+namespace qorb::sales {
+
+/// Adds a trading title, without the blanks around it.
+Outcome<> addTitle(db::Connection& db, const QString& title);
+
+} // namespace qorb::sales
