@@ -206,7 +206,8 @@ const std::vector<Index>& indexes() {
         // The balance views read these two instead of the ledger, already in the order of their groups.
         {"ixLedgerByName", "tblPartyBalance", "PartyCode, PartyName, VDate, PartyBalance"},
         {"ixLedgerByDate", "tblPartyBalance", "PartyCode, VDate, PartyBalance, PartyDR, PartyCR"},
-        {"ixLedgerVoucher", "tblPartyBalance", "VoucherType, VoucherNo"},
+        // With the code, because the opening rows of all accounts have one type and number.
+        {"ixLedgerVoucher", "tblPartyBalance", "VoucherType, VoucherNo, PartyCode"},
 
         {"ixPartyCode", "tblPartyInfo", "PartyCode"},
         {"ixPartyName", "tblPartyInfo", "PartyName, PartyCode"},
