@@ -26,14 +26,6 @@ bool reaches(const std::function<void()>& contact) {
     }
 }
 
-/// Every key but those that move the focus or belong to a shortcut.
-bool actsAsClick(const QKeyEvent& event) {
-    const bool movesFocus = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
-    const bool isModifier = event.key() >= Qt::Key_Shift && event.key() <= Qt::Key_ScrollLock;
-    const bool isShortcut = event.modifiers() & (Qt::AltModifier | Qt::MetaModifier);
-    return !movesFocus && !isModifier && !isShortcut && !event.isAutoRepeat();
-}
-
 } // namespace
 
 frmSplashScreen::frmSplashScreen(Session& session, Reaction onConnected, Reaction onExit)
@@ -58,12 +50,7 @@ frmSplashScreen::frmSplashScreen(Session& session, Reaction onConnected, Reactio
 
     cmbServer.onLeave([this] { listDatabases(); });
     cmdLogOnForm.onClick([this] { connectAndGoOn(); });
-    cmdLogOnForm.onKey([this](const QKeyEvent& event) {
-        if (!actsAsClick(event))
-            return false;
-        connectAndGoOn();
-        return true;
-    });
+    cmdLogOnForm.clickOnAnyKey();
     cmdExit.onClick([this] { close(); });
 
     CheckScreenResolution(session);

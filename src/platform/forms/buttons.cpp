@@ -31,6 +31,14 @@ constexpr std::array<Look, 14> looks{{
     {"exit", "EXIT"},
 }};
 
+/// Every key but those that move the focus or belong to a shortcut.
+bool actsAsClick(const QKeyEvent& event) {
+    const bool movesFocus = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    const bool isModifier = event.key() >= Qt::Key_Shift && event.key() <= Qt::Key_ScrollLock;
+    const bool isShortcut = event.modifiers() & (Qt::AltModifier | Qt::MetaModifier);
+    return !movesFocus && !isModifier && !isShortcut && !event.isAutoRepeat();
+}
+
 } // namespace
 
 bool allPass(const std::vector<Check>& checks) {
@@ -63,6 +71,15 @@ void Button::onClick(std::vector<Check> clickChecks, Reaction reaction) {
     onClick([clickChecks = std::move(clickChecks), reaction = std::move(reaction)] {
         if (allPass(clickChecks))
             reaction();
+    });
+}
+
+void Button::clickOnAnyKey() {
+    onKey([this](const QKeyEvent& event) {
+        if (!actsAsClick(event))
+            return false;
+        click();
+        return true;
     });
 }
 

@@ -43,6 +43,8 @@ public:
     void onClick(Reaction reaction) { m_clickReactions.push_back(std::move(reaction)); }
     /// These checks run after the others, and only on a click.
     void onClick(std::vector<Check> clickChecks, Reaction reaction);
+    /// Not only Enter and Space click the button, but every key that does not move the focus.
+    void clickOnAnyKey();
 
     /// Shrinks the button to its picture, to stand beside a box. Tab passes over it.
     void makeSmall();
