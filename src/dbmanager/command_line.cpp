@@ -73,7 +73,7 @@ void restore(const Manager& manager, const QString& database, const QCommandLine
 }
 
 void manage(const Manager& manager, const QString& database) {
-    if (manager.server().has(database)) {
+    if (manager.has(database)) {
         manager.upgradeDatabase(database);
         say(database + " is up to date.");
     } else {
@@ -88,7 +88,7 @@ void run(const QCommandLineParser& options) {
     if (options.isSet("help"))
         return say(options.helpText().trimmed());
     if (options.isSet("version"))
-        return say("Korvels QORB VOSK " + QCoreApplication::applicationVersion());
+        return say(QString(programName) + ' ' + QCoreApplication::applicationVersion());
     if (options.isSet("set") && !options.isSet("restore"))
         throw WrongArguments("--set goes with --restore");
     if (options.isSet("list-sets")) {

@@ -1,9 +1,27 @@
 #include "dbmanager/command_line.h"
+#include "dbmanager/manager_window.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/theme.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 int main(int argc, char** argv) {
-    const QCoreApplication application(argc, argv);
+    using namespace qorb;
+    QCoreApplication::setApplicationName(dbmanager::programName);
     QCoreApplication::setApplicationVersion(QORB_VERSION);
-    return qorb::dbmanager::runUnattended(QCoreApplication::arguments());
+
+    if (argc > 1) {
+        const QCoreApplication application(argc, argv); // this kind needs no display
+        return dbmanager::runUnattended(QCoreApplication::arguments());
+    }
+
+    const QApplication application(argc, argv);
+    applyTheme();
+    QApplication::setWindowIcon(picture("qorb-vosk"));
+    Settings settings;
+    if (!guarded(nullptr, [&] { settings = Settings::load(); }))
+        return EXIT_FAILURE;
+    dbmanager::frmVOSK window(std::move(settings));
+    window.show();
+    return QApplication::exec();
 }

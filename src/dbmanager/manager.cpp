@@ -9,6 +9,15 @@ Manager::Manager(const QString& serverType, const QString& serverName, const Set
     : m_server(db::Server::named(serverType, serverName, settings)), m_firstPassword(settings.firstPassword) {
 }
 
+bool Manager::has(const QString& database) const {
+    try {
+        return m_server->has(database);
+    } catch (const db::Error&) {
+        // A hosted service need not let its customers read its list.
+        return m_server->connect(database, db::Server::Login::Owner) != nullptr;
+    }
+}
+
 void Manager::upgradeDatabase(const QString& database, const Progress& progress) const {
     upgrade(*m_server->connect(database, db::Server::Login::Owner), m_firstPassword, progress);
 }

@@ -5,6 +5,8 @@
 
 namespace qorb::dbmanager {
 
+inline constexpr auto programName = "Korvels QORB VOSK";
+
 /// Is told how many thousandths of a run are done.
 using Progress = std::function<void(int)>;
 
@@ -14,6 +16,9 @@ public:
     Manager(const QString& serverType, const QString& serverName, const Settings& settings);
 
     const db::Server& server() const { return *m_server; }
+
+    /// False only when the server itself says that it has no such database; a refused login throws.
+    bool has(const QString& database) const;
 
     /// Brings an existing database up to date.
     void upgradeDatabase(const QString& database, const Progress& progress = {}) const;

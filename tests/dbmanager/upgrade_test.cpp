@@ -1,0 +1,159 @@
+#include "dbmanager/manager.h"
+#include "dbmanager/upgrade.h"
+#include "platform/database/structure.h"
+#include "platform/passwords/password.h"
+#include "process.h"
+#include "support/database.h"
+
+namespace qorb::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Upgrade : public EngineTest {
+protected:
+    void run() { dbmanager::upgrade(db, "FIRSTONE"); }
+    QStringList query(const QString& sql) { return lines(db, sql); }
+
+    /// The tables with their columns, the views with their definitions, and the indexes.
+    QStringList shape() {
+        QStringList all = structure.indexes();
+        for (const QString& table : structure.tables()) {
+            for (const QString& column : structure.columns(table))
+                all << table + '.' + column;
+        }
+        for (const QString& view : structure.views())
+            all << structure.viewDefinition(view);
+        all.sort();
+        return all;
+    }
+
+    const std::unique_ptr<db::Connection> connection = database.connect();
+    db::Connection& db = *connection;
+    db::Structure structure{db};
+};
+ON_BOTH_ENGINES(Upgrade);
+
+TEST_P(Upgrade, ANewDatabaseIsReadyForWork) {
+    run();
+    EXPECT_EQ(structure.tables().size(), 27);
+    EXPECT_EQ(structure.views().size(), 62);
+    EXPECT_THAT(query("SELECT ClosingDate FROM tblClosingDate"), ElementsAre("2000-01-01"));
+    EXPECT_THAT(query("SELECT UserName, UserType FROM tblLogon"), ElementsAre("ADMINISTRATOR|ADMINISTRATOR"));
+    EXPECT_TRUE(passwordMatches("FIRSTONE", db.value("SELECT Password FROM tblLogon").text()));
+    EXPECT_THAT(query("SELECT ValueInPoints, DecimalPointsYes, DecimalPointsNo, UpdateStatus FROM tblConfig"),
+                ElementsAre("NO|0|2|20210105"));
+    EXPECT_THAT(query("SELECT PartyCode FROM tblQTClientInfo"), ElementsAre("1"));
+
+    const QStringList accounts = query("SELECT PartyCode, PartyName FROM tblPartyInfo ORDER BY PartySrNo");
+    EXPECT_EQ(accounts.size(), 26);
+    EXPECT_EQ(query("SELECT PartyCode, PartyName FROM tblPartyBalance ORDER BY SrNo"), accounts);
+    EXPECT_THAT(
+        query("SELECT DISTINCT VoucherType, VoucherNo, VDate, PartyBalance, PartyDesc FROM tblPartyBalance"),
+        ElementsAre("JV|0|2000-01-01|0|OPENING BALANCE"));
+}
+
+TEST_P(Upgrade, ASecondRunKeepsTheBooksAndRenewsTheWorkTables) {
+    run();
+    db.update("tblClosingDate", {{"ClosingDate", QDate(2026, 6, 30)}});
+    db.update("tblLogon", {{"Password", "changed"}});
+    db.update("tblPartyInfo", {{"PartyName", "TILL"}}, "PartyCode = '19-10-001'");
+    db.update("tblPartyInfo", {{"PartyCode", "21-10-099"}}, "PartyName = 'OFFICE RENT'");
+    db.insert("tblInvoice", {{"InvoiceNo", 7}});
+    const QStringList books = contents(db);
+    const QStringList first = shape();
+
+    db.update("tblConfig", {{"UpdateStatus", "20300101"}});
+    db.update("tblQTClientInfo", {{"PartyCode", "18-10-001"}});
+    db.insert("tblPartyBalanceEmpty", {{"PartyName", "LEFT OVER"}});
+    run();
+    EXPECT_EQ(contents(db), books);
+    EXPECT_EQ(shape(), first);
+}
+
+TEST_P(Upgrade, AnOlderDatabaseGetsWhatItLacksAndKeepsItsRows) {
+    using Type = db::Column::Type;
+    structure.prepare();
+    structure.create({"tblPartyInfo",
+                      {{"PartySrNo", Type::Counter},
+                       {"PartyName", Type::Text, 50, "''"},
+                       {"PartyPhone", Type::Text, 50, "''"},
+                       {"Nickname", Type::Text, 10, "''"}}});
+    structure.create({"tblEmployeeStock", {{"SrNo", Type::Counter}, {"Units", Type::Whole, 0, "0"}}});
+    db.execute("CREATE INDEX ixPartyName ON tblPartyInfo (PartyName)");
+    db.execute("CREATE VIEW TrialBalance AS SELECT PartyName FROM tblPartyInfo");
+    db.execute("CREATE VIEW PartyPosition AS SELECT 'OUR OWN' AS Kept");
+    db.insert("tblPartyInfo", {{"PartyName", "ALPHA"}, {"PartyPhone", "042-111"}, {"Nickname", "AL"}});
+    db.insert("tblEmployeeStock", {{"Units", 3}});
+    run();
+
+    EXPECT_EQ(structure.tables().size(), 27);
+    EXPECT_THAT(
+        query("SELECT PartySrNo, PartyPhone, Nickname, PartyNTN, DueDays, EntryDate FROM tblPartyInfo "
+              "WHERE PartyName = 'alpha'"),
+        ElementsAre("1|042-111|AL|_______-_|0|2000-01-01"));
+    EXPECT_THAT(query("SELECT Units, StockDate FROM tblEmployeeStock"), ElementsAre("3|2000-01-01"));
+    EXPECT_THAT(query("SELECT Kept FROM PartyPosition"), ElementsAre("OUR OWN"));
+    EXPECT_NO_THROW(query("SELECT PartyCode FROM TrialBalance"));
+    EXPECT_TRUE(structure.indexes().contains("ixPartyName", Qt::CaseInsensitive));
+
+    EXPECT_NO_THROW(db.insert("tblPartyInfo", {{"PartyPhone", QString(100, '1')}}));
+    EXPECT_THROW(db.insert("tblPartyInfo", {{"PartyPhone", QString(101, '1')}}), db::Error);
+}
+
+TEST_P(Upgrade, AFailureAtAnyStageLeavesTheDatabaseAsItWas) {
+    run();
+    db.execute("DROP TABLE tblCareOf");
+    db.execute("DELETE FROM tblPartyInfo WHERE PartyName = 'LOANS'");
+    db.insert("tblPartyBalanceEmpty", {{"PartyName", "STAGED"}});
+    const QStringList before = shape() + contents(db);
+
+    for (const char* stage : {"DROP TABLE", "CREATE TABLE tblCareOf", "CREATE INDEX", "CREATE VIEW",
+                              "INSERT INTO tblPartyBalance", "COMMIT"}) {
+        db.beforeStatement = [&](const QString& sql) {
+            if (sql.startsWith(stage))
+                throw Failure("The disk is full");
+        };
+        EXPECT_THROW(run(), Failure) << stage;
+        db.beforeStatement = {};
+        EXPECT_TRUE(shape() + contents(db) == before) << stage;
+    }
+}
+
+TEST_P(Upgrade, ANewDatabaseThatFailsIsDroppedAgain) {
+    const dbmanager::Manager manager(database.serverType, database.serverName, database.settings);
+    const auto failHalfway = [](int thousandths) {
+        if (thousandths > 500)
+            throw Failure("The disk is full");
+    };
+    const QString file = database.folder.filePath("elsewhere.data");
+    EXPECT_THAT([&] { manager.createDatabase(database.otherName("New"), file, failHalfway); },
+                testing::ThrowsMessage<Failure>(HasSubstr("The disk is full")));
+    EXPECT_FALSE(QFile::exists(file));
+
+    EXPECT_THROW(manager.createDatabase(database.name), Failure); // in use, and so not to be dropped
+    EXPECT_THAT(database.server->databases(database.name), ElementsAre(database.name));
+}
+
+TEST_P(Upgrade, TheEnginesOwnShellReadsEveryTableAndView) {
+    run();
+    QString script;
+    for (const QString& name : structure.tables() + structure.views())
+        script += "SELECT * FROM " + name + ";\n";
+    script += "SELECT 'all ' || 'read';";
+
+    const db::Address& address = db.address();
+    const Ended shell = GetParam() == db::Engine::Sqlite
+                            ? runProgram("sqlite3", {"-bail", address.database, script})
+                            : runProgram("psql",
+                                         {"-X", "-h", address.host, "-p", QString::number(address.port), "-U",
+                                          "sa", "-d", address.database, "-c", script},
+                                         {{"PGPASSWORD", address.password}});
+    EXPECT_EQ(shell.status, 0);
+    EXPECT_EQ(shell.errors, "");
+    EXPECT_TRUE(shell.output.contains("all read"));
+}
+
+} // namespace
+} // namespace qorb::test
