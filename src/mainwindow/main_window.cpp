@@ -77,8 +77,9 @@ void frmMDIKorvelsZANT::buildMenus() {
             parents.push_back(menu);
             action = menu->menuAction();
         } else {
-            action = new QAction(entry->caption, parent);
-            action->setSeparator(action->text() == "-");
+            const bool isSeparator = entry->caption == std::string_view("-");
+            action = new QAction(isSeparator ? "" : entry->caption, parent);
+            action->setSeparator(isSeparator);
             action->setShortcut(QKeySequence(entry->shortcut));
         }
         action->setObjectName(entry->name);

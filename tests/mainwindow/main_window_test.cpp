@@ -4,6 +4,7 @@
 #include "support/workstation.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <ranges>
@@ -98,6 +99,15 @@ TEST_P(MainWindow, ACommonUserLosesTheLabelsAndKeepsTheMenus) {
     mainWindow().ApplyUserRights();
     EXPECT_EQ(disabledLabels().size(), 15);
     EXPECT_THAT(disabledItems(), IsEmpty());
+}
+
+TEST_P(MainWindow, AVisitToTheMenuBarKeepsTheSelectionOfABox) {
+    clerk.choose("mnuPDebitCreditAccount");
+    clerk.press(Qt::Key_Alt);
+    ASSERT_TRUE(mainWindow().menuBar()->hasFocus());
+    clerk.press(Qt::Key_Escape);
+    clerk.type("1810001");
+    EXPECT_EQ(clerk.text("mskPartyCode"), "18-10-001");
 }
 
 TEST_P(MainWindow, TheAboutWindowHoldsTheMainWindowUntilItIsClosed) {

@@ -107,6 +107,18 @@ TEST_F(Forms, MessagesListsAndOtherWindowsAreNotLeaving) {
     EXPECT_THAT(diary, ElementsAre("activated"));
 }
 
+TEST_F(Forms, TheClickThatBringsTheFocusSelectsTheTextAndTheNextPlacesTheCursor) {
+    DateBox& date = sample().mskDate;
+    date.setText("01/01/2000");
+    QTest::mouseClick(&date, Qt::LeftButton);
+    clerk.type("31122026");
+    EXPECT_EQ(date.text(), "31/12/2026");
+
+    clerk.click("mskDate");
+    clerk.type("2");
+    EXPECT_EQ(date.text(), "21/12/2026");
+}
+
 TEST_F(Forms, AFailedCheckGivesOneMessageAnAttemptAndNoClick) {
     clerk.click("cmdSave");
     clerk.click("cmdSave");

@@ -203,6 +203,22 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
 }
 
+bool TextBox::event(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        m_clickBringsFocus = !m_focused;
+    return BoxOf::event(event);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event) {
+    if (!m_clickBringsFocus)
+        QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_clickBringsFocus)
+        QLineEdit::mouseMoveEvent(event);
+}
+
 void TextBox::showFocus(bool focused) {
     m_focused = focused;
     if (focused)

@@ -83,6 +83,12 @@ protected:
             this->reactFromQt();
     }
 
+    /// A visit to the menu bar must leave the selection as it is, as an open list does.
+    void focusOutEvent(QFocusEvent* event) override {
+        QFocusEvent asForList(QEvent::FocusOut, Qt::PopupFocusReason);
+        Widget::focusOutEvent(event->reason() == Qt::MenuBarFocusReason ? &asForList : event);
+    }
+
     /// Filters what was pasted, dropped or composed into `edit`.
     void filterInsertions(QLineEdit& edit, const Typing& typing);
 
@@ -113,11 +119,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void showFocus(bool focused) override;
 
 private:
     Typing m_typing;
     bool m_focused = false;
+    /// Such a click leaves the text selected, or a date would be typed from the middle of its mask.
+    bool m_clickBringsFocus = false;
 };
 
 /// A locked text box that Tab passes over: a total, a balance.

@@ -11,6 +11,7 @@ int ask(QWidget* parent, QMessageBox::Icon icon, const QString& text, QMessageBo
     QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, buttons,
                     parent ? parent->window() : nullptr);
     box.setTextFormat(Qt::PlainText); // a message may quote what was typed
+    box.setContentsMargins(10, 10, 10, 4);
     box.setDefaultButton(defaultButton);
     return box.exec();
 }

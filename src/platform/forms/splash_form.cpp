@@ -16,7 +16,9 @@ SplashForm::SplashForm(const QString& name, const QString& product, const QStrin
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(product);
     setFixedSize(twips(11940), twips(6360));
-    QWidget::move(screen()->availableGeometry().center() - rect().center());
+    const auto centre = [this] { QWidget::move(screen()->availableGeometry().center() - rect().center()); };
+    centre();
+    connect(screen(), &QScreen::geometryChanged, this, centre);
 }
 
 void SplashForm::setContent(const Item& content) {

@@ -27,6 +27,26 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuBarItem || !item || !(item->state & State_Selected))
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        // Fusion marks only an open menu, so nothing would show that Alt has taken the keyboard to the bar.
+        QStyleOptionMenuItem marked = *item;
+        marked.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &marked, painter, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_MessageBoxCritical)
+            return picture("critical");
+        if (icon == SP_MessageBoxInformation)
+            return picture("information");
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
         if (control != CC_ComboBox)
