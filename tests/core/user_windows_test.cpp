@@ -204,7 +204,7 @@ TEST_P(Users, AnyUserPassesThePromptForTheEndOfYear) {
     clerk.type("sara\nwrong\n\n");
     EXPECT_THAT(messages.take(), ElementsAre("Invalid user name or password"));
     clerk.type("sara\nsara\n\n");
-    EXPECT_NE(clerk.activeWindow(), "frmIdentification");
+    EXPECT_EQ(clerk.activeWindow(), "frmEndYearProcessing");
 }
 
 TEST_P(Users, ANewClosingDateHoldsAtOnce) {
