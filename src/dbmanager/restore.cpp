@@ -10,10 +10,11 @@ namespace {
 
 template <class Declared>
 const Declared* named(const std::vector<Declared>& all, const QString& name) {
-    // As Latin-1, so that no foreign letter that folds to one of ours can pass for it.
-    const auto found = std::ranges::find_if(
-        all, [&](const Declared& one) { return qstricmp(one.name.toLatin1(), name.toLatin1()) == 0; });
-    return found == all.end() || found->name.size() != name.size() ? nullptr : &*found;
+    // As bytes, so that no foreign letter that folds to one of ours can pass for it.
+    const auto folded = [](const QString& text) { return text.toUtf8().toLower(); };
+    const auto found =
+        std::ranges::find_if(all, [&](const Declared& one) { return folded(one.name) == folded(name); });
+    return found == all.end() ? nullptr : &*found;
 }
 
 Failure unknown(const QString& what) {
