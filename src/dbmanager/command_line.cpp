@@ -67,7 +67,7 @@ void restore(const Manager& manager, const QString& database, const QCommandLine
     db::BackupFile backup(options.value("restore"));
     const std::vector<db::BackupSet> sets = backup.sets();
     const int set = chosen > 0 ? chosen : static_cast<int>(sets.size());
-    manager.restoreDatabase(database, backup, set);
+    manager.RestoreDatabaseFromFile(database, backup, set);
     say(QString("%1 has been restored from set %2 (%3).")
             .arg(database, QString::number(set), describe(sets[set - 1])));
 }

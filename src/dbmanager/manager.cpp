@@ -14,12 +14,12 @@ bool Manager::has(const QString& database) const {
         return m_server->has(database);
     } catch (const db::Error&) {
         // A hosted service need not let its customers read its list.
-        return m_server->connect(database, db::Server::Login::Owner) != nullptr;
+        return ConnectSelectedDatabase(database) != nullptr;
     }
 }
 
 void Manager::upgradeDatabase(const QString& database, const Progress& progress) const {
-    upgrade(*m_server->connect(database, db::Server::Login::Owner), m_firstPassword, progress);
+    upgrade(*ConnectSelectedDatabase(database), m_firstPassword, progress);
 }
 
 void Manager::createDatabase(const QString& database, const QString& file, const Progress& progress) const {
@@ -27,7 +27,7 @@ void Manager::createDatabase(const QString& database, const QString& file, const
                   [&](db::Connection& connection) { upgrade(connection, m_firstPassword, progress); });
 }
 
-void Manager::restoreDatabase(const QString& database, db::BackupFile& backup, int set) const {
+void Manager::RestoreDatabaseFromFile(const QString& database, db::BackupFile& backup, int set) const {
     backup.verify(set);
     createAndFill(database, {}, [&](db::Connection& connection) {
         // One transaction, so that not even a crash leaves what looks like a new, empty year.
@@ -38,11 +38,15 @@ void Manager::restoreDatabase(const QString& database, db::BackupFile& backup, i
     });
 }
 
+std::unique_ptr<db::Connection> Manager::ConnectSelectedDatabase(const QString& database) const {
+    return m_server->connect(database, db::Server::Login::Owner);
+}
+
 void Manager::createAndFill(const QString& database, const QString& file,
                             const std::function<void(db::Connection&)>& fill) const {
     m_server->create(database, file);
     try {
-        fill(*m_server->connect(database, db::Server::Login::Owner));
+        fill(*ConnectSelectedDatabase(database));
     } catch (const std::exception& cause) {
         try {
             m_server->drop(database);

@@ -26,9 +26,10 @@ public:
     void createDatabase(const QString& database, const QString& file = {},
                         const Progress& progress = {}) const;
     /// Makes a new database of a backup set, counted from 1.
-    void restoreDatabase(const QString& database, db::BackupFile& backup, int set) const;
+    void RestoreDatabaseFromFile(const QString& database, db::BackupFile& backup, int set) const;
 
 private:
+    std::unique_ptr<db::Connection> ConnectSelectedDatabase(const QString& database) const;
     void createAndFill(const QString& database, const QString& file,
                        const std::function<void(db::Connection&)>& fill) const;
 

@@ -61,7 +61,7 @@ protected:
         const QString name = target.otherName(QString("_%1").arg(++m_restored));
         db::BackupFile file(path);
         dbmanager::Manager(target.serverType, target.serverName, target.settings)
-            .restoreDatabase(name, file, set);
+            .RestoreDatabaseFromFile(name, file, set);
         return target.server->connect(name, db::Server::Login::Workstation);
     }
     QStringList restored(int set) { return contents(*restore(set, database)); }
