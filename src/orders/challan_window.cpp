@@ -1,0 +1,166 @@
+#include "orders/challan_window.h"
+
+#include "core/report_run.h"
+#include "orders/challan_layouts.h"
+#include "orders/refusals.h"
+
+namespace qorb::orders {
+namespace {
+
+constexpr auto numberMissing = "DeliveryChallan # is missing, please enter DeliveryChallan #";
+
+} // namespace
+
+frmDeliveryChallan::frmDeliveryChallan(Session& session)
+    : LineForm(session, {.names = {"frmDeliveryChallan", "DELIVERY CHALLAN", "frOuterDeliveryChallan",
+                                   "txtDeliveryChallanNo"},
+                         .book = challanBook,
+                         .recordNoLength = 8,
+                         .descriptionLength = 100,
+                         .unitLength = 6,
+                         .grid = "dgDeliveryChallan",
+                         .recordColumn = {"RecordNo", "RECORD", 950}}) {
+    arrange(boxes(), buttons({cmdSave, cmdModify, cmdDelete, cmdAddParty, cmdPrint, cmdNew}));
+    txtType.setText("Pcs");
+    setUpLookups();
+    setUpButtons();
+}
+
+Item frmDeliveryChallan::boxes() {
+    cmbPartyPONo.holds("PONo");
+    txtCtn.holds("CTN");
+    txtCtn.setWidthInCharacters(10);
+    txtType.setAccessibleName("UNIT");
+    return fields({
+        {"TITLE:", cmbTitleName},
+        {"DELIVERY CH.#:", txtDeliveryChallanNo},
+        {"RECORD #:", txtRecordNo},
+        {"DATE:", mskDate},
+        {"PARTY NAME:", cmbPartyName},
+        {"PARTY CODE:", txtPartyCode},
+        {"P.O.#:", cmbPartyPONo},
+        {"DESCRIPTION:", cmbDescSrNo},
+        {"DESCRIPTION:", cmbDesc},
+        {"G.E.# / BILTY #:", txtGateEntryNo},
+        {"DEMAND #:", cmbDemandNo},
+        {"NO. OF CTN:", txtCtn},
+        {"QUANTITY:", row({txtQuantity, txtType, spring()})},
+    });
+}
+
+void frmDeliveryChallan::setUpLookups() {
+    onActivate([this] { FillChallanDescriptions(); });
+    txtDeliveryChallanNo.onLeave([this] {
+        if (!filled(txtDeliveryChallanNo, numberMissing)())
+            return;
+        ShowChallanGrid();
+        LoadOrderLines();
+    });
+    cmbPartyName.onChange([this] { offerOrderNumbers(); });
+    cmbPartyName.onLeave([this] { offerOrderNumbers(); });
+    cmbPartyPONo.onLeave([this] { followOrderNumber(); });
+    cmbDescSrNo.onChange(
+        [this] { cmbDesc.setText(m_orderLines.value(cmbDescSrNo.items().indexOf(cmbDescSrNo.text()))); });
+    cmbDesc.onEnter([this] {
+        if (cmbDesc.text().isEmpty())
+            cmbDesc.setText(cmbDescSrNo.text());
+    });
+    cmbDesc.onChange([this] { offerDemandNumbers(); });
+}
+
+void frmDeliveryChallan::setUpButtons() {
+    const Check storedHeading = headingFilled(numberMissing, partyCodeNotFound);
+    cmdSave.checks({headingFilled(numberMissing, partyNameNotFound), descriptionFilled(),
+                    filled(txtQuantity, quantityMissing)});
+    cmdModify.checks({storedHeading, filled(txtQuantity, quantityMissingOnModify)});
+    cmdDelete.checks({storedHeading});
+    cmdPrint.checks({filled(txtDeliveryChallanNo, "Delivery challan # is missing, please enter challan #."),
+                     validDate(mskDate)});
+    cmdPrint.onClick([this] { print(); });
+}
+
+void frmDeliveryChallan::openTo(Task task) {
+    showTask(task, "DELIVERY CHALLAN");
+    open();
+    if (task == Task::Enter)
+        cmbTitleName.focus();
+}
+
+ChallanLine frmDeliveryChallan::typedLine(const LineKey& key) {
+    return {.key = key,
+            .heading = typedHeading(),
+            .gateEntryNo = txtGateEntryNo.text(),
+            .cartons = txtCtn.text(),
+            .partyPONo = cmbPartyPONo.text(),
+            .description = cmbDesc.trimmed(),
+            .demandNo = cmbDemandNo.text(),
+            .quantity = txtQuantity.whole(),
+            .unit = txtType.text()};
+}
+
+bool frmDeliveryChallan::loadLine(qint64 recordNo) {
+    const std::optional<Row> found = storedChallanLine(db(), recordNo);
+    if (!found)
+        return false;
+    const Row& line = *found;
+    // Each box before those that follow its changes.
+    showLine(line, line["DeliveryChallanNo"].whole());
+    cmbPartyPONo.setValue(line["PONo"]);
+    cmbDescSrNo.setValue(line["Description"]);
+    cmbDesc.setValue(line["Description"]);
+    offerDemandNumbers();
+    cmbDemandNo.setValue(line["DemandNo"]);
+    txtGateEntryNo.setValue(line["GateEntryNo"]);
+    txtCtn.setValue(line["CTN"]);
+    return true;
+}
+
+void frmDeliveryChallan::offerOrderNumbers() {
+    cmbPartyPONo.setItems(customerOrderNumbers(db(), txtPartyCode.text()), cmbPartyPONo.text());
+}
+
+void frmDeliveryChallan::offerDemandNumbers() {
+    const QStringList numbers = demandNumbers(db(), chosenOrder(), cmbDesc.text());
+    cmbDemandNo.setItems(numbers, numbers.value(0, cmbDemandNo.text()));
+}
+
+void frmDeliveryChallan::followOrderNumber() {
+    LoadOrderLines();
+    // The same item under another order has another demand number, though no description has changed.
+    if (demandNumbers(db(), chosenOrder(), cmbDesc.text()) != cmbDemandNo.items())
+        offerDemandNumbers();
+    m_grid.setRows(challanBook.linesWith(db(), cmbTitleName.text(), "PONo", cmbPartyPONo.text()));
+}
+
+void frmDeliveryChallan::print() {
+    runReport(session,
+              {.layout = crDeliveryChallan(),
+               .source = "DeliveryChallan",
+               .parameters = {{"QTClientSaleTaxNo", session.gClientSaleTaxNo}},
+               .formula = report::formula("{DeliveryChallan.TitleName} = ? and {DeliveryChallan.VDate} = ? "
+                                          "and {DeliveryChallan.DeliveryChallanNo} = ?",
+                                          {session.gTitleName, takeDate(), txtDeliveryChallanNo.whole()}),
+               .texts = {{"CopyText", "ORIGINAL"}, {"BlankText1", ""}, {"BlankText2", ""}}});
+}
+
+void frmDeliveryChallan::LoadOrderLines() {
+    m_orderLines = orderedDescriptions(db(), chosenOrder());
+    QStringList numbered;
+    for (const QString& description : m_orderLines)
+        numbered << QString::number(numbered.size() + 1) + " - " + description;
+    cmbDescSrNo.setItems(numbered, cmbDescSrNo.text());
+    if (m_orderLines.isEmpty())
+        FillChallanDescriptions();
+    else
+        cmbDesc.setItems(m_orderLines, cmbDesc.text());
+}
+
+void frmDeliveryChallan::FillChallanDescriptions() {
+    cmbDesc.setItems(challanBook.usedDescriptions(db()), cmbDesc.text());
+}
+
+void frmDeliveryChallan::ShowChallanGrid() {
+    m_grid.setRows(challanBook.linesOf(db(), cmbTitleName.text(), txtDeliveryChallanNo.whole()));
+}
+
+} // namespace qorb::orders

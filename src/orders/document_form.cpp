@@ -1,0 +1,34 @@
+#include "orders/document_form.h"
+
+namespace qorb::orders {
+
+DocumentForm::DocumentForm(Session& session, const Names& names)
+    : ChildWindow(session, names.window, names.document),
+      m_frame(addFrame(names.document, {names.outerFrame})), m_number(names.numberBox),
+      m_document(names.document) {
+    txtPartyCode.setLocked();
+    txtPartyCode.setWidthInCharacters(10);
+}
+
+void DocumentForm::showTask(Task task, const QString& plainTitle) {
+    m_frame.setTitle(task == Task::Modify   ? "MODIFY " + m_document
+                     : task == Task::Delete ? "DELETE " + m_document
+                                            : plainTitle);
+    cmdSave.setVisible(task == Task::Enter);
+    cmdModify.setVisible(task == Task::Modify);
+    cmdDelete.setVisible(task == Task::Delete);
+}
+
+Check DocumentForm::headingFilled(const QString& numberMissing, const QString& partyUnknown) {
+    return [=, this] {
+        return allPass({filled(m_number, numberMissing), validDate(mskDate),
+                        filled(cmbPartyName, "Party name is missing, please select party name"),
+                        require([this] { return !txtPartyCode.isEmpty(); }, partyUnknown, cmbPartyName)});
+    };
+}
+
+QDate DocumentForm::takeDate() {
+    return session.gVoucherDate = mskDate.date();
+}
+
+} // namespace qorb::orders

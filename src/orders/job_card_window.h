@@ -1,0 +1,44 @@
+#pragma once
+
+#include "orders/document_form.h"
+#include "orders/job_card_book.h"
+
+namespace qorb::orders {
+
+/// Enters, modifies, deletes and shows the instruction that goes to the press with a job.
+class frmJobCard : public DocumentForm {
+public:
+    explicit frmJobCard(Session& session);
+
+    void openTo(Task task);
+
+private:
+    void arrange();
+    void setUpButtons();
+    /// The box cmbPaper holds the process "Paper".
+    ComboBox& addProcessBox(const QString& name, int maxLength = 100);
+
+    JobCard typedCard();
+    void showJob(const JobCard& card);
+    void lookUpParty();
+    void lookUpOrderDate();
+    void save();
+    void finish(const Outcome<>& outcome, const QString& success);
+    void print();
+
+    void NextJobCardNo();
+    void FillJobCardLists();
+    void LoadJobCard();
+
+    NumberBox& txtJobCardNo = m_number;
+    DateBox mskIssueDate{"mskIssueDate"};
+    ComboBox cmbPartyPONo{"cmbPartyPONo", 50, UpperNoQuoteKey};
+    DateBox mskPODate{"mskPODate"};
+    TextBox txtQuantity{"txtQuantity", Typing().maxLength, UpperNoQuoteKey};
+    std::map<QString, ComboBox> m_processBoxes;
+
+    /// What Print prints: after a save the number box has moved on, and this has not.
+    qint64 LoadedJobCardNo = 0;
+};
+
+} // namespace qorb::orders

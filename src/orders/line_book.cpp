@@ -1,0 +1,103 @@
+#include "orders/line_book.h"
+
+#include "core/accounts.h"
+#include "orders/refusals.h"
+
+namespace qorb::orders {
+namespace {
+
+/// The status reports match documents by the party's name, so it is spelt as the account has it now.
+Outcome<db::Record> headerOf(db::Connection& db, const LineBook::Line& line) {
+    const std::optional<Account> party = accountWithCode(db, line.heading.partyCode);
+    if (!party)
+        return Refusal{partyCodeNotFound, "PartyName"};
+    db::Record header = line.header;
+    header.insert(header.end(),
+                  {{"VDate", line.heading.date}, {"PartyCode", party->code}, {"PartyName", party->name}});
+    return header;
+}
+
+} // namespace
+
+LineBook::LineBook(QString table, QString numberColumn, QString kind)
+    : m_table(std::move(table)), m_numberColumn(std::move(numberColumn)), m_kind(std::move(kind)) {}
+
+qint64 LineBook::nextNumber(db::Connection& db, const QString& title) const {
+    return series(title).next(db);
+}
+
+qint64 LineBook::nextRecordNo(db::Connection& db) const {
+    return NumberSeries{m_table, "RecordNo"}.next(db);
+}
+
+Rows LineBook::linesWith(db::Connection& db, const QString& title, const QString& column,
+                         const Value& value) const {
+    return db.rows(QString("SELECT RecordNo, Description, PONo, DemandNo, Quantity FROM %1 "
+                           "WHERE TitleName = ? AND %2 = ? ORDER BY SrNo")
+                       .arg(m_table, column),
+                   {title, value});
+}
+
+Rows LineBook::linesOf(db::Connection& db, const QString& title, qint64 number) const {
+    return linesWith(db, title, m_numberColumn, number);
+}
+
+QStringList LineBook::usedDescriptions(db::Connection& db) const {
+    return db.texts("SELECT DISTINCT Description FROM " + m_table + " ORDER BY Description");
+}
+
+Outcome<qint64> LineBook::add(db::Connection& db, const Line& line) const {
+    return db.transaction([&]() -> Outcome<qint64> {
+        const Outcome<db::Record> header = headerOf(db, line);
+        if (header.refused())
+            return header.refusal();
+        const qint64 number = series(line.key.title).claim(db, line.key.number);
+        db::Record record{
+            {"TitleName", line.key.title}, {m_numberColumn, number}, {"RecordNo", nextRecordNo(db)}};
+        record.insert(record.end(), header->begin(), header->end());
+        record.insert(record.end(), line.item.begin(), line.item.end());
+        db.insert(m_table, record);
+        return number;
+    });
+}
+
+Outcome<> LineBook::modify(db::Connection& db, const Line& line) const {
+    const LineKey& key = line.key;
+    return db.transaction([&]() -> Outcome<> {
+        const Outcome<db::Record> header = headerOf(db, line);
+        if (header.refused())
+            return header.refusal();
+        if (key.number.proposed || db.update(m_table, line.item, isOfDocument() + " AND RecordNo = ?",
+                                             {key.title, key.number.value, key.recordNo}) == 0)
+            return noSuchLine(key);
+        db.update(m_table, *header, isOfDocument(), {key.title, key.number.value});
+        return {};
+    });
+}
+
+Outcome<> LineBook::remove(db::Connection& db, const LineKey& key) const {
+    const QString sql = "DELETE FROM " + m_table + " WHERE " + isOfDocument() + " AND RecordNo = ?";
+    return db.transaction([&]() -> Outcome<> {
+        if (key.number.proposed || db.execute(sql, {key.title, key.number.value, key.recordNo}) == 0)
+            return noSuchLine(key);
+        return {};
+    });
+}
+
+NumberSeries LineBook::series(const QString& title) const {
+    return {m_table, m_numberColumn, "TitleName = ?", {title}};
+}
+
+QString LineBook::isOfDocument() const {
+    return "TitleName = ? AND " + m_numberColumn + " = ?";
+}
+
+Refusal LineBook::noSuchLine(const LineKey& key) const {
+    return {QString("Record # %1 not found in %2 # %3, please select the item from the list")
+                .arg(key.recordNo)
+                .arg(m_kind)
+                .arg(key.number.value),
+            "RecordNo"};
+}
+
+} // namespace qorb::orders

@@ -1,0 +1,120 @@
+#include "orders/line_form.h"
+
+namespace qorb::orders {
+namespace {
+
+std::vector<GridColumn> gridColumns(GridColumn record) {
+    record.alignment = Qt::AlignHCenter;
+    return {record,
+            {"Description", "DESCRIPTION", 2050},
+            {"PONo", "P.O #", 1050, Format::Text, Qt::AlignHCenter},
+            {"DemandNo", "DEMAND #", 1050, Format::Text, Qt::AlignHCenter},
+            {"Quantity", "QUANTITY", 1050, Format::Quantity, Qt::AlignHCenter}};
+}
+
+} // namespace
+
+LineForm::LineForm(Session& session, const Parts& parts)
+    : DocumentForm(session, parts.names), txtRecordNo("txtRecordNo", parts.recordNoLength),
+      cmbDesc("cmbDesc", parts.descriptionLength, UpperNoQuoteKey),
+      txtType("txtType", parts.unitLength, LettersUpperKey),
+      m_grid(parts.grid, gridColumns(parts.recordColumn), parts.names.document + " DETAIL"),
+      m_book(parts.book) {
+    txtRecordNo.setWidthInCharacters(10);
+    txtQuantity.setWidthInCharacters(10);
+    txtType.setWidthInCharacters(10);
+    cmbDesc.holds("Description");
+
+    cmbTitleName.onChange([this] {
+        proposeNumbers();
+        SelectTitleHeader(this->session, cmbTitleName.text());
+    });
+    cmbTitleName.onLeave([this] { proposeNumbers(); });
+    showCodeOfName(session, cmbPartyName, txtPartyCode);
+    dgSearch.serve(cmbPartyName, txtPartyCode, &txtPartyCode);
+    FocusOnShiftKey(cmbPartyName, m_number);
+    onActivate([this] { cmbPartyName.setItems(postableNamesExceptCash(db())); });
+
+    m_grid.pickOnClick();
+    m_grid.onPick([this](const Row& line) {
+        // Tab would lead from the grid through the title box, which proposes a new number.
+        if ((!cmdModify.isHidden() || !cmdDelete.isHidden()) && loadLine(line["RecordNo"].whole()))
+            mskDate.focus();
+    });
+
+    cmdSave.onClick([this] { save(); });
+    cmdModify.onClick([this] { finish(modifyLine(), "Item has modified successfully"); });
+    cmdDelete.onClick([this] { finish(m_book.remove(db(), storedKey()), "Item has deleted successfully"); });
+    cmdNew.onClick([this] { proposeNumbers(); });
+}
+
+void LineForm::arrange(const Item& boxes, const Item& buttonRow) {
+    m_frame.setContent(
+        row({column({panel("frDebitButton", boxes), panel("frSave", buttonRow)}), stretched(m_grid)}));
+    proposeNumbers();
+    FillTitleCombo(session, cmbTitleName);
+}
+
+void LineForm::proposeNumbers() {
+    m_number.propose(m_book.nextNumber(db(), cmbTitleName.text()));
+    NextRecordNo();
+}
+
+void LineForm::NextRecordNo() {
+    txtRecordNo.setValue(m_book.nextRecordNo(db()));
+}
+
+LineKey LineForm::newKey() const {
+    return {cmbTitleName.text(), m_number.read()};
+}
+
+LineKey LineForm::storedKey() const {
+    return {cmbTitleName.text(), m_number.read(), txtRecordNo.whole()};
+}
+
+Heading LineForm::typedHeading() {
+    return {takeDate(), txtPartyCode.text()};
+}
+
+void LineForm::showLine(const Row& line, qint64 number) {
+    // First, because another title proposes numbers of its own.
+    cmbTitleName.setText(line["TitleName"].text());
+    m_number.showStored(number);
+    txtRecordNo.setValue(line["RecordNo"]);
+    mskDate.setDate(line["VDate"].date());
+    cmbPartyName.setValue(line["PartyName"]);
+    txtPartyCode.setValue(line["PartyCode"]);
+    txtQuantity.setValue(line["Quantity"]);
+    txtType.setValue(line["Type"]);
+}
+
+Check LineForm::descriptionFilled() {
+    return filled(cmbDesc, "Description is missing, please enter description");
+}
+
+void LineForm::save() {
+    const qint64 shown = m_number.whole();
+    const Outcome<qint64> saved = addLine();
+    if (refused(saved))
+        return;
+    m_number.showStored(*saved);
+    informOfRenumbering(shown, *saved);
+    inform("Item entry has saved successfully");
+    prepareNextLine();
+    NextRecordNo();
+}
+
+void LineForm::finish(const Outcome<>& outcome, const QString& success) {
+    if (refused(outcome))
+        return;
+    inform(success);
+    prepareNextLine();
+}
+
+void LineForm::prepareNextLine() {
+    txtQuantity.clear();
+    cmbDesc.focus();
+    refresh();
+}
+
+} // namespace qorb::orders

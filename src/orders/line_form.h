@@ -1,0 +1,62 @@
+#pragma once
+
+#include "orders/document_form.h"
+#include "orders/line_book.h"
+
+namespace qorb::orders {
+
+/// The window of a document that is saved, modified and deleted one line at a time: an order or a challan.
+class LineForm : public DocumentForm {
+protected:
+    /// What the two windows have of their own.
+    struct Parts {
+        Names names;
+        const LineBook& book;
+        int recordNoLength;
+        int descriptionLength;
+        int unitLength;
+        QString grid;
+        GridColumn recordColumn;
+    };
+    LineForm(Session& session, const Parts& parts);
+
+    /// The boxes over the buttons, and the grid beside both. Ends by choosing the first trading title.
+    void arrange(const Item& boxes, const Item& buttonRow);
+
+    /// Returns the number of the document that the line went into.
+    virtual Outcome<qint64> addLine() = 0;
+    virtual Outcome<> modifyLine() = 0;
+    /// Returns false when there is no such line.
+    virtual bool loadLine(qint64 recordNo) = 0;
+    /// Brings what the window shows up to date after a line was written.
+    virtual void refresh() = 0;
+
+    /// Proposes the next number of the chosen title, and the next record number.
+    void proposeNumbers();
+    /// Of a line that is not stored yet.
+    LineKey newKey() const;
+    LineKey storedKey() const;
+    Heading typedHeading();
+    /// Shows the columns that both kinds of line have, but for the description.
+    void showLine(const Row& line, qint64 number);
+
+    Check descriptionFilled();
+
+    DropDownList cmbTitleName{"cmbTitleName"};
+    TextBox txtRecordNo;
+    ComboBox cmbDesc;
+    TextBox txtQuantity{"txtQuantity", Typing().maxLength, DigitsOnlyKey};
+    TextBox txtType;
+    Grid m_grid;
+    PartySearchGrid dgSearch{*this, session, "dgSearch"};
+
+private:
+    void NextRecordNo();
+    void save();
+    void finish(const Outcome<>& outcome, const QString& success);
+    void prepareNextLine();
+
+    const LineBook& m_book;
+};
+
+} // namespace qorb::orders

@@ -1,0 +1,153 @@
+#include "orders/order_window.h"
+
+#include "core/report_run.h"
+#include "orders/order_layouts.h"
+#include "orders/refusals.h"
+
+namespace qorb::orders {
+
+frmPurchaseOrder::frmPurchaseOrder(Session& session)
+    : LineForm(session, {.names = {"frmPurchaseOrder", "PURCHASE ORDER", "frOuter", "txtPONo"},
+                         .book = orderBook,
+                         .recordNoLength = 30,
+                         .descriptionLength = Typing().maxLength,
+                         .unitLength = 10,
+                         .grid = "dg",
+                         .recordColumn = {"RecordNo", "RECORD #", 1050}}) {
+    arrange(boxes(), buttons({cmdSave, cmdDelete, cmdAddParty, cmdPrint, cmdNew, cmdModify}));
+    txtType.setText(ItemTerms().unit);
+    setUpLookups();
+    setUpButtons();
+}
+
+Item frmPurchaseOrder::boxes() {
+    txtCostPrice.setLocked();
+    txtCostPrice.setAlignment(txtUnitPrice.alignment());
+    txtCostPrice.setWidthInCharacters(10);
+    txtUnitPrice.setWidthInCharacters(10);
+    cmbDesc.setAccessibleName("ITEM DESC");
+    chkDesc.setToolTip("Offer the coded items, with their unit and prices");
+    return column({fields({{"TITLE:", cmbTitleName, 2},
+                           {"P.O.#:", txtPONo},
+                           {"RECORD #:", txtRecordNo},
+                           {"PARTY P.O.#:", txtPartyPONo, 2},
+                           {"DATE:", mskDate, 2},
+                           {"PARTY NAME:", cmbPartyName, 2},
+                           {"PARTY CODE:", txtPartyCode, 2}},
+                          2),
+                   borderedPanel("frItem", {},
+                                 column({chkDesc, cmbDesc,
+                                         fields({{"STORE INDENT #:", txtJobNo, 2},
+                                                 {"DEMAND #:", txtDemandNo, 2},
+                                                 {"QUANTITY:", txtQuantity},
+                                                 {"UNIT:", txtType},
+                                                 {"COST PRICE:", txtCostPrice},
+                                                 {"SALE PRICE:", txtUnitPrice}},
+                                                2)}))});
+}
+
+void frmPurchaseOrder::setUpLookups() {
+    onActivate([this] { FillUsedDescriptions(); });
+    cmbTitleName.onLeave([this] { SelectTitleHeader(session, cmbTitleName.text()); });
+    txtPONo.onLeave([this] {
+        if (filled(txtPONo, "Purchase Order # is missing, please enter Purchase order #")())
+            refresh();
+    });
+    txtPartyPONo.onLeave([this] {
+        m_grid.setRows(orderBook.linesWith(db(), session.gTitleName, "PartyPONo", txtPartyPONo.text()));
+    });
+    chkDesc.onChange([this] { chkDesc.isChecked() ? FillItemNames() : FillUsedDescriptions(); });
+    cmbDesc.onLeave([this] { showItemTerms(); });
+}
+
+void frmPurchaseOrder::setUpButtons() {
+    const Check priceFilled = filled(txtUnitPrice, "Unit price is missing, please enter unit price.");
+    const Check storedHeading =
+        headingFilled("Purchase Order # is missing, please enter purchase order #", partyCodeNotFound);
+    cmdSave.checks(
+        {headingFilled("Purchase Order # is missing, please enter Purchase Order #", partyNameNotFound),
+         descriptionFilled(), filled(txtQuantity, quantityMissing), priceFilled});
+    cmdModify.checks({storedHeading, filled(txtQuantity, quantityMissingOnModify), priceFilled});
+    cmdDelete.checks({storedHeading});
+    cmdPrint.checks(
+        {filled(txtPONo, "Purchase Order # is missing, please enter purchase order #."), validDate(mskDate)});
+    cmdPrint.onClick([this] { print(); });
+    cmdNew.onClick([this] { ShowOrderGrid(); });
+}
+
+void frmPurchaseOrder::openTo(Task task) {
+    showTask(task, "PURCHASE ORDER");
+    txtPONo.setLocked(task == Task::Enter);
+    cmdSave.setVisible(task != Task::Delete); // a stored order may get further lines
+    cmdNew.setVisible(task != Task::Modify);
+    open();
+}
+
+OrderLine frmPurchaseOrder::typedLine(const LineKey& key) {
+    return {.key = key,
+            .heading = typedHeading(),
+            .partyPONo = txtPartyPONo.text(),
+            .description = cmbDesc.trimmed(),
+            .storeIndentNo = txtJobNo.text(),
+            .demandNo = txtDemandNo.text(),
+            .quantity = txtQuantity.whole(),
+            .unit = txtType.text(),
+            .unitPrice = txtUnitPrice.number()};
+}
+
+bool frmPurchaseOrder::loadLine(qint64 recordNo) {
+    const std::optional<Row> found = storedOrderLine(db(), cmbTitleName.text(), recordNo);
+    if (!found)
+        return false;
+    const Row& line = *found;
+    showLine(line, line["PONo"].whole());
+    txtPartyPONo.setValue(line["PartyPONo"]);
+    cmbDesc.setValue(line["Description"]);
+    txtJobNo.setValue(line["JobNo"]);
+    txtDemandNo.setValue(line["DemandNo"]);
+    txtUnitPrice.setValue(line["UnitPrice"]);
+    return true;
+}
+
+void frmPurchaseOrder::refresh() {
+    ShowOrderGrid();
+    FillAllDescriptions();
+}
+
+void frmPurchaseOrder::showItemTerms() {
+    const std::optional<ItemTerms> terms =
+        chkDesc.isChecked() ? codedItemTerms(db(), cmbDesc.text()) : ItemTerms();
+    if (!terms)
+        return;
+    txtType.setText(terms->unit);
+    txtCostPrice.setValue(terms->costPrice);
+    txtUnitPrice.setValue(terms->salePrice);
+}
+
+void frmPurchaseOrder::print() {
+    runReport(session, {.layout = crPurchaseOrder(),
+                        .source = "PurchaseOrder",
+                        .parameters = {{"QTClientSaleTaxNo", session.gClientSaleTaxNo}},
+                        .formula = report::formula("{PurchaseOrder.PONo} = ? and {PurchaseOrder.VDate} = ? "
+                                                   "and {PurchaseOrder.TitleName} = ?",
+                                                   {txtPONo.whole(), takeDate(), session.gTitleName}),
+                        .texts = {{"PONoText", txtPONo.text()}, {"PODateText", mskDate.text()}}});
+}
+
+void frmPurchaseOrder::ShowOrderGrid() {
+    m_grid.setRows(orderBook.linesOf(db(), session.gTitleName, txtPONo.whole()));
+}
+
+void frmPurchaseOrder::FillUsedDescriptions() {
+    cmbDesc.setItems(orderBook.usedDescriptions(db()), cmbDesc.text());
+}
+
+void frmPurchaseOrder::FillItemNames() {
+    cmbDesc.setItems(codedItemNames(db()), cmbDesc.text());
+}
+
+void frmPurchaseOrder::FillAllDescriptions() {
+    cmbDesc.setItems(allOrderDescriptions(db()), cmbDesc.text());
+}
+
+} // namespace qorb::orders

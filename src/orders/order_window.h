@@ -1,0 +1,43 @@
+#pragma once
+
+#include "orders/line_form.h"
+#include "orders/order_book.h"
+
+namespace qorb::orders {
+
+/// Records what a customer has ordered.
+class frmPurchaseOrder : public LineForm {
+public:
+    explicit frmPurchaseOrder(Session& session);
+
+    void openTo(Task task);
+
+private:
+    Item boxes();
+    void setUpLookups();
+    void setUpButtons();
+
+    Outcome<qint64> addLine() override { return addOrderLine(db(), typedLine(newKey())); }
+    Outcome<> modifyLine() override { return modifyOrderLine(db(), typedLine(storedKey())); }
+    bool loadLine(qint64 recordNo) override;
+    void refresh() override;
+
+    OrderLine typedLine(const LineKey& key);
+    void showItemTerms();
+    void print();
+
+    void ShowOrderGrid();
+    void FillUsedDescriptions();
+    void FillItemNames();
+    void FillAllDescriptions();
+
+    NumberBox& txtPONo = m_number;
+    TextBox txtPartyPONo{"txtPartyPONo", 20, UpperNoQuoteKey};
+    CheckBox chkDesc{"chkDesc", "ITEM DESC:"};
+    TextBox txtJobNo{"txtJobNo", 20, UpperNoQuoteKey};
+    TextBox txtDemandNo{"txtDemandNo", 20, UpperNoQuoteKey};
+    TextBox txtCostPrice{"txtCostPrice"};
+    TextBox txtUnitPrice{"txtUnitPrice", Typing().maxLength, DecimalKey};
+};
+
+} // namespace qorb::orders

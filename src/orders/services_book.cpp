@@ -1,0 +1,151 @@
+#include "orders/services_book.h"
+
+#include "core/closing_date_book.h"
+#include "orders/document_number.h"
+#include "orders/refusals.h"
+
+#include <algorithm>
+
+namespace qorb::orders {
+namespace {
+
+const QString isVoucher = "VoucherType = ? AND VoucherNo = ?";
+
+NumberSeries vouchers() {
+    return {"tblOtherServices", "VoucherNo", "VoucherType = ?", {servicesVoucherType}};
+}
+
+Refusal noSuchVoucher(qint64 number) {
+    return {QString("Voucher # %1 not found, please enter correct voucher #").arg(number), "VoucherNo"};
+}
+
+/// `role` is "Party" or "Supplier". An unknown name leaves its code without a digit.
+Refusal noSuchAccount(const QString& code, const QString& role) {
+    const bool typed = std::ranges::any_of(code, [](QChar character) { return character.isDigit(); });
+    return typed ? Refusal{partyCodeNotFound, role + "Code"} : Refusal{partyNameNotFound, role + "Name"};
+}
+
+/// The voucher's own row, unless its date or one of its accounts will not do.
+Outcome<db::Record> checkedRecord(db::Connection& db, const ServicesVoucher& voucher, const Stamp& stamp) {
+    const std::optional<Account> customer = accountWithCode(db, voucher.customerCode);
+    if (!customer)
+        return noSuchAccount(voucher.customerCode, "Party");
+    if (const Outcome<> open = checkAfterClosing(db, voucher.date); open.refused())
+        return open.refusal();
+    const std::optional<Account> supplier = accountWithCode(db, voucher.supplierCode);
+    if (!supplier)
+        return noSuchAccount(voucher.supplierCode, "Supplier");
+    return db::Record{{"VoucherType", servicesVoucherType},
+                      {"VoucherNo", voucher.number},
+                      {"InvoiceNo", voucher.invoiceNo},
+                      {"ServiceDate", voucher.date},
+                      {"Service", voucher.description},
+                      {"PartyCode", customer->code},
+                      {"PartyName", customer->name},
+                      {"ServiceAmount", voucher.receivable.toWhole()},
+                      {"SupplierCode", supplier->code},
+                      {"SupplierName", supplier->name},
+                      {"SupplierAmount", voucher.payable.toWhole()},
+                      {"CareOf", voucher.careOf},
+                      {"UserName", stamp.userName},
+                      {"Remarks", "OK"}};
+}
+
+/// The lines are the customer's, the supplier's and, unless it is zero, the margin's.
+Posting postingOf(const ServicesVoucher& voucher, const Stamp& stamp) {
+    Posting posting{
+        .type = servicesVoucherType, .number = voucher.number, .date = voucher.date, .stamp = stamp};
+    const auto add = [&](const QString& code, Amount debit, Amount credit) {
+        posting.lines.push_back(
+            {code, debit, credit, voucher.description, voucher.invoiceNo, voucher.careOf});
+    };
+    add(voucher.customerCode, voucher.receivable, 0);
+    add(voucher.supplierCode, 0, voucher.payable);
+    if (const Amount margin = voucher.receivable - voucher.payable; margin != 0)
+        add(fixed_accounts::otherServicesIncome.code, std::max(-margin, Amount()),
+            std::max(margin, Amount()));
+    return posting;
+}
+
+/// Each line goes on in the row that served its purpose before, which keeps its care-of name and its place
+/// in the order of entry. Printed bills compute the balance before them by that order.
+void takeOverRows(db::Connection& db, Posting& posting, const ServicesVoucher& stored) {
+    posting.replaces = DocumentKey{posting.type, posting.number};
+    Rows rows = ledgerRows(db, *posting.replaces);
+    const QStringList formerCodes{stored.customerCode, stored.supplierCode,
+                                  fixed_accounts::otherServicesIncome.code};
+    for (int index = 0; index < std::ssize(posting.lines); ++index) {
+        const auto former = std::ranges::find(rows, formerCodes[index],
+                                              [](const Row& row) { return row["PartyCode"].text(); });
+        if (former == rows.end())
+            continue;
+        posting.lines[index].srNo = (*former)["SrNo"].whole();
+        posting.lines[index].careOf = (*former)["CareOf"].text();
+        rows.erase(former);
+    }
+}
+
+} // namespace
+
+qint64 nextServicesNumber(db::Connection& db) {
+    return vouchers().next(db);
+}
+
+std::optional<ServicesVoucher> storedServices(db::Connection& db, qint64 number) {
+    const auto found = db.firstRow("SELECT * FROM tblOtherServices WHERE " + isVoucher + " ORDER BY SrNo",
+                                   {servicesVoucherType, number});
+    if (!found)
+        return std::nullopt;
+    const Row& row = *found;
+    return ServicesVoucher{.number = number,
+                           .invoiceNo = row["InvoiceNo"].text(),
+                           .date = row["ServiceDate"].date(),
+                           .description = row["Service"].text(),
+                           .customerCode = row["PartyCode"].text(),
+                           .receivable = row["ServiceAmount"].amount(),
+                           .supplierCode = row["SupplierCode"].text(),
+                           .payable = row["SupplierAmount"].amount(),
+                           .careOf = row["CareOf"].text()};
+}
+
+Outcome<qint64> addServices(db::Connection& db, ServicesVoucher voucher, const Stamp& stamp) {
+    return db.transaction([&]() -> Outcome<qint64> {
+        voucher.number = vouchers().claim(db, {.value = voucher.number, .proposed = true});
+        const Outcome<db::Record> record = checkedRecord(db, voucher, stamp);
+        if (record.refused())
+            return record.refusal();
+        db.insert("tblOtherServices", *record);
+        if (const Outcome<> posted = post(db, postingOf(voucher, stamp)); posted.refused())
+            return posted.refusal();
+        return voucher.number;
+    });
+}
+
+Outcome<> modifyServices(db::Connection& db, const ServicesVoucher& voucher, const Stamp& stamp) {
+    return db.transaction([&]() -> Outcome<> {
+        const std::optional<ServicesVoucher> stored = storedServices(db, voucher.number);
+        if (!stored)
+            return noSuchVoucher(voucher.number);
+        const Outcome<db::Record> checked = checkedRecord(db, voucher, stamp);
+        if (checked.refused())
+            return checked.refusal();
+        db::Record record = *checked;
+        record.emplace_back("EntryDate", stamp.entryDate);
+        db.update("tblOtherServices", record, isVoucher, {servicesVoucherType, voucher.number});
+
+        Posting posting = postingOf(voucher, stamp);
+        takeOverRows(db, posting, *stored);
+        return post(db, posting);
+    });
+}
+
+Outcome<> removeServices(db::Connection& db, qint64 number) {
+    return db.transaction([&]() -> Outcome<> {
+        if (db.execute("DELETE FROM tblOtherServices WHERE " + isVoucher, {servicesVoucherType, number}) == 0)
+            return noSuchVoucher(number);
+        unpost(db, {servicesVoucherType, number});
+        return {};
+    });
+}
+
+} // namespace qorb::orders

@@ -1,0 +1,43 @@
+#include "orders/services_window.h"
+
+namespace qorb::orders {
+
+frmOtherServices::frmOtherServices(Session& session)
+    : ServicesForm(session, "frmOtherServices", "OTHER SERVICES", 5) {
+    arrange(buttons({cmdOkay, cmdCancel}));
+    setTabOrder({&txtVoucherNo, &txtInvoiceNo, &cmbPartyName, &mskPartyCode, &mskDate, &txtDescription,
+                 &txtReceivedAmount, &txtPaidAmount, &cmbSupplierName, &mskSupplierCode, &cmbCareOf, &cmdOkay,
+                 &cmdCancel, &txtVoucherType});
+    txtVoucherNo.setLocked();
+    for (TextBox* amount : {&txtReceivedAmount, &txtPaidAmount}) {
+        amount->setText("0");
+        amount->zeroWhenLeftEmpty();
+    }
+    dgSearch.serve(cmbPartyName, mskPartyCode, &mskPartyCode);
+    dgSearch.pickOnClick();
+    mskDate.onLeave(openDate(mskDate));
+    cmdOkay.onClick([this] { save(); });
+    proposeNumber();
+}
+
+void frmOtherServices::openForToday() {
+    mskDate.setDate(QDate::currentDate());
+    open();
+}
+
+void frmOtherServices::proposeNumber() {
+    txtVoucherNo.setValue(nextServicesNumber(db()));
+}
+
+void frmOtherServices::save() {
+    const ServicesVoucher voucher = typedVoucher();
+    const Outcome<qint64> saved = addServices(db(), voucher, session.stamp());
+    if (refused(saved))
+        return;
+    informOfRenumbering(voucher.number, *saved);
+    inform("Other services has saved successfully");
+    txtVoucherNo.focus();
+    proposeNumber();
+}
+
+} // namespace qorb::orders

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "orders/services_form.h"
+
+namespace qorb::orders {
+
+/// Enters a service that was bought from a supplier for a customer.
+class frmOtherServices : public ServicesForm {
+public:
+    explicit frmOtherServices(Session& session);
+
+    void openForToday();
+
+private:
+    void proposeNumber();
+    void save();
+
+    Button cmdOkay{"cmdOkay", Picture::Save};
+    PartySearchGrid dgSearch{*this, session, "dgSearch"};
+};
+
+} // namespace qorb::orders

@@ -1,0 +1,91 @@
+#include "orders/status_layouts.h"
+
+#include "core/report_run.h"
+
+#include <set>
+
+namespace qorb::orders {
+
+using namespace report;
+
+namespace {
+
+/// The view repeats an order line for each of its deliveries.
+constexpr auto orderLine = "{PartyName}|{PartyPONo}|{PODate}|{PODesc}|{JobNo}|{POQuantity}";
+
+/// Quantities may have more digits than an amount.
+Value deliveredInAll(const Scope& deliveries) {
+    qint64 sum = 0;
+    for (const Row& row : deliveries.rows)
+        sum += row["DCQuantity"].whole();
+    return sum;
+}
+
+/// A challan has a row for each order that it delivers.
+QString challanCount(const Scope& title) {
+    std::set<qint64> numbers;
+    for (const Row& row : title.rows)
+        numbers.insert(row["DC"].whole());
+    return QString("CHALLANS: %1").arg(numbers.size());
+}
+
+} // namespace
+
+Layout crPoDcStatusReport() {
+    const auto totalOfSeveral = [](const Scope& line) {
+        return line.rows.size() > 1 ? QString("ITEM TOTAL") : QString();
+    };
+    return {
+        .name = "crPoDcStatusReport",
+        .title = "PURCHASE ORDER STATUS REPORT",
+        .subtitle = "[PartyText]\n[RangeText]",
+        .order = {"PartyName", "PODate", "PartyPONo", "PODesc", "JobNo", "POQuantity", "DCDate",
+                  "DeliveryChallanNo", "DemandNo", "DCQuantity"},
+        .columns = {text("DESCRIPTION", "PODesc"), text("INDENT #", "JobNo", 18),
+                    quantity("ORDERED", "POQuantity").onceFor(orderLine).totalled("POQuantity"),
+                    text("CHALLAN #", "DeliveryChallanNo", 19).centred(), date("DATE", "DCDate"),
+                    text("DEMAND #", "DemandNo", 19), text("G.E. #", "GateEntryNo", 18),
+                    quantity("DELIVERED", "DCQuantity").totalled(deliveredInAll)},
+        .groups = {{.key = "{PartyPONo}|{PODate}", .heading = "P.O. # {PartyPONo} of {PODate:date}"},
+                   {.key = orderLine, .total = totalOfSeveral}},
+        // Different items in different units have no sum.
+        .total = {},
+    };
+}
+
+Layout crPoDcStatus() {
+    Layout layout = crPoDcStatusReport();
+    layout.name = "crPoDcStatus";
+    layout.groups.insert(layout.groups.begin(), Group{.key = "{PartyName}", .heading = "{PartyName}"});
+    return layout;
+}
+
+Layout crDcInvStatusReport() {
+    return {
+        .name = "crDcInvStatusReport",
+        .title = "DELIVERY / INVOICE STATUS REPORT",
+        .subtitle = periodSubtitle,
+        .orientation = Orientation::Landscape,
+        .order = {"DeliveryChallanNo", "DCDate", "PONo", "DcDesc", "DCQuantity", "InvoiceNo", "InvQuantity"},
+        .columns = {text("CHALLAN #", "DeliveryChallanNo", 20).centred(), date("DATE", "DCDate"),
+                    text("PARTY NAME", "PartyName"), text("P.O. #", "PONo", 28),
+                    text("DESCRIPTION", "DcDesc"), quantity("DELIVERED", "DCQuantity"),
+                    text("INVOICE #", "InvoiceNo", 20).centred(), date("INV. DATE", "InvDate"),
+                    quantity("INVOICED", "InvQuantity")},
+    };
+}
+
+Layout crDeliveryChallanSummary() {
+    return {
+        .name = "crDeliveryChallanSummary",
+        .title = "DELIVERY CHALLAN SUMMARY",
+        .subtitle = periodSubtitle,
+        .order = {"TitleName", "VDate", "DC", "PONo"},
+        .columns = {date("DATE", "VDate"), text("CHALLAN #", "DC", 22).centred(),
+                    text("PARTY CODE", "PartyCode", 22), text("PARTY NAME", "PartyName"),
+                    text("P.O. #", "PONo", 38)},
+        .groups = {{"{TitleName}", "{TitleName}", challanCount}},
+    };
+}
+
+} // namespace qorb::orders

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/report/layout.h"
+
+namespace qorb::orders {
+
+/// One customer's order lines beside their deliveries. Over the view PoDcStatus, with the text objects
+/// PartyText and RangeText.
+report::Layout crPoDcStatusReport();
+/// The same for a selection of several customers, each under its own heading.
+report::Layout crPoDcStatus();
+/// Challan lines beside the invoice lines that bill them. Over the view DcInvoiceStatus.
+report::Layout crDcInvStatusReport();
+/// Over the view DeliveryChallanSummary.
+report::Layout crDeliveryChallanSummary();
+
+} // namespace qorb::orders

@@ -1,0 +1,85 @@
+#include "orders/orders_fixture.h"
+
+namespace qorb::test {
+namespace {
+
+class JobCards : public OrdersTest {
+protected:
+    const Entries sound{{"mskDate", "05072026"},
+                        {"mskIssueDate", "06072026"},
+                        {"cmbPartyName", "o'beta foods"},
+                        {"mskPODate", "01072026"},
+                        {"txtQuantity", "500"}};
+    const QString cardSaved = "i: Job Card detail has saved successfully";
+};
+ON_BOTH_ENGINES(JobCards);
+
+TEST_P(JobCards, SaveRefusesBadInputAndNeverSharesANumber) {
+    clerk.choose("mnuEnterJobCard");
+    EXPECT_EQ(mode(), "JOB CARD DETAIL|cmdSave|cmdNew");
+    expectRefusals(
+        "cmdSave", sound,
+        {{"cmbPartyName", "nobody", nameUnknown},
+         {"txtQuantity", "", "Quantity is missing, please enter quantity"},
+         {"txtQuantity", QString(101, '1'), "Quantity is too long, it can hold at most 100 characters"},
+         {"mskIssueDate", "", dateMissing},
+         {"mskPODate", "30022026", dateWrong}});
+
+    db.insert("tblJobCard", {{"JobCardNo", 1}, {"Quantity", "THEIRS"}});
+    clerk.fill(sound);
+    failEachStatementOf([&] { clerk.click("cmdSave"); });
+    EXPECT_THAT(messages.take(), ElementsAre(oneTaken, cardSaved));
+    EXPECT_EQ(clerk.text("txtJobCardNo"), "3");
+    clerk.click("cmdPrint");
+    EXPECT_THAT(clerk.printed().lineWith("O'BETA").toStdString(), testing::HasSubstr("Job card #|2|"));
+
+    clerk.fill("txtJobCardNo", "2");
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre("Job Card # 2 already exists, please enter a new job card #"));
+    EXPECT_THAT(query("SELECT JobCardNo, Quantity FROM tblJobCard ORDER BY SrNo"),
+                ElementsAre("1|THEIRS", "2|500"));
+
+    clerk.click("cmdNew");
+    EXPECT_EQ(shown({"txtJobCardNo", "mskIssueDate", "cmbPartyName", "txtQuantity"}), "3|06/07/2026||");
+    clerk.click("cmdPrint");
+    EXPECT_NE(clerk.printed().lineWith("There is no job card with this number"), "");
+}
+
+TEST_P(JobCards, ACardIsViewedModifiedAndDeletedByItsNumber) {
+    for (const int number : {7, 8})
+        db.insert("tblJobCard", {{"JobCardNo", number},
+                                 {"PartyCode", "18-10-009"},
+                                 {"PartyName", "FORMER NAME"},
+                                 {"IssueDate", QDate(2026, 7, 2)},
+                                 {"Quantity", "500"},
+                                 {"Paper", "ART CARD"}});
+    clerk.choose("mnuViewJobCard");
+    EXPECT_EQ(mode(), "JOB CARD DETAIL|cmdNew");
+    EXPECT_THAT(clerk.items("cmbPaper"), ElementsAre("ART CARD"));
+    clerk.type("7\n");
+    EXPECT_EQ(shown({"mskIssueDate", "cmbPartyName", "cmbPaper"}), "02/07/2026|FORMER NAME|ART CARD");
+    clerk.photograph("frmJobCard-view");
+
+    clerk.choose("mnuModifyJobCard");
+    EXPECT_EQ(mode(), "MODIFY JOB CARD|cmdModify|cmdNew");
+    clerk.fill("cmbStatus", "done");
+    failEachStatementOf([&] { clerk.click("cmdModify"); });
+    EXPECT_THAT(messages.take(), ElementsAre("i: Job Card detail has updated successfully"));
+    EXPECT_THAT(query("SELECT PartyName, IssueDate, Paper, Status, UserName FROM tblJobCard ORDER BY SrNo"),
+                ElementsAre("FORMER NAME|2026-07-02|ART CARD|DONE|ADMINISTRATOR",
+                            "FORMER NAME|2026-07-02|ART CARD||"));
+
+    const QString gone = "Job Card # 7 not found, please enter correct job card #";
+    clerk.choose("mnuDeleteJobCard");
+    EXPECT_EQ(mode(), "DELETE JOB CARD|cmdDelete|cmdNew");
+    failEachStatementOf([&] { clerk.click("cmdDelete"); });
+    clerk.click("cmdDelete");
+    clerk.choose("mnuModifyJobCard");
+    clerk.fill(sound);
+    clerk.click("cmdModify");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Job Card detail has deleted successfully", gone, gone));
+    EXPECT_THAT(query("SELECT JobCardNo FROM tblJobCard"), ElementsAre("8"));
+}
+
+} // namespace
+} // namespace qorb::test

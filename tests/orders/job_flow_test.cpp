@@ -1,0 +1,169 @@
+#include "core/report_run.h"
+#include "orders/challan_layouts.h"
+#include "orders/order_layouts.h"
+#include "orders/orders_fixture.h"
+#include "orders/status_layouts.h"
+
+namespace qorb::test {
+namespace {
+
+class JobFlow : public OrdersTest {
+protected:
+    /// The lines of the newest report that match the pattern.
+    QStringList printed(const QString& pattern) {
+        return clerk.printed().lines.filter(QRegularExpression(pattern));
+    }
+    void tabTo(const QString& control) {
+        for (int steps = 0; steps < 20 && clerk.focused() != control; ++steps)
+            clerk.type("\t");
+    }
+};
+ON_BOTH_ENGINES(JobFlow);
+
+TEST_P(JobFlow, OneJobGoesFromOrderToTwoDeliveriesByKeyboard) {
+    clerk.choose("mnuEnterPurchaseOrder");
+    clerk.type("\n\n\npo-77\n01072026\nalp\n\n\ncarton\nsi-1\nd-1\n5000\n\n\n12.35\n\n");
+    clerk.type("label\nsi-2\nd-2\n333\nroll\n\n0.125");
+    clerk.photograph("frmPurchaseOrder");
+    clerk.type("\n\n\n\n\n1");
+    tabTo("cmdPrint");
+    clerk.type("\n");
+    EXPECT_THAT(messages.take(), ElementsAre(lineSaved, lineSaved));
+    EXPECT_THAT(printed("ALPHA|SI-|TOTAL"),
+                ElementsAre("CUSTOMER|ALPHA MILLS|ORDER|P.O. #|1|Date|01/07/2026|Party P.O. #|PO-77",
+                            "1|CARTON|SI-1|D-1|5,000|PCS|12.35|61,750.00",
+                            "2|LABEL|SI-2|D-2|333|ROLL|0.125|41.625", "TOTAL|61,791.625"));
+
+    clerk.choose("mnuEnterJobCard");
+    clerk.type(
+        "\n02072026\n03072026\nalp\n\npo\n\ncarton\nart card\n23x36\n5000 + 200\n11x18\n4 colour\nsolna\n"
+        "own\nnew\nctp\nold\nno\nmatt\npasting\nurgent");
+    clerk.photograph("frmJobCard");
+    clerk.type("\n\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Job Card detail has saved successfully"));
+    EXPECT_THAT(
+        printed("ALPHA|CARTON|SOLNA"),
+        ElementsAre("CUSTOMER|ALPHA MILLS|Party P.O. #|PO-77|P.O. date|01/07/2026|"
+                    "CARD|Job card #|1|Date|02/07/2026|Issue date|03/07/2026",
+                    "JOB|Job detail|CARTON|Quantity|5000 + 200|Paper / board|ART CARD|Paper size|23X36|"
+                    "Cutting size|11X18",
+                    "PROCESSES|Design|OWN|Positive|NEW|Plate|CTP|Machine|SOLNA|Printing|4 COLOUR|Bleach|NO|"
+                    "Lamination|MATT|Die|OLD|Other process|PASTING|Status|URGENT"));
+
+    clerk.choose("mnuEnterDeliveryChallan");
+    clerk.type("\n\n\n10072026\nalp\n\npo\n1\n\nge-1\n\n30\n3000\n\n\n");
+    clerk.choose("mnuEnterDeliveryChallan");
+    clerk.type("\n\n\n20072026\n\n\n\n\n\nge-2\n\n15\n1500");
+    clerk.photograph("frmDeliveryChallan");
+    clerk.type("\n\n\n\n\n\n1");
+    tabTo("cmdPrint");
+    clerk.type("\n");
+    EXPECT_THAT(messages.take(), ElementsAre(lineSaved, lineSaved));
+    EXPECT_THAT(printed("ALPHA|CARTON"),
+                ElementsAre("DELIVERED TO|ALPHA MILLS|Account|18-10-001|CHALLAN|Challan #|2|Date|20/07/2026|"
+                            "G.E. # / Bilty #|GE-2|No. of cartons|15",
+                            "1|CARTON|PO-77|D-1|1,500|Pcs"));
+    EXPECT_EQ(printed("DELIVERY CHALLAN\\|ORIGINAL").size(), 1);
+
+    clerk.choose("mnuViewPurchaseOrderStatusReport");
+    clerk.type("\nalp\n\n01072026\n01072026\n\n\n\n");
+    clerk.photograph("frmPartyPO");
+    EXPECT_THAT(printed("PO-77|SI-|TOTAL"),
+                ElementsAre("P.O. # PO-77 of 01/07/2026", "CARTON|SI-1|5,000|1|10/07/2026|D-1|GE-1|3,000",
+                            "CARTON|SI-1|2|20/07/2026|D-1|GE-2|1,500", "ITEM TOTAL|5,000|4,500",
+                            "LABEL|SI-2|333"));
+
+    db.insert("tblInvoice", {{"InvoiceNo", 41},
+                             {"InvoiceDate", QDate(2026, 7, 11)},
+                             {"TitleName", "KORVELS"},
+                             {"PartyName", "ALPHA MILLS"},
+                             {"ChallanNo", "1"},
+                             {"JobNo", "D-1"},
+                             {"Description", "CARTON"},
+                             {"Quantity", 3000}});
+    clerk.choose("mnuViewDeliveryInvoiceStatusReport");
+    clerk.type("\n\n\n10072026\n20072026\n\n");
+    clerk.photograph("frmStatusReport");
+    EXPECT_THAT(printed("CARTON"),
+                ElementsAre("1|10/07/2026|ALPHA MILLS|PO-77|CARTON|3,000|41|11/07/2026|3,000",
+                            "2|20/07/2026|ALPHA MILLS|PO-77|CARTON|1,500"));
+}
+
+TEST_P(JobFlow, TheOrderStatusSelectsNumbersAsTextWithinTheCurrentTitle) {
+    for (const char* number : {"1", "10", "9", "90"})
+        addLine("tblPurchaseOrder", {{"PartyPONo", number}});
+    addLine("tblPurchaseOrder", {{"PartyPONo", "2"}, {"TitleName", "ZANT"}});
+    addLine("tblPurchaseOrder", {{"PartyPONo", "3"}, {"PartyName", "O'BETA FOODS"}});
+    clerk.session.gTitleName = "KORVELS";
+    clerk.choose("mnuViewPurchaseOrderStatusReport");
+    clerk.click("optSearchByPO");
+    const Entries sound{{"mskPartyCode", "1810001"}, {"txtPOFrom", "1"}, {"txtPOTo", "9"}};
+    expectRefusals(
+        "cmdSearch", sound,
+        {{"mskPartyCode", "1810077", "Party name not found, please enter correct party name", "cmbPartyName"},
+         {"txtPOTo", "", "P.O # can not empty, please enter P.O #."}});
+    clerk.fill(sound);
+    clerk.click("cmdSearch");
+    EXPECT_THAT(printed("^P.O."),
+                ElementsAre("P.O. # 1 of 01/07/2026", "P.O. # 10 of 01/07/2026", "P.O. # 9 of 01/07/2026"));
+}
+
+TEST_P(JobFlow, TheChallanSummaryCoversAllTitlesAndWritesNothing) {
+    for (const char* order : {"A1", "A1", "A2"})
+        addLine("tblDeliveryChallan", {{"DeliveryChallanNo", 5}, {"PONo", order}});
+    addLine("tblDeliveryChallan", {{"DeliveryChallanNo", 6}, {"VDate", QDate(2026, 7, 2)}});
+    addLine("tblDeliveryChallan", {{"DeliveryChallanNo", 1},
+                                   {"TitleName", "ZANT"},
+                                   {"PartyCode", "18-10-002"},
+                                   {"PartyName", "O'BETA FOODS"}});
+    const QStringList before = contents(db);
+    const QString beta = "01/07/2026|1|18-10-002|O'BETA FOODS";
+    clerk.choose("mnuViewDeliveryChallanSummary");
+    clerk.click("optDcSingleParty");
+    clerk.type("\no'b\n\n01072026\n01072026\n\n");
+    EXPECT_THAT(printed("18-10"), ElementsAre(beta));
+
+    clerk.click("cmdCancel");
+    clerk.choose("mnuViewDeliveryChallanSummary");
+    clerk.click("optDc");
+    clerk.click("cmdSearch");
+    EXPECT_THAT(printed("18-10|CHALLANS"),
+                ElementsAre("01/07/2026|5|18-10-001|ALPHA MILLS|A1", "01/07/2026|5|18-10-001|ALPHA MILLS|A2",
+                            "CHALLANS: 1", beta, "CHALLANS: 1"));
+    EXPECT_EQ(contents(db), before);
+}
+
+TEST_P(JobFlow, TheVariantLayoutsPrintLongDocuments) {
+    db.update("tblPartyInfo", {{"PartyAddress", "PLOT 114-B SUNDAR INDUSTRIAL ESTATE RAIWIND ROAD LAHORE"}},
+              "PartyCode = '18-10-001'");
+    const auto item = [](int line) {
+        return QString("PRINTED CARTON %1 ML").arg(line) +
+               QString(" MATT LAMINATED DIE CUT").repeated(line % 3);
+    };
+    db.transaction([&] {
+        for (int line = 1; line <= 45; ++line) {
+            db::Record columns{{"Description", item(line)},
+                               {"DemandNo", QString("DM-%1").arg(9000 - line)},
+                               {"Quantity", line * 125'000}};
+            db::Record challan = columns;
+            challan.insert(challan.end(),
+                           {{"DeliveryChallanNo", 12}, {"PONo", "4500123456"}, {"CTN", "120"}});
+            addLine("tblDeliveryChallan", challan);
+            columns.insert(columns.end(), {{"PONo", 7}, {"PartyPONo", "4500123456"}, {"UnitPrice", 98.76}});
+            addLine("tblPurchaseOrder", columns);
+        }
+    });
+    runReport(clerk.session, {orders::crPurchaseOrder(), "PurchaseOrder"});
+    EXPECT_THAT(printed("TOTAL"), ElementsAre("TOTAL|12,777,075,000.00"));
+    runReport(clerk.session, {orders::crPurchaseOrderWithoutRate(), "PurchaseOrder"});
+    EXPECT_EQ(printed("DM-").size(), 45);
+    EXPECT_THAT(printed("98.76|TOTAL"), IsEmpty());
+    runReport(clerk.session, {orders::crDeliveryChallanByDemandNo(), "DeliveryChallan"});
+    EXPECT_EQ(printed("DM-").value(0), "1|PRINTED CARTON 45 ML|4500123456|DM-8955|5,625,000|KG");
+    runReport(clerk.session, {orders::crPoDcStatus(), "PoDcStatus"});
+    EXPECT_EQ(printed("DM-").size(), 45);
+    EXPECT_THAT(printed("^ALPHA"), ElementsAre("ALPHA MILLS"));
+}
+
+} // namespace
+} // namespace qorb::test
