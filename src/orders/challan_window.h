@@ -21,7 +21,7 @@ private:
     Outcome<qint64> addLine() override { return addChallanLine(db(), typedLine(newKey())); }
     Outcome<> modifyLine() override { return modifyChallanLine(db(), typedLine(storedKey())); }
     bool loadLine(qint64 recordNo) override;
-    void refresh() override { ShowChallanGrid(); }
+    void refresh(Task) override { ShowChallanGrid(); }
 
     ChallanLine typedLine(const LineKey& key);
     CustomerOrder chosenOrder() const { return {txtPartyCode.text(), cmbPartyPONo.text()}; }

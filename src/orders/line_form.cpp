@@ -43,8 +43,9 @@ LineForm::LineForm(Session& session, const Parts& parts)
     });
 
     cmdSave.onClick([this] { save(); });
-    cmdModify.onClick([this] { finish(modifyLine(), "Item has modified successfully"); });
-    cmdDelete.onClick([this] { finish(m_book.remove(db(), storedKey()), "Item has deleted successfully"); });
+    cmdModify.onClick([this] { finish(Task::Modify, modifyLine(), "Item has modified successfully"); });
+    cmdDelete.onClick(
+        [this] { finish(Task::Delete, m_book.remove(db(), storedKey()), "Item has deleted successfully"); });
     cmdNew.onClick([this] { proposeNumbers(); });
 }
 
@@ -100,21 +101,21 @@ void LineForm::save() {
     m_number.showStored(*saved);
     informOfRenumbering(shown, *saved);
     inform("Item entry has saved successfully");
-    prepareNextLine();
+    prepareNextLine(Task::Enter);
     NextRecordNo();
 }
 
-void LineForm::finish(const Outcome<>& outcome, const QString& success) {
+void LineForm::finish(Task task, const Outcome<>& outcome, const QString& success) {
     if (refused(outcome))
         return;
     inform(success);
-    prepareNextLine();
+    prepareNextLine(task);
 }
 
-void LineForm::prepareNextLine() {
+void LineForm::prepareNextLine(Task done) {
     txtQuantity.clear();
-    cmbDesc.focus();
-    refresh();
+    refresh(done);
+    cmbDesc.focus(); // last, so that the next description is typed over this one
 }
 
 } // namespace qorb::orders

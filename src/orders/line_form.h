@@ -29,7 +29,7 @@ protected:
     /// Returns false when there is no such line.
     virtual bool loadLine(qint64 recordNo) = 0;
     /// Brings what the window shows up to date after a line was written.
-    virtual void refresh() = 0;
+    virtual void refresh(Task done) = 0;
 
     /// Proposes the next number of the chosen title, and the next record number.
     void proposeNumbers();
@@ -53,8 +53,8 @@ protected:
 private:
     void NextRecordNo();
     void save();
-    void finish(const Outcome<>& outcome, const QString& success);
-    void prepareNextLine();
+    void finish(Task task, const Outcome<>& outcome, const QString& success);
+    void prepareNextLine(Task done);
 
     const LineBook& m_book;
 };

@@ -28,7 +28,7 @@ void frmModifyOtherServices::LoadOtherServices() {
 void frmModifyOtherServices::showVoucher(const ServicesVoucher& voucher) {
     session.gWorkDate = voucher.date;
     // The names follow the codes, and a code that no account has any more must not show the last name.
-    clearAll({&cmbPartyName, &cmbSupplierName});
+    clearAll({&cmbPartyName, &mskPartyCode, &cmbSupplierName, &mskSupplierCode});
     txtVoucherNo.setValue(voucher.number);
     txtInvoiceNo.setText(voucher.invoiceNo);
     mskPartyCode.setText(voucher.customerCode);

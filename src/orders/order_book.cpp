@@ -40,8 +40,13 @@ std::optional<Row> storedOrderLine(db::Connection& db, const QString& title, qin
                        {recordNo, title});
 }
 
-QStringList allOrderDescriptions(db::Connection& db) {
-    return db.texts("SELECT Description FROM tblPurchaseOrder ORDER BY SrNo");
+const QStringList& OrderDescriptions::catchUp(db::Connection& db) {
+    const qint64 last = db.value("SELECT MAX(SrNo) FROM tblPurchaseOrder").whole();
+    m_descriptions +=
+        db.texts("SELECT Description FROM tblPurchaseOrder WHERE SrNo > ? AND SrNo <= ? ORDER BY SrNo",
+                 {m_lastSrNo, last});
+    m_lastSrNo = last;
+    return m_descriptions;
 }
 
 QStringList codedItemNames(db::Connection& db) {

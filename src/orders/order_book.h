@@ -26,8 +26,17 @@ Outcome<> modifyOrderLine(db::Connection& db, const OrderLine& line);
 /// All columns of the line.
 std::optional<Row> storedOrderLine(db::Connection& db, const QString& title, qint64 recordNo);
 
-/// The description of every line, repeated ones included, in the order of entry.
-QStringList allOrderDescriptions(db::Connection& db);
+/// The description of every line, repeated ones included, in the order of entry. It is wanted after every
+/// saved line, and a year's lines take too long to be read each time.
+class OrderDescriptions {
+public:
+    /// Reads only the lines that were added since the last call.
+    const QStringList& catchUp(db::Connection& db);
+
+private:
+    QStringList m_descriptions;
+    qint64 m_lastSrNo = 0;
+};
 
 struct ItemTerms {
     QString unit = "PCS";

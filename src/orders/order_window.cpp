@@ -47,11 +47,16 @@ Item frmPurchaseOrder::boxes() {
 }
 
 void frmPurchaseOrder::setUpLookups() {
-    onActivate([this] { FillUsedDescriptions(); });
+    onActivate([this] {
+        m_descriptions = {};
+        FillUsedDescriptions();
+    });
     cmbTitleName.onLeave([this] { SelectTitleHeader(session, cmbTitleName.text()); });
     txtPONo.onLeave([this] {
-        if (filled(txtPONo, "Purchase Order # is missing, please enter Purchase order #")())
-            refresh();
+        if (!filled(txtPONo, "Purchase Order # is missing, please enter Purchase order #")())
+            return;
+        ShowOrderGrid();
+        FillAllDescriptions();
     });
     txtPartyPONo.onLeave([this] {
         m_grid.setRows(orderBook.linesWith(db(), session.gTitleName, "PartyPONo", txtPartyPONo.text()));
@@ -109,7 +114,9 @@ bool frmPurchaseOrder::loadLine(qint64 recordNo) {
     return true;
 }
 
-void frmPurchaseOrder::refresh() {
+void frmPurchaseOrder::refresh(Task done) {
+    if (done != Task::Enter)
+        m_descriptions = {};
     ShowOrderGrid();
     FillAllDescriptions();
 }
@@ -147,7 +154,7 @@ void frmPurchaseOrder::FillItemNames() {
 }
 
 void frmPurchaseOrder::FillAllDescriptions() {
-    cmbDesc.setItems(allOrderDescriptions(db()), cmbDesc.text());
+    cmbDesc.setItems(m_descriptions.catchUp(db()), cmbDesc.text());
 }
 
 } // namespace qorb::orders

@@ -20,7 +20,7 @@ private:
     Outcome<qint64> addLine() override { return addOrderLine(db(), typedLine(newKey())); }
     Outcome<> modifyLine() override { return modifyOrderLine(db(), typedLine(storedKey())); }
     bool loadLine(qint64 recordNo) override;
-    void refresh() override;
+    void refresh(Task done) override;
 
     OrderLine typedLine(const LineKey& key);
     void showItemTerms();
@@ -38,6 +38,8 @@ private:
     TextBox txtDemandNo{"txtDemandNo", 20, UpperNoQuoteKey};
     TextBox txtCostPrice{"txtCostPrice"};
     TextBox txtUnitPrice{"txtUnitPrice", Typing().maxLength, DecimalKey};
+
+    OrderDescriptions m_descriptions;
 };
 
 } // namespace qorb::orders

@@ -55,7 +55,7 @@ TEST_P(JobFlow, OneJobGoesFromOrderToTwoDeliveriesByKeyboard) {
     clerk.choose("mnuEnterDeliveryChallan");
     clerk.type("\n\n\n20072026\n\n\n\n\n\nge-2\n\n15\n1500");
     clerk.photograph("frmDeliveryChallan");
-    clerk.type("\n\n\n\n\n\n1");
+    clerk.type("\n\n\n\n\n\n\n1");
     tabTo("cmdPrint");
     clerk.type("\n");
     EXPECT_THAT(messages.take(), ElementsAre(lineSaved, lineSaved));

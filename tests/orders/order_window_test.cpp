@@ -14,7 +14,7 @@ protected:
                         {"cmbPartyName", "alpha mills"},
                         {"cmbDesc", "CARTON"},
                         {"txtQuantity", "1000"},
-                        {"txtUnitPrice", "2.5"}};
+                        {"txtUnitPrice", "3"}};
 };
 ON_BOTH_ENGINES(PurchaseOrders);
 
@@ -40,6 +40,7 @@ TEST_P(PurchaseOrders, SaveRefusesWhatIsMissingOrWrong) {
     EXPECT_THAT(messages.take(), ElementsAre(lineSaved));
     EXPECT_THAT(stored("PONo, RecordNo, PartyName, UnitPrice"), ElementsAre("1|1|ALPHA MILLS|1234567.891"));
     EXPECT_EQ(shown({"txtPONo", "txtRecordNo", "cmbDesc", "txtQuantity"}), "1|2|CARTON|");
+    EXPECT_THAT(clerk.items("cmbDesc"), ElementsAre("CARTON"));
 }
 
 TEST_P(PurchaseOrders, OnlyATypedNumberJoinsAnotherWorkstationsOrder) {
@@ -50,8 +51,9 @@ TEST_P(PurchaseOrders, OnlyATypedNumberJoinsAnotherWorkstationsOrder) {
         at.fill(sound);
         at.click("cmdSave");
     };
+    clerk.fill(sound);
     save(other);
-    save(clerk);
+    clerk.click("cmdSave");
     EXPECT_THAT(messages.take(), ElementsAre(lineSaved, oneTaken, lineSaved));
     save(clerk);
     clerk.click("cmdNew");
@@ -123,6 +125,7 @@ TEST_P(PurchaseOrders, APickedLineIsModifiedWithItsHeaderAndDeletedOnce) {
         ElementsAre("i: Item has deleted successfully",
                     "Record # 2 not found in purchase order # 1, please select the item from the list"));
     EXPECT_THAT(stored("RecordNo"), ElementsAre("1", "3", "4"));
+    EXPECT_THAT(clerk.items("cmbDesc"), ElementsAre("BOX", "TAG", "BOX"));
 }
 
 TEST_P(PurchaseOrders, TheListsOfferDescriptionsItemsAndParties) {
@@ -152,7 +155,7 @@ TEST_P(PurchaseOrders, TheListsOfferDescriptionsItemsAndParties) {
     addAccount("18-10-003", "GAMMA");
     clerk.click("cmdPartyCancel");
     EXPECT_THAT(clerk.items("cmbPartyName"),
-                testing::AllOf(Contains("GAMMA"), Not(Contains("CASH IN HAND"))));
+                testing::AllOf(Contains("GAMMA"), testing::Not(Contains("CASH IN HAND"))));
     EXPECT_EQ(shown({"cmbPartyName", "txtPartyCode", "cmbDesc"}), "||UNCODED");
 }
 
