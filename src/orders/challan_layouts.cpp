@@ -8,6 +8,7 @@ Layout crDeliveryChallan() {
     return {
         .name = "crDeliveryChallan",
         .title = "DELIVERY CHALLAN",
+        .subtitle = "Challan # {DeliveryChallanNo}", // on every page, unlike the head
         .copyWord = "[CopyText]",
         .showsLogo = false,
         .order = {"DeliveryChallanNo", "SrNo"},

@@ -8,6 +8,7 @@ Layout crPurchaseOrderWithoutRate() {
     return {
         .name = "crPurchaseOrderWithoutRate",
         .title = "PURCHASE ORDER",
+        .subtitle = "P.O. # [PONoText]", // on every page, unlike the head
         .order = {"PONo", "RecordNo"},
         .head = {{boxed(
                       "CUSTOMER",
