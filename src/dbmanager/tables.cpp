@@ -229,7 +229,6 @@ const std::vector<Index>& indexes() {
         {"ixOrderNumber", "tblPurchaseOrder", "TitleName, PONo"},
         {"ixOrderRecord", "tblPurchaseOrder", "RecordNo"},
         {"ixOrderParty", "tblPurchaseOrder", "PartyName, PartyPONo"},
-        {"ixOrderPartyCode", "tblPurchaseOrder", "PartyCode, PartyPONo"},
         {"ixOrderPartyPONo", "tblPurchaseOrder", "PartyPONo, TitleName"},
         {"ixOrderDescription", "tblPurchaseOrder", "Description"},
         {"ixChallanNumber", "tblDeliveryChallan", "TitleName, DeliveryChallanNo"},
