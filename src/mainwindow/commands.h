@@ -7,6 +7,8 @@ namespace qorb {
 /// What each menu item does, by the item's name.
 using Commands = std::map<QString, std::function<void(Session&)>>;
 
+Commands allCommands();
+
 Commands partyCommands();
 Commands utilityCommands();
 Commands backupCommands();

@@ -15,18 +15,6 @@
 #include <QScreen>
 
 namespace qorb {
-namespace {
-
-Commands allCommands() {
-    Commands all;
-    for (Commands some :
-         {partyCommands(), utilityCommands(), backupCommands(), voucherCommands(), orderCommands(),
-          salesCommands(), stockCommands(), reportCommands(), payrollCommands()})
-        all.merge(some);
-    return all;
-}
-
-} // namespace
 
 frmMDIKorvelsZANT::frmMDIKorvelsZANT(Session& session, Reaction onQuit)
     : m_session(session), m_onQuit(std::move(onQuit)) {

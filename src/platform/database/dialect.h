@@ -22,6 +22,8 @@ struct Dialect {
     /// Must run before the first table is made.
     QStringList prerequisites;
     QString counterType;
+    /// Indexes the row counter %2 of table %1, where its type has not done so.
+    QString counterIndex;
     /// Text of width %1 that compares and sorts without regard to case.
     QString textType;
     /// Text of width %1 that holds no letters, and so is spared the cost of ignoring their case.

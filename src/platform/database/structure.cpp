@@ -47,6 +47,7 @@ void Structure::create(const Table& table) {
     for (const Column& column : table.columns)
         definitions << definition(table, column);
     m_connection.execute(QString("CREATE TABLE %1 (\n    %2)").arg(table.name, definitions.join(",\n    ")));
+    executeOnCounter(m_connection.dialect().counterIndex, table);
 }
 
 void Structure::addColumn(const Table& table, const Column& column) {
@@ -68,7 +69,10 @@ void Structure::widenColumn(const Table& table, const Column& column) {
 }
 
 void Structure::resumeCounter(const Table& table) {
-    const QString& sql = m_connection.dialect().resumeCounter;
+    executeOnCounter(m_connection.dialect().resumeCounter, table);
+}
+
+void Structure::executeOnCounter(const QString& sql, const Table& table) {
     if (!sql.isEmpty() && table.columns.front().type == Column::Type::Counter)
         m_connection.execute(sql.arg(table.name, table.columns.front().name));
 }

@@ -56,6 +56,7 @@ public:
     void resumeCounter(const Table& table);
 
 private:
+    void executeOnCounter(const QString& sql, const Table& table);
     QString definition(const Table& table, const Column& column) const;
 
     Connection& m_connection;
