@@ -36,6 +36,16 @@ protected:
         awaitNextWindow();
     }
 
+    void logOn() {
+        dbmanager::upgrade(*database.connect(), "CHANGEME");
+        write("korvels/qorb.ini", "[offline]\nACCOUNTS = " + database.folder.path());
+        ASSERT_NO_FATAL_FAILURE(startProgram());
+        xdotool("key o f Return Return Down Return Return");
+        ASSERT_NO_FATAL_FAILURE(awaitNextWindow());
+        xdotool("type \"administrator\rCHANGEME\r\r\"");
+        awaitNextWindow();
+    }
+
     void start(QProcess& process, const QString& name, const QStringList& arguments = {}) {
         process.setProcessEnvironment(environment);
         process.start(name, arguments);
@@ -74,6 +84,7 @@ protected:
     }
 
     const QTemporaryDir home;
+    const ScratchDatabase database{db::Engine::Sqlite};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     Helper server;
     Helper windowManager;
@@ -82,15 +93,7 @@ protected:
 };
 
 TEST_F(Desktop, TheKeyboardLeadsInAndQuitEndsTheProgramWithAReportOpen) {
-    const ScratchDatabase database(db::Engine::Sqlite);
-    dbmanager::upgrade(*database.connect(), "CHANGEME");
-    write("korvels/qorb.ini", "[offline]\nACCOUNTS = " + database.folder.path());
-    ASSERT_NO_FATAL_FAILURE(startProgram());
-
-    xdotool("key o f Return Return Down Return Return");
-    ASSERT_NO_FATAL_FAILURE(awaitNextWindow());
-    xdotool("type \"administrator\rCHANGEME\r\r\"");
-    ASSERT_NO_FATAL_FAILURE(awaitNextWindow());
+    ASSERT_NO_FATAL_FAILURE(logOn());
     const QString mainWindow = window;
     EXPECT_EQ(xdotool("getwindowname " + mainWindow),
               "Korvel Business Management Software ( " + database.name + " )");
@@ -106,6 +109,16 @@ TEST_F(Desktop, TheKeyboardLeadsInAndQuitEndsTheProgramWithAReportOpen) {
     ASSERT_TRUE(program.waitForFinished(patience));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(Desktop, CtrlUReachesItsMenuItemFromInsideABox) {
+    ASSERT_NO_FATAL_FAILURE(logOn());
+    const auto db = database.connect();
+    db->insert("tblLogon", {{"UserName", "SARA"}, {"UserType", "ADMINISTRATOR"}});
+    xdotool("key ctrl+n ctrl+u");
+    xdotool("type \"administrator\rCHANGEME\r\rsara\r\r\r\r\"");
+    ASSERT_NO_FATAL_FAILURE(awaitNextWindow());
+    EXPECT_EQ(db->value("SELECT UserType FROM tblLogon WHERE UserName = 'SARA'").text(), "COMMON USER");
 }
 
 TEST_F(Desktop, BadSettingsAreNamedAndEndTheRun) {

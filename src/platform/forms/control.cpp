@@ -43,6 +43,10 @@ Form* Control::form() const {
 
 bool Control::intercept(QEvent& event) {
     const QEvent::Type type = event.type();
+    // Under X11 a box claims Ctrl+U for wiping its text, which would keep that key from the menus.
+    if (type == QEvent::ShortcutOverride)
+        return static_cast<QKeyEvent&>(event).matches(QKeySequence::DeleteCompleteLine);
+
     const bool pressed = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
     if (type != QEvent::KeyPress && type != QEvent::FocusIn && !pressed)
         return false;
