@@ -5,8 +5,6 @@
 #include "platform/forms/messages.h"
 #include "platform/report/document.h"
 
-#include <QCoreApplication>
-
 namespace qorb {
 namespace {
 
@@ -45,7 +43,7 @@ report::Report PrepareReport(Session& session, const ReportRun& run) {
         report.texts.insert(
             {{"DateFromText", dateText(run.period->from)}, {"DateToText", dateText(run.period->to)}});
     if (run.layout.showsLogo)
-        report.logo.load(QCoreApplication::applicationDirPath() + "/Logo.jpg");
+        report.logo.load(session.programFolder + "/Logo.jpg");
     return report;
 }
 
@@ -58,7 +56,7 @@ std::function<void(const Row&)> subreportOpener(Session& session, const ReportRu
             guarded(&viewer, [&] {
                 runReport(session, {.layout = subreport.layout,
                                     .source = subreport.source,
-                                    .caption = row[link].text(),
+                                    .caption = subreport.layout.title({{&row, 1}, {}}),
                                     .formula = report::formula('{' + subreport.source + '.' + link + "} = ?",
                                                                {row[link]})});
             });

@@ -9,7 +9,8 @@ namespace qorb {
 
 enum class Viewer { New, Shared };
 
-/// What a double click on a row shows, for a layout that has a subreport.
+/// What a double click on a row shows, for a layout that has a subreport. Its title for that row becomes the
+/// caption of its viewer.
 struct SubreportRun {
     report::Layout layout;
     QString source;

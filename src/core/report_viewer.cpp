@@ -89,11 +89,12 @@ QLayout* frmViewReport::buildToolBar() {
     bar->addSpacing(16);
     bar->addWidget(m_zoom);
     bar->addSpacing(16);
-    bar->addWidget(m_hint);
+    bar->addWidget(m_hint, 1);
     bar->addStretch();
     addButton(new Button("cmdPrintSetting", Picture::Modify, "PRINTER SETTING"),
               &frmViewReport::setUpPrinter);
 
+    m_hint->setWordWrap(true);
     m_page->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_page->setMinimumWidth(96);
     m_zoom->setRange(25, 400);
@@ -101,6 +102,11 @@ QLayout* frmViewReport::buildToolBar() {
     m_zoom->setSuffix(" %");
     connect(m_page, &QSpinBox::valueChanged, this, [this](int page) { crViewer->goToPage(page - 1); });
     connect(m_zoom, &QSpinBox::valueChanged, this, [this](int percent) { crViewer->setZoom(percent); });
+    for (QSpinBox* box : {m_page, m_zoom})
+        connect(box, &QSpinBox::editingFinished, this, [this, box] {
+            if (box->hasFocus()) // ended by Enter, after which the keys should turn pages again
+                crViewer->setFocus();
+        });
     return bar;
 }
 
@@ -133,6 +139,8 @@ void frmViewReport::showPosition() {
 }
 
 void frmViewReport::setUpPrinter() {
+    // Where there is no printer the dialog insists on a file, and proposes one by this name.
+    m_viewers.printer().setDocName(windowTitle());
     QPrintDialog dialog(&m_viewers.printer(), this);
     dialog.setWindowTitle("PRINTER SETTING");
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);

@@ -2,10 +2,13 @@
 
 #include "core/report_viewer.h"
 
+#include <QCoreApplication>
+
 namespace qorb {
 
 Session::Session(Settings installation)
-    : settings(std::move(installation)), viewers(std::make_unique<ReportViewers>()) {
+    : settings(std::move(installation)), programFolder(QCoreApplication::applicationDirPath()),
+      viewers(std::make_unique<ReportViewers>()) {
     setCompanyHeader(settings.company);
 }
 

@@ -30,6 +30,8 @@ struct Session {
     void setCompanyHeader(const Letterhead& header);
 
     const Settings settings;
+    /// Where Logo.jpg is looked for.
+    QString programFolder;
     /// Set by the main window.
     Workspace* workspace = nullptr;
     const std::unique_ptr<ReportViewers> viewers;
