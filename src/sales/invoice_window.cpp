@@ -48,8 +48,10 @@ frmInvoice::frmInvoice(Session& session) : InvoiceForm(session) {
     proposeNumber(); // also where there is no title yet
 
     onUnload([this] {
-        return confirm("Are you sure you want to close this Invoice") &&
-               attempt([this] { discardLines(db()); });
+        if (!confirm("Are you sure you want to close this Invoice"))
+            return false;
+        attempt([this] { discardLines(db()); }); // should this fail, the next opening discards them
+        return true;
     });
 }
 

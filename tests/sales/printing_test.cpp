@@ -198,6 +198,12 @@ TEST_P(SalesPrinting, SixtyLinesRunOverPagesAndAddUp) {
     }
     viewFirstFound("optInvoiceWithBalance");
     EXPECT_TRUE(clerk.printed().lineWith("NET AMOUNT").endsWith("TOTAL BALANCE|276,788,000.00 DR"));
+
+    clerk.choose("mnuViewPrintSaleRegister");
+    fillJuly();
+    clerk.click("cmdSaleRegister");
+    EXPECT_EQ(clerk.printed().lineWith("GRAND"),
+              "GRAND TOTAL|750|228,750,000.00|38,887,500.00|267,637,500.00");
 }
 
 TEST_P(SalesPrinting, TheRegistersSelectByTitlePartyAndPeriod) {
