@@ -219,7 +219,7 @@ const std::vector<Index>& indexes() {
         {"ixInvoiceTitle", "tblInvoice", "TitleName, InvoiceNo"},
         {"ixInvoiceParty", "tblInvoice", "PartyCode, InvoiceDate"},
         {"ixInvoiceChallan", "tblInvoice", "ChallanNo, TitleName"},
-        {"ixInvoiceDate", "tblInvoice", "InvoiceDate"},
+        {"ixInvoicePeriod", "tblInvoice", "TitleName, InvoiceDate, PartyName"},
         // What the invoice window's lists are filled from.
         {"ixInvoiceTerms", "tblInvoice", "TermsOfSale, SrNo"},
         {"ixInvoiceDescription", "tblInvoice", "Description"},
