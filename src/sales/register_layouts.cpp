@@ -32,6 +32,11 @@ Layout crClientDetail() {
 }
 
 Layout crSaleRegister() {
+    const Field goods = [](const Scope& line) {
+        QStringList words{line["TermsOfSale"].text(), line["InvoiceDesc"].text()};
+        words.removeAll(QString());
+        return words.join(": ");
+    };
     const Field withSalesTax = [](const Scope& line) {
         return line["Price"].amount() + line["SaleTaxPayable"].amount();
     };
@@ -41,12 +46,10 @@ Layout crSaleRegister() {
         .subtitle = typedPeriod,
         .orientation = Orientation::Landscape,
         .order = {"TitleName", "InvoiceDate", "InvoiceNo", "TermsOfSale", "InvoiceDesc", "Price"},
-        .columns = {date("DATE", "InvoiceDate").onceFor(invoiceKey),
-                    text("INVOICE #", "InvoiceNo", 15).onceFor(invoiceKey),
-                    text("BUYER", "PartyName").onceFor(invoiceKey),
+        .columns = {date("DATE", "InvoiceDate"), text("INVOICE #", "InvoiceNo", 15),
+                    text("BUYER", "PartyName", 38).onceFor(invoiceKey),
                     text("SALES TAX REG. NO.", taxNumber("PartySaleTaxNo"), 29).onceFor(invoiceKey),
-                    text("GOODS", "TermsOfSale", 24), text("DESCRIPTION", "InvoiceDesc"),
-                    quantity("QUANTITY", "Quantity", 16),
+                    text("DESCRIPTION OF GOODS", goods), quantity("QUANTITY", "Quantity", 16),
                     quantity("WEIGHT", unlessZero("Weight"), 14).totalled().onlyIf(hasAny("Weight")),
                     rate("RATE", "Rate", 14), money("VALUE EXCL. TAX", "Price", 23).totalled(),
                     quantity("TAX %", "RateOfSaleTax", 9).centred(),
