@@ -2,6 +2,8 @@
 
 #include "platform/forms/theme.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -102,6 +104,13 @@ void Button::keyPressEvent(QKeyEvent* event) {
     // Qt would let the arrow keys wander to other controls, past the reactions of the form.
     if (event->key() < Qt::Key_Left || event->key() > Qt::Key_Down)
         QPushButton::keyPressEvent(event);
+}
+
+void Button::focusInEvent(QFocusEvent* event) {
+    // A message that came up during a press has taken the release, and the button would stay down.
+    if (event->reason() == Qt::ActiveWindowFocusReason && QGuiApplication::mouseButtons() == Qt::NoButton)
+        setDown(false);
+    QPushButton::focusInEvent(event);
 }
 
 bool Button::passesChecks() {

@@ -55,6 +55,7 @@ protected:
     void enter() override;
     void pressEnter() override { click(); }
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool passesChecks();
