@@ -1,5 +1,7 @@
 #include "orders/line_form.h"
 
+#include "platform/forms/function_key.h"
+
 namespace qorb::orders {
 namespace {
 
@@ -47,6 +49,7 @@ LineForm::LineForm(Session& session, const Parts& parts)
     cmdDelete.onClick(
         [this] { finish(Task::Delete, m_book.remove(db(), storedKey()), "Item has deleted successfully"); });
     cmdNew.onClick([this] { proposeNumbers(); });
+    giveFunctionKey(*this, m_frame, Qt::Key_F10, cmdPrint);
 }
 
 void LineForm::arrange(const Item& boxes, const Item& buttonRow) {

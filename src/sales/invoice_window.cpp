@@ -1,5 +1,6 @@
 #include "sales/invoice_window.h"
 
+#include "platform/forms/function_key.h"
 #include "sales/invoice_book.h"
 #include "sales/invoice_layouts.h"
 #include "sales/print_runs.h"
@@ -37,6 +38,7 @@ frmInvoice::frmInvoice(Session& session) : InvoiceForm(session) {
     setUpEntryFrame();
     setUpLineButtons();
     setUpInvoiceButtons();
+    setUpFunctionKeys();
     setUpLoadPanel();
 
     cmbTitleName.onChange([this] {
@@ -68,7 +70,9 @@ void frmInvoice::setUpEntryFrame() {
     frOuterInvoice.setContent(
         column({
             panel("frDebitButton", column({entryBoxes(cmdNewInvoice),
-                                           row({spring(), cmdNew, cmdModify, cmdDelete}), dgInvoice})),
+                                           row({*new Label({}, "F8 GOES TO THE ITEMS"), spring(), cmdNew,
+                                                cmdModify, cmdDelete}),
+                                           dgInvoice})),
             panel("frSave", row({buttons({cmdModifyInvoice, cmdDeleteInvoice, cmdAddParty, cmdPrint}),
                                  spring(), totals})),
         }),
@@ -125,6 +129,15 @@ void frmInvoice::setUpInvoiceButtons() {
         if (session.gInvoiceMode == Mode::New)
             proposeNumber();
     });
+}
+
+/// The same keys as in the voucher window.
+void frmInvoice::setUpFunctionKeys() {
+    onFunctionKey(*this, frOuterInvoice, Qt::Key_F8, [this] {
+        if (!dgInvoice.rows().empty())
+            dgInvoice.focus();
+    });
+    giveFunctionKey(*this, frOuterInvoice, Qt::Key_F9, cmdModifyInvoice);
 }
 
 void frmInvoice::setUpLoadPanel() {

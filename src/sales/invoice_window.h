@@ -17,6 +17,7 @@ private:
     void setUpEntryFrame();
     void setUpLineButtons();
     void setUpInvoiceButtons();
+    void setUpFunctionKeys();
     void setUpLoadPanel();
 
     void startOver(Mode mode, const QString& caption);

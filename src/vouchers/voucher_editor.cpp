@@ -1,9 +1,8 @@
 #include "vouchers/voucher_editor.h"
 
 #include "core/closing_date_book.h"
+#include "platform/forms/function_key.h"
 #include "platform/forms/messages.h"
-
-#include <QShortcut>
 
 namespace qorb::vouchers {
 namespace {
@@ -106,15 +105,8 @@ void VoucherEditor::setUpLineButtons() {
     cmdDelete.onClick([this] { deleteLine(); });
 }
 
-/// Tab cannot pass the line buttons while the amount is empty, as it is after every line. These keys reach
-/// the list and the buttons from any box.
 void VoucherEditor::setUpFunctionKeys() {
-    const auto onKey = [this](Qt::Key key, const Reaction& reaction) {
-        auto* shortcut = new QShortcut(
-            key, &frOuterVoucher, this, [this, reaction] { attempt(reaction); },
-            Qt::WidgetWithChildrenShortcut);
-        shortcut->setAutoRepeat(false);
-    };
+    const auto onKey = std::bind_front(onFunctionKey, std::ref(*this), std::ref(frOuterVoucher));
     onKey(Qt::Key_F5, [this] { cmdNew.click(); });
     onKey(Qt::Key_F6, [this] {
         if (!pickHighlightedLine())

@@ -153,7 +153,8 @@ TEST_P(Invoices, StagedLinesArePickedChangedAndDeletedOneByOne) {
 
     // Neither the pick nor a walk through the boxes brings back the order's rate or the challan's quantity.
     clerk.fill("cmbTitleName", "ZENITH");
-    clerk.doubleClickRow("dgInvoice", 0);
+    clerk.press(Qt::Key_F8);
+    clerk.type("\n");
     clerk.click("txtDTRE");
     clerk.type(QString(12, '\n'));
     EXPECT_EQ(clerk.focused(), "txtQuantity");
