@@ -35,11 +35,11 @@ Band netBalance(const Text& label) {
     return summary({{label, {unlessZero(sumOf("PartyBalance")), Format::Balance}, Weight::Large}});
 }
 
-/// By how much one side exceeds the other, under the label of the greater.
+/// By how much one side exceeds the other, under the label of the greater. Nothing when they agree.
 Band excess(const QString& ofDebits, const QString& ofCredits) {
     const Field net = sumOf("PartyBalance");
     return summary({{[=](const Scope& all) { return net(all).amount() > 0 ? ofDebits : ofCredits; },
-                     {[=](const Scope& all) { return net(all).amount().abs(); }, Format::Money},
+                     {unlessZero([=](const Scope& all) { return net(all).amount().abs(); }), Format::Money},
                      Weight::Large}});
 }
 
