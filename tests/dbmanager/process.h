@@ -1,6 +1,9 @@
 #pragma once
 
+#include "support/database.h"
+
 #include <QProcess>
+#include <QSettings>
 
 namespace qorb::test {
 
@@ -23,5 +26,37 @@ inline Ended runProgram(const QString& program, const QStringList& arguments,
     const bool ended = process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit;
     return {ended ? process.exitCode() : -1, process.readAllStandardOutput(), process.readAllStandardError()};
 }
+
+/// Runs the built database manager where there is no display.
+inline Ended vosk(const QStringList& arguments, const QTemporaryDir& home) {
+    return runProgram(QORB_PROGRAM_FOLDER "/qorb-vosk", arguments,
+                      {{"XDG_CONFIG_HOME", home.filePath("config")},
+                       {"XDG_DATA_HOME", home.filePath("data")},
+                       {"QT_QPA_PLATFORM", "xcb"},
+                       {"DISPLAY", ""}});
+}
+
+/// The built database manager, with settings of its own that lead to the server of the test's database.
+class InstalledManager {
+public:
+    explicit InstalledManager(const ScratchDatabase& database) : m_serverType(database.serverType) {
+        set("offline/ACCOUNTS", database.folder.path());
+        set("hosts/ACCOUNTS", "127.0.0.1:" + qEnvironmentVariable("QORB_TEST_POSTGRES_PORT", "5432"));
+        set("local/password", database.settings.localPassword);
+    }
+
+    void set(const QString& key, const QString& value) {
+        QSettings(home.filePath("config/korvels/qorb.ini"), QSettings::IniFormat).setValue(key, value);
+    }
+
+    Ended run(const QString& name, const QStringList& more = {}) const {
+        return vosk(QStringList{"--type", m_serverType, "--database", name} + more, home);
+    }
+
+    const QTemporaryDir home;
+
+private:
+    QString m_serverType;
+};
 
 } // namespace qorb::test

@@ -30,10 +30,10 @@ QString Printed::lineWith(const QString& text) const {
     return lines.filter(text).value(0);
 }
 
-Workstation::Workstation(const ScratchDatabase& database) : session(database.settings) {
-    session.use(database.connect(db::Server::Login::Workstation));
-    session.gDatabaseName = database.name;
-    session.gMainTitle = "Korvel Business Management Software ( " + database.name + " )";
+Workstation::Workstation(const ScratchDatabase& database, const QString& name) : session(database.settings) {
+    session.use(database.server->connect(name, db::Server::Login::Workstation));
+    session.gDatabaseName = name;
+    session.gMainTitle = "Korvel Business Management Software ( " + name + " )";
     session.gUserName = "ADMINISTRATOR";
     session.gUserType = "ADMINISTRATOR";
 

@@ -22,7 +22,9 @@ struct Printed {
 /// The main program with ADMINISTRATOR logged on, and a clerk at it.
 class Workstation : public Clerk {
 public:
-    explicit Workstation(const ScratchDatabase& database);
+    explicit Workstation(const ScratchDatabase& database) : Workstation(database, database.name) {}
+    /// In another database of the same server.
+    Workstation(const ScratchDatabase& database, const QString& name);
     ~Workstation();
 
     /// Chooses the menu item with this name.
