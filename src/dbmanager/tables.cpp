@@ -195,7 +195,7 @@ const std::vector<db::Table>& workTables() {
          {text("QTClientName", 255), text("QTClientAddress", 255), code("PartyCode", 10),
           text("PartyCode1", 50), date("SDate"), date("EDate"), whole("VoucherNo"), text("VoucherType", 2),
           text("PartyName", 100), text("CareOf", 50), text("UserName", 50), whole("InvoiceNo"),
-          text("QTClientSaleTaxNo", 50), text("QTClientNTN", 9, "_______-_")}},
+          text("QTClientSaleTaxNo", 50), text("QTClientNTN", 50, "_______-_")}},
     };
     return tables;
 }
