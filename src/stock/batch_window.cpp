@@ -33,7 +33,8 @@ frmStockModify::frmStockModify(Session& session)
 Frame& frmStockModify::addSelectionFrame() {
     Frame& frame = addFrame("MODIFY STOCK", {"frOuterStockModify", "frTitleStock", "lblTitleStock"});
     frame.setContent(column({m_kinds.arranged("frChk", 2),
-                             fields({{"BRAND NAME :", cmbBrandNameModify}, {"TYPE/COLOUR :", cmbTypeModify}}),
+                             panel("Frame4", fields({{"BRAND NAME :", cmbBrandNameModify},
+                                                     {"TYPE/COLOUR :", cmbTypeModify}})),
                              panel("frButton", buttons({cmdOkay, cmdCancel}))}),
                      440);
     return frame;
@@ -73,7 +74,7 @@ void frmStockModify::wireRowButtons() {
                        openDate(mskDate)},
                       [this] { finishRow(modifyBufferedBatch(db(), typedBatch()), modified); });
     cmdDelete.onClick({filled(txtUnits, noBatchPicked), openDate(mskDate), partyFilled},
-                      [this] { finishRow(markBatchDeleted(db(), m_pickedSrNo), deleted); });
+                      [this] { finishRow(markBatchDeleted(db(), PickedSrNo), deleted); });
 }
 
 void frmStockModify::load() {
@@ -81,6 +82,9 @@ void frmStockModify::load() {
     if (!allPass({filled(cmbBrandNameModify, brandMissing), filled(cmbTypeModify, typeMissing)}))
         return;
     m_loaded = m_selection.chosen();
+    // Without an option the lists would go on following the kind that any other window chooses.
+    if (!m_loaded.kind.isEmpty())
+        m_kinds.choose(m_loaded.kind);
     loadBatches(db(), m_loaded);
     dgVoucher.setRows(bufferedBatches(db()));
     m_brands.FillBrandCombo();
@@ -89,7 +93,7 @@ void frmStockModify::load() {
 }
 
 void frmStockModify::pick(const Row& batch) {
-    m_pickedSrNo = batch["SrNo"].whole();
+    PickedSrNo = batch["SrNo"].whole();
     cmbBrandName.setText(batch["BrandName"].text());
     cmbType.setText(batch["Type"].text());
     mskDate.setDate(batch["StockDate"].date());
@@ -101,7 +105,7 @@ void frmStockModify::pick(const Row& batch) {
 
 Batch frmStockModify::typedBatch() const {
     session.gVoucherDate = mskDate.date();
-    return {.srNo = m_pickedSrNo,
+    return {.srNo = PickedSrNo,
             .brand = cmbBrandName.text(),
             .type = cmbType.text(),
             .supplier = {txtPartyCode.text(), cmbPartyName.text()},

@@ -21,7 +21,7 @@ private:
     void finishRow(const Outcome<>& outcome, const QString& success);
     void finish(const Outcome<int>& missed, const QString& success);
 
-    KindOptions m_kinds{"opt", {}};
+    KindOptions m_kinds{KindPanel::Entry, {}};
     ComboBox cmbBrandNameModify{"cmbBrandNameModify"};
     DropDownList cmbTypeModify{"cmbTypeModify"};
     BrandLists m_selection{session, Holder::Store, m_kinds, cmbBrandNameModify, cmbTypeModify};
@@ -54,7 +54,8 @@ private:
     Frame& frOuterStockModify;
     Frame& frOuterStock;
     Consumable m_loaded;
-    qint64 m_pickedSrNo = 0;
+    /// The buffer row that was picked last; 0 before the first pick.
+    qint64 PickedSrNo = 0;
 };
 
 } // namespace qorb::stock

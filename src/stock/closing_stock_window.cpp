@@ -36,7 +36,9 @@ frmClosingStock::frmClosingStock(Session& session)
             showVoucher();
     });
     dg.onPick([this](const Row& line) { pick(line); });
-    wire({voucherNoFilled(), validDate(mskDate), knownAccounts(),
+    // Without a picked line the boxes are empty, and asking for a party or an amount would mislead.
+    wire({voucherNoFilled(), when([this] { return cmdSave.isHidden(); }, linePicked()), validDate(mskDate),
+          knownAccounts(),
           require([this] { return txtAmount.amount() > 0; },
                   "Amount must be greater than 0, please enter again", txtAmount)},
          {[this] { save(); }, [this] { modify(); }, [this] { remove(); }});

@@ -1,21 +1,55 @@
 #include "stock/consumable_controls.h"
 
+#include <algorithm>
+
 namespace qorb::stock {
 namespace {
 
-const QStringList kinds{inkKind, "PLATE", "BLANKET", "DEVELOPER"};
+struct ControlNames {
+    QString option;
+    QString button;
+};
 
-QString controlName(const QString& prefix, const QString& kind) {
-    return prefix + kind.front() + kind.mid(1).toLower() + "Stock";
+struct Kind {
+    QString word;
+    QString caption;
+    QString reportCaption;
+    ControlNames entry;
+    ControlNames view;
+
+    const ControlNames& namesOn(KindPanel kindPanel) const {
+        return kindPanel == KindPanel::View ? view : entry;
+    }
+};
+
+// clang-format off
+const std::vector<Kind> kinds{
+    {inkKind, "INK STOCK", "INK STOCK REPORT",
+     {"optInkStock", "cmdInkStock"}, {"optViewInkStock", "cmdViewInkStock"}},
+    {"PLATE", "PLATE STOCK", "PLATE STOCK REPORT",
+     {"optPlateStock", "cmdPlateStock"}, {"optViewPlateStock", "cmdViewPlateStock"}},
+    {"BLANKET", "BLANKET STOCK", "BLANKET STOCK REPORT",
+     {"optBlanketStock", "cmdBlanketStock"}, {"optViewBlanketStock", "cmdViewBlanketStock"}},
+    {"DEVELOPER", "DEVELOPER STOCK", "DEVELOPER STOCK REPORT",
+     {"optDeveloperStock", "cmdDeveloperStock"}, {"optViewDeveloperStock", "cmdViewDeveloperStock"}},
+};
+// clang-format on
+
+std::size_t placeOf(const QString& kind) {
+    return std::ranges::find(kinds, kind, &Kind::word) - kinds.begin();
 }
 
 } // namespace
 
+QString reportCaptionOf(const QString& kind) {
+    return kinds.at(placeOf(kind)).reportCaption;
+}
+
 // KindOptions
 
-KindOptions::KindOptions(const QString& prefix, const QString& chosen) {
-    for (const QString& kind : kinds)
-        m_options.emplace_back(controlName(prefix, kind), kind + " STOCK", kind == chosen);
+KindOptions::KindOptions(KindPanel kindPanel, const QString& chosen) : m_kindPanel(kindPanel) {
+    for (const Kind& kind : kinds)
+        m_options.emplace_back(kind.namesOn(kindPanel).option, kind.caption, kind.word == chosen);
 }
 
 Item KindOptions::arranged(const QString& frameName, int columns) {
@@ -23,11 +57,12 @@ Item KindOptions::arranged(const QString& frameName, int columns) {
 }
 
 QString KindOptions::kind() const {
-    return kinds.value(std::ranges::find_if(m_options, &OptionButton::isChecked) - m_options.begin());
+    const auto chosen = std::ranges::find_if(m_options, &OptionButton::isChecked);
+    return chosen == m_options.end() ? QString() : kinds.at(chosen - m_options.begin()).word;
 }
 
 void KindOptions::choose(const QString& kind) {
-    m_options.at(kinds.indexOf(kind)).setChecked(true);
+    m_options.at(placeOf(kind)).setChecked(true);
 }
 
 void KindOptions::onChosen(const Reaction& reaction) {
@@ -41,10 +76,10 @@ void KindOptions::onChosen(const Reaction& reaction) {
 
 // KindButtons
 
-KindButtons::KindButtons(Session& session, KindOptions& options, const QString& prefix, Picture picture,
-                         const QString& caption) {
-    for (const QString& kind : kinds) {
-        Button& button = m_buttons.emplace_back(controlName(prefix, kind), picture, caption);
+KindButtons::KindButtons(Session& session, KindOptions& options, Picture picture, const QString& caption) {
+    for (const Kind& each : kinds) {
+        const QString& kind = each.word;
+        Button& button = m_buttons.emplace_back(each.namesOn(options.kindPanel()).button, picture, caption);
         button.onClick([&session, kind] { session.gStockItem = kind; });
         options.onChosen([&button, &options, kind] { button.setVisible(options.kind() == kind); });
         if (options.kind() != kind)

@@ -13,11 +13,18 @@ namespace qorb::stock {
 inline const QString inkKind = "INK";
 inline const QString brandMissing = "Brand name is missing, please select brand name";
 
-/// An option for each kind: optInkStock, optPlateStock, ... for the prefix "opt".
+/// One window has the options and buttons twice, so there are two sets of names for them.
+enum class KindPanel { Entry, View };
+
+/// "INK STOCK REPORT" for "INK"
+QString reportCaptionOf(const QString& kind);
+
+/// An option for each kind.
 class KindOptions {
 public:
-    explicit KindOptions(const QString& prefix, const QString& chosen = inkKind);
+    explicit KindOptions(KindPanel kindPanel, const QString& chosen = inkKind);
 
+    KindPanel kindPanel() const { return m_kindPanel; }
     Item arranged(const QString& frameName, int columns);
     /// Empty while no option is chosen.
     QString kind() const;
@@ -25,14 +32,14 @@ public:
     void onChosen(const Reaction& reaction);
 
 private:
+    KindPanel m_kindPanel;
     std::deque<OptionButton> m_options;
 };
 
 /// An action button for each kind, of which only the chosen kind's shows.
 class KindButtons {
 public:
-    KindButtons(Session& session, KindOptions& options, const QString& prefix, Picture picture,
-                const QString& caption = {});
+    KindButtons(Session& session, KindOptions& options, Picture picture, const QString& caption = {});
 
     Item arranged(const QString& frameName, Button& cancel);
     /// Runs after gStockItem has become the button's kind.

@@ -5,7 +5,7 @@ namespace qorb::stock {
 MovementForm::MovementForm(Session& session, const QString& name, const QString& caption, Holder source,
                            const QString& actionCaption)
     : ChildWindow(session, name, caption), m_brands(session, source, m_kinds, cmbBrandName, cmbType),
-      m_actions(session, m_kinds, "cmd", Picture::Save, actionCaption) {
+      m_actions(session, m_kinds, Picture::Save, actionCaption) {
     txtUnits.setFixedWidth(mskDate.width());
     cmdCancel.onClick([this] { hide(); });
 }
@@ -13,12 +13,12 @@ MovementForm::MovementForm(Session& session, const QString& name, const QString&
 void MovementForm::arrange(ComboBox& employeeName, QWidget& employeeCode) {
     addFrame("EMPLOYEE STOCK", {"frOuterStock"})
         .setContent(column({m_kinds.arranged("frChk", 2),
-                            fields({{"EMPLOYEE NAME :", employeeName},
-                                    {"EMPLOYEE CODE :", employeeCode},
-                                    {"BRAND NAME :", cmbBrandName},
-                                    {"TYPE/COLOUR :", cmbType},
-                                    {"UNITS :", txtUnits},
-                                    {"STOCK DATE :", mskDate}}),
+                            panel("Frame6", fields({{"EMPLOYEE NAME :", employeeName},
+                                                    {"EMPLOYEE CODE :", employeeCode},
+                                                    {"BRAND NAME :", cmbBrandName},
+                                                    {"TYPE/COLOUR :", cmbType},
+                                                    {"UNITS :", txtUnits},
+                                                    {"STOCK DATE :", mskDate}})),
                             m_actions.arranged("frButton", cmdCancel)}),
                     480);
     onActivate([this, &employeeName] { FillPartyCombo(session, employeeName); });
@@ -28,14 +28,6 @@ void MovementForm::openOnInk() {
     m_kinds.choose(inkKind);
     m_brands.FillBrandCombo();
     open();
-}
-
-void MovementForm::onAction(std::vector<Check> checks, Reaction action) {
-    m_actions.onClick([this, checks = std::move(checks), action = std::move(action)] {
-        session.gStockEntryValid = allPass(checks);
-        if (session.gStockEntryValid)
-            action();
-    });
 }
 
 Movement MovementForm::typedMovement(const ComboBox& employeeName) const {
@@ -66,13 +58,19 @@ frmEmployeeStock::frmEmployeeStock(Session& session)
     arrange(cmbPartyName, mskPartyCode);
     keepInStep(session, cmbPartyName, mskPartyCode);
     m_kinds.onChosen([this] { m_brands.FillBrandCombo(); });
-    onAction({brandAndTypeFilled(), employeeFilled(cmbPartyName),
-              filled(mskPartyCode, "Employee code is missing, please enter employee code"),
-              unitsAndDateFilled()},
-             [this] { issue(); });
+    m_actions.onClick([this] { issue(); });
+}
+
+void frmEmployeeStock::ValidateStockIssue() {
+    session.gStockEntryValid = allPass(
+        {brandAndTypeFilled(), employeeFilled(cmbPartyName),
+         filled(mskPartyCode, "Employee code is missing, please enter employee code"), unitsAndDateFilled()});
 }
 
 void frmEmployeeStock::issue() {
+    ValidateStockIssue();
+    if (!session.gStockEntryValid)
+        return;
     const Movement movement = typedMovement(cmbPartyName);
     if (!refused(IssueStockToEmployee(db(), movement, session.stamp())))
         inform(movement.consumable.kind + " stock has sended to employee successfully");
@@ -85,10 +83,18 @@ frmEmployeeStockFinished::frmEmployeeStockFinished(Session& session)
                    "USED") {
     arrange(m_employee.cmbPartyName, m_employee.cmbPartyCode);
     m_kinds.onChosen([this] { m_brands.FillEmployeeBrandCombo(m_employee.cmbPartyCode.text()); });
-    onAction({employeeFilled(m_employee.cmbPartyName), brandAndTypeFilled(), unitsAndDateFilled()}, [this] {
-        if (!refused(UseEmployeeStock(db(), typedMovement(m_employee.cmbPartyName))))
-            inform("Stock information has updated successfully");
-    });
+    m_actions.onClick([this] { use(); });
+}
+
+void frmEmployeeStockFinished::ValidateStockUse() {
+    session.gStockEntryValid =
+        allPass({employeeFilled(m_employee.cmbPartyName), brandAndTypeFilled(), unitsAndDateFilled()});
+}
+
+void frmEmployeeStockFinished::use() {
+    ValidateStockUse();
+    if (session.gStockEntryValid && !refused(UseEmployeeStock(db(), typedMovement(m_employee.cmbPartyName))))
+        inform("Stock information has updated successfully");
 }
 
 void frmEmployeeStockFinished::openOnAllAccounts() {

@@ -15,23 +15,21 @@ protected:
                  const QString& actionCaption);
 
     void arrange(ComboBox& employeeName, QWidget& employeeCode);
-    /// The kind buttons run the checks and then the action.
-    void onAction(std::vector<Check> checks, Reaction action);
     Movement typedMovement(const ComboBox& employeeName) const;
 
     Check employeeFilled(ComboBox& employeeName);
     Check brandAndTypeFilled();
     Check unitsAndDateFilled();
 
-    KindOptions m_kinds{"opt"};
+    KindOptions m_kinds{KindPanel::Entry};
     DropDownList cmbBrandName{"cmbBrandName"};
     DropDownList cmbType{"cmbType"};
     BrandLists m_brands;
+    KindButtons m_actions;
 
 private:
     TextBox txtUnits{"txtUnits", 50, DigitsOnlyKey};
     DateBox mskDate{"mskDate"};
-    KindButtons m_actions;
     Button cmdCancel{"cmdCancel", Picture::Cancel};
 };
 
@@ -41,6 +39,7 @@ public:
     explicit frmEmployeeStock(Session& session);
 
 private:
+    void ValidateStockIssue();
     void issue();
 
     ComboBox cmbPartyName{"cmbPartyName"};
@@ -55,6 +54,9 @@ public:
     void openOnAllAccounts();
 
 private:
+    void ValidateStockUse();
+    void use();
+
     EmployeeLists m_employee{session};
 };
 

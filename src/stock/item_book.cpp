@@ -20,14 +20,14 @@ db::Record recordOf(const CodedItem& item, const Stamp& stamp) {
 }
 
 /// The oldest item that is in the way decides the message. What `old` has is no duplicate.
-Outcome<> checkDuplicates(db::Connection& db, const CodedItem& old, const CodedItem& item,
+Outcome<> checkDuplicates(db::Connection& db, const LoadedItem& old, const CodedItem& item,
                           const QString& codeMessage, const QString& nameMessage) {
     for (const Row& other : db.rows(
              "SELECT ItemCode, ItemName FROM tblItemCoding WHERE ItemCode = ? OR ItemName = ? ORDER BY SrNo",
              {item.code, item.name})) {
-        if (item.code == other["ItemCode"].text() && item.code != old.code)
+        if (item.code == other["ItemCode"].text() && item.code != old.OldItemCode)
             return Refusal{codeMessage, "ItemCode"};
-        if (item.name == other["ItemName"].text() && item.name != old.name)
+        if (item.name == other["ItemName"].text() && item.name != old.OldItemName)
             return Refusal{nameMessage, "ItemName"};
     }
     return {};
@@ -64,10 +64,10 @@ Outcome<> checkNewItem(db::Connection& db, const CodedItem& item) {
                            "Item Name already exist, Duplication is not allowed");
 }
 
-Outcome<> checkChangedItem(db::Connection& db, const CodedItem& old, const CodedItem& item) {
+Outcome<> checkChangedItem(db::Connection& db, const LoadedItem& old, const CodedItem& item) {
     // Another workstation may have given the code to another item since this one was loaded.
-    const std::optional<CodedItem> stored = itemWithCode(db, old.code);
-    if (!stored || stored->name != old.name)
+    const std::optional<CodedItem> stored = itemWithCode(db, old.OldItemCode);
+    if (!stored || stored->name != old.OldItemName)
         return Refusal{"Item not found, please select old item name", "OldItemName"};
     return checkDuplicates(db, old, item, "Item code already exist, Duplication is not allowed",
                            "Item name already exist, Duplication is not allowed");
@@ -82,11 +82,11 @@ Outcome<> addItem(db::Connection& db, const CodedItem& item, const Stamp& stamp)
     });
 }
 
-Outcome<> modifyItem(db::Connection& db, const CodedItem& old, const CodedItem& item, const Stamp& stamp) {
+Outcome<> modifyItem(db::Connection& db, const LoadedItem& old, const CodedItem& item, const Stamp& stamp) {
     return db.transaction([&] {
         Outcome<> outcome = checkChangedItem(db, old, item);
         if (!outcome.refused())
-            db.update("tblItemCoding", recordOf(item, stamp), "ItemCode = ?", {old.code});
+            db.update("tblItemCoding", recordOf(item, stamp), "ItemCode = ?", {old.OldItemCode});
         return outcome;
     });
 }

@@ -13,6 +13,12 @@ struct CodedItem {
     QString unitType;
 };
 
+/// An item as it was when it was loaded for modification; empty when none is loaded.
+struct LoadedItem {
+    QString OldItemCode;
+    QString OldItemName;
+};
+
 QStringList itemNames(db::Connection& db);
 std::optional<CodedItem> itemNamed(db::Connection& db, const QString& name);
 std::optional<CodedItem> itemWithCode(db::Connection& db, const QString& code);
@@ -23,10 +29,10 @@ std::optional<QString> lastItemCode(db::Connection& db, const QString& typed);
 
 /// Refuses a code or a name that another item has.
 Outcome<> checkNewItem(db::Connection& db, const CodedItem& item);
-Outcome<> checkChangedItem(db::Connection& db, const CodedItem& old, const CodedItem& item);
+Outcome<> checkChangedItem(db::Connection& db, const LoadedItem& old, const CodedItem& item);
 
 Outcome<> addItem(db::Connection& db, const CodedItem& item, const Stamp& stamp);
 /// Documents that quote the item's name keep the old one.
-Outcome<> modifyItem(db::Connection& db, const CodedItem& old, const CodedItem& item, const Stamp& stamp);
+Outcome<> modifyItem(db::Connection& db, const LoadedItem& old, const CodedItem& item, const Stamp& stamp);
 
 } // namespace qorb::stock

@@ -93,11 +93,12 @@ void frmModifyItemCoding::FillOldItemNames() {
 
 void frmModifyItemCoding::loadByName() {
     const std::optional<CodedItem> item = itemNamed(db(), cmbOldItemName.text());
-    m_old = item.value_or(CodedItem());
-    mskOldItemCode.setText(m_old.code);
+    const CodedItem shown = item.value_or(CodedItem());
+    m_old = {shown.code, shown.name};
+    mskOldItemCode.setText(shown.code);
     if (item)
         cmbUnitType.setText(item->unitType);
-    showItem(m_old);
+    showItem(shown);
 }
 
 void frmModifyItemCoding::modify() {

@@ -56,8 +56,7 @@ private:
     ComboBox cmbOldItemName{"cmbOldItemName"};
     CodeBox mskOldItemCode{"mskOldItemCode"};
     Button cmdModify{"cmdModify", Picture::Modify};
-    /// As it was loaded; empty while the boxes show no stored item.
-    CodedItem m_old;
+    LoadedItem m_old;
 };
 
 /// Opens the item entry window from another entry window.

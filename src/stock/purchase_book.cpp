@@ -29,14 +29,25 @@ db::Record recordOf(const BillLine& line, const Stamp& stamp) {
             {"UserName", stamp.userName},   {"EntryDate", stamp.entryDate}};
 }
 
-/// "PURCHASE ART PAPER 23X36+ BOARD +". A list too long for the ledger ends in dots: the bill has it in full.
-QString postingDescription(QString text, const Rows& lines) {
-    for (const Row& line : lines)
-        text += ' ' + line["ItemDesc"].text() + ' ' + line["Weight"].text() + '+';
+/// A text too long for the ledger ends in dots: the bill has it in full.
+QString fittedToLedger(const QString& text) {
     if (text.size() <= longestDescription)
         return text;
     const qsizetype end = longestDescription - 3;
     return text.left(text[end].isLowSurrogate() ? end - 1 : end) + "...";
+}
+
+struct PostingDescriptions {
+    QString PurchaseDesc;
+    QString FreightDesc;
+};
+
+/// "PURCHASE ART PAPER 23X36+ BOARD +", and the same list after "FREIGHT".
+PostingDescriptions BuildPostingDescriptions(const Rows& lines) {
+    QString goods;
+    for (const Row& line : lines)
+        goods += ' ' + line["ItemDesc"].text() + ' ' + line["Weight"].text() + '+';
+    return {fittedToLedger("PURCHASE" + goods), fittedToLedger("FREIGHT" + goods)};
 }
 
 /// A bill has at most one debit, one credit for freight and one other credit.
@@ -59,9 +70,8 @@ Outcome<> postBill(db::Connection& db, qint64 voucherNo, qint64 recordNo, const 
         return accounts.refusal();
 
     const BillTotals totals = billTotals(lines);
-    const QString PurchaseDesc = postingDescription("PURCHASE", lines);
-    const QString FreightDesc = postingDescription("FREIGHT", lines);
-    std::vector<LedgerLine> entries{{accounts->party.code, 0, totals.supplierCredit(), PurchaseDesc},
+    const auto [PurchaseDesc, FreightDesc] = BuildPostingDescriptions(lines);
+    std::vector<LedgerLine> entries{{accounts->party.code, 0, totals.SupplierCredit(), PurchaseDesc},
                                     {accounts->party.code, 0, totals.freight, FreightDesc},
                                     {accounts->purchase.code, totals.net(), 0, PurchaseDesc}};
     std::erase_if(entries, [](const LedgerLine& entry) { return entry.debit == 0 && entry.credit == 0; });

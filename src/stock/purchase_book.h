@@ -42,7 +42,7 @@ struct BillTotals {
     Amount tax;
     Amount freight;
 
-    Amount supplierCredit() const { return goods + tax; }
+    Amount SupplierCredit() const { return goods + tax; }
     Amount net() const { return goods + tax + freight; }
 };
 

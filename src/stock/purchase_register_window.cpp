@@ -20,6 +20,7 @@ void frmPurchaseRegister::showRegister() {
                 .source = "PurchaseRegister",
                 .caption = "PURCHASE REGISTER",
                 .period = days,
+                .writesPeriod = false,
                 .formula = report::formula("{PurchaseRegister.VDate} >= ? and {PurchaseRegister.VDate} <= ?",
                                            {days.from, days.to})});
 }

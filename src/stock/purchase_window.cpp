@@ -11,7 +11,7 @@ frmStock::frmStock(Session& session)
                    {"UnitRate", "RATE", 1300, Format::Rate, Qt::AlignHCenter}}) {
     layOut();
     followTheBoxes();
-    showFreeNumber(nextPurchaseNo(db()));
+    NextPurchaseNo();
     NextRecordNo();
 
     onActivate([this] { fillLists(); });
@@ -151,7 +151,7 @@ void frmStock::pick(qint64 srNo) {
 }
 
 void frmStock::newVoucher() {
-    showFreeNumber(nextPurchaseNo(db()));
+    NextPurchaseNo();
     NextRecordNo();
     clearAll({&txtBillNo, &cmbPartyName, &mskDate});
     clearFigures();

@@ -21,6 +21,7 @@ private:
     Poster poster() const { return {session.stamp(), cmbCareOf.text()}; }
     void showBill(const Bill& bill);
     void clearFigures();
+    void NextPurchaseNo() { showFreeNumber(nextPurchaseNo(db())); }
     void ShowBillLines();
     void ComputeBillTotals();
     qint64 nextRecordNo() const override { return nextPurchaseRecordNo(db()); }

@@ -18,10 +18,10 @@ StockReportForm::StockReportForm(Session& session, const QString& name, const QS
 Frame& StockReportForm::addReportFrame(const QString& title, const Item& buttonRow) {
     Frame& frame = addFrame(title, {"frOuterViewStock"});
     frame.setContent(column({m_viewKinds.arranged("Frame3", 1),
-                             fields({{"BRAND NAME :", cmbBrandName},
-                                     {lblType, cmbType},
-                                     {"DATE FROM :", mskDateFrom},
-                                     {"DATE TO :", mskDateTo}}),
+                             panel("Frame4", fields({{"BRAND NAME :", cmbBrandName},
+                                                     {lblType, cmbType},
+                                                     {"DATE FROM :", mskDateFrom},
+                                                     {"DATE TO :", mskDateTo}})),
                              buttonRow}),
                      frameWidth);
     return frame;
@@ -38,13 +38,14 @@ std::vector<Check> StockReportForm::reportChecks() {
 void StockReportForm::ViewStockReport() {
     const Consumable chosen = m_brands.chosen();
     const Period days = period();
-    const QString caption = chosen.kind + " STOCK REPORT";
+    const QString caption = reportCaptionOf(chosen.kind);
     cmbBrandName.focus();
     runReport(session,
               {.layout = crStockReport(),
                .source = "Stock",
                .caption = caption,
                .period = days,
+               .writesPeriod = false,
                .formula = report::formula("{Stock.BrandName}=? and {Stock.VDate} >= ? and {Stock.VDate} <= ?",
                                           {chosen.brand, days.from, days.to}),
                .texts = {{"TitleText", chosen.brand + ' ' + caption}}});
@@ -82,10 +83,10 @@ frmStockSearch::frmStockSearch(Session& session)
 Frame& frmStockSearch::addEmployeeFrame() {
     Frame& frame = addFrame("EMPLOYEE STOCK", {"frOuterStock", "frStock", "lblStock"});
     frame.setContent(column({m_kinds.arranged("frChk", 1),
-                             fields({{"EMPLOYEE NAME :", m_employee.cmbPartyName},
-                                     {"EMPLOYEE CODE :", m_employee.cmbPartyCode},
-                                     {"DATE FROM :", mskDateFromEmployee},
-                                     {"DATE TO :", mskDateToEmployee}}),
+                             panel("Frame6", fields({{"EMPLOYEE NAME :", m_employee.cmbPartyName},
+                                                     {"EMPLOYEE CODE :", m_employee.cmbPartyCode},
+                                                     {"DATE FROM :", mskDateFromEmployee},
+                                                     {"DATE TO :", mskDateToEmployee}})),
                              m_actions.arranged("frButton", cmdCancel)}),
                      frameWidth);
     return frame;

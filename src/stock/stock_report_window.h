@@ -14,7 +14,7 @@ protected:
     std::vector<Check> reportChecks();
     void ViewStockReport();
 
-    KindOptions m_viewKinds{"optView"};
+    KindOptions m_viewKinds{KindPanel::View};
     ComboBox cmbBrandName{"cmbBrandName"};
     Label lblType{"lblType", "TYPE/COLOUR :"};
     DropDownList cmbType{"cmbType"};
@@ -41,13 +41,13 @@ public:
 private:
     Frame& addEmployeeFrame();
 
-    KindButtons m_viewActions{session, m_viewKinds, "cmdView", Picture::View};
-    KindOptions m_kinds{"opt"};
+    KindButtons m_viewActions{session, m_viewKinds, Picture::View};
+    KindOptions m_kinds{KindPanel::Entry};
     EmployeeLists m_employee{session};
     DateBox mskDateFromEmployee{"mskDateFromEmployee"};
     DateBox mskDateToEmployee{"mskDateToEmployee"};
     /// There is no report of employees' stock, so these only make their kind the current one.
-    KindButtons m_actions{session, m_kinds, "cmd", Picture::Okay};
+    KindButtons m_actions{session, m_kinds, Picture::Okay};
     Button cmdCancel{"cmdCancel", Picture::Cancel};
     Frame& frOuterViewStock;
     Frame& frOuterStock;

@@ -48,15 +48,18 @@ void VoucherForm::wire(const std::vector<Check>& checks, const Actions& actions)
         NextRecordNo();
         return true;
     };
-    const Check picked = require([this] { return m_pickedSrNo != 0; },
-                                 "No line is selected, please select a line from the list", dg);
 
     cmdSave.checks({accountsDiffer, renewRecordNo, lineIsSound});
     cmdSave.onClick(actions.save);
     cmdModify.checks({accountsDiffer, lineIsSound});
-    cmdModify.onClick({picked}, actions.modify);
+    cmdModify.onClick({linePicked()}, actions.modify);
     cmdDelete.checks({accountsDiffer, lineIsSound});
-    cmdDelete.onClick({picked}, actions.remove);
+    cmdDelete.onClick({linePicked()}, actions.remove);
+}
+
+Check VoucherForm::linePicked() {
+    return require([this] { return m_pickedSrNo != 0; },
+                   "No line is selected, please select a line from the list", dg);
 }
 
 Check VoucherForm::voucherNoFilled() {

@@ -28,6 +28,7 @@ protected:
     /// The checks follow the one that the two accounts differ. Modify and Delete also need a picked line.
     void wire(const std::vector<Check>& checks, const Actions& actions);
 
+    Check linePicked();
     Check voucherNoFilled();
     Check knownAccounts();
 

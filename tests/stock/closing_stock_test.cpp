@@ -55,7 +55,6 @@ TEST_P(ClosingStock, EachLineIsADebitAndACreditUnderTheVouchersOneDate) {
     EXPECT_THAT(messages.take(), ElementsAre("i: Closing stock has been modified successfully."));
 
     clerk.choose("mnuDeleteClosingStock");
-    clerk.fill("txtAmount", "5");
     clerk.click("cmdDelete");
     EXPECT_THAT(messages.take(), ElementsAre("No line is selected, please select a line from the list"));
     clerk.doubleClickRow("dg", 1);

@@ -67,10 +67,17 @@ TEST_P(Consumables, AnIssueTakesTheOldestBatchesAndNoUnitTwice) {
     run(clerk, "mnuSEmployeeStock");
 
     clerk.click("cmdInkStock");
+    clerk.fill("cmbPartyName", "NOBODY");
+    clerk.click("cmdInkStock");
+    clerk.fill({{"mskPartyCode", "1599999"}, {"txtUnits", "1"}, {"mskDate", "10032026"}});
+    clerk.click("cmdInkStock");
+    EXPECT_EQ(clerk.focused(), "cmbPartyName");
     moveInk(clerk, "");
     moveInk(clerk, "12", "31022026");
     EXPECT_THAT(messages.take(),
                 ElementsAre("Employee name is missing, please select employee name",
+                            "Employee code is missing, please enter employee code",
+                            "Party name not found, please enter correct party name",
                             "Unit is missing, please enter units", "Wrong date, please enter correct date"));
     clerk.fill("mskDate", "10032026");
     clerk.photograph("frmEmployeeStock");
@@ -157,6 +164,17 @@ TEST_P(Consumables, CorrectionsReachTheStoreOnlyWhenSaved) {
     EXPECT_EQ(clerk.activeWindow(), "");
 }
 
+TEST_P(Consumables, BatchesLoadedWithoutAnOptionKeepTheirKind) {
+    clerk.session.gStockItem = "PLATE";
+    clerk.session.window<stock::frmStockModify>().open();
+    clerk.fill("cmbBrandNameModify", "D'OR");
+    clerk.click("cmdOkay");
+    run(clerk, "mnuSPrintStock"); // makes ink the current kind
+    clerk.click("cmdViewCancel");
+    clerk.fill("cmbBrandName", "D'OR");
+    EXPECT_THAT(clerk.items("cmbType"), ElementsAre("LARGE"));
+}
+
 TEST_P(Consumables, DeletingASelectionAsksFirstAndSparesWhatHasLeftIt) {
     loadCyanBatches();
     clerk.click("cmdDeleteStock");
@@ -180,7 +198,9 @@ TEST_P(Consumables, TheReportShowsOneBrandOverAPeriod) {
     EXPECT_THAT(messages.take(), ElementsAre("Type/colour is missing, please select type/colour"));
     clerk.type("d");
     clerk.photograph("frmStockPrint");
+    const QStringList before = contents(db);
     clerk.click("cmdSearch");
+    EXPECT_EQ(contents(db), before);
     const Printed printed = clerk.printed();
     EXPECT_EQ(printed.caption, "INK STOCK REPORT");
     EXPECT_FALSE(printed.lineWith("D'OR INK STOCK REPORT").isEmpty());
