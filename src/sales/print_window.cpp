@@ -43,6 +43,7 @@ std::vector<GridColumn> columnsOf(DocumentKind kind) {
 
 frmInvoiceGenerate::frmInvoiceGenerate(Session& session)
     : PeriodWindow(session, "frmInvoiceGenerate", "SALE TAX INVOICE / BILL") {
+    hideMinimizeImage();
     arrange();
     setUpCaptions();
     FillPartyCombo(session, cmbPartyName);
@@ -90,16 +91,15 @@ void frmInvoiceGenerate::arrange() {
     for (TextBox* box : {&txtInvoiceNo, &txtChallanNo})
         box->setFixedWidth(mskDate.width());
 
-    QWidget& searchBoxes = panel(
-        "Frame3",
-        column({
-            options(layouts),
-            fields({{"PARTY NAME:", cmbPartyName}, {"DATE FROM:", mskDateFrom}, {"DATE TO:", mskDateTo}}),
-        }));
+    QWidget& searchBoxes =
+        panel("Frame3", column({
+                            options(layouts),
+                            fields({{Label5, cmbPartyName}, {Label3, mskDateFrom}, {Label4, mskDateTo}}),
+                        }));
     frOuter.setContent(column({
                            row({searchBoxes, stretched(dg)}),
                            fields({{lblInvoice, txtInvoiceNo},
-                                   {"DATE:", mskDate},
+                                   {Label2, mskDate},
                                    {lblChallan, txtChallanNo},
                                    {lblCareOf, cmbStamp}},
                                   4),

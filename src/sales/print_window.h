@@ -54,11 +54,15 @@ private:
     OptionButton optDeliveryChallan{"optDeliveryChallan", "DELIVERY CHALLAN"};
     OptionButton optDeliveryChallanByDemandNo{"optDeliveryChallanByDemandNo",
                                               "DELIVERY CHALLAN ORDER BY DEMAND #"};
+    Label Label5{"Label5", "PARTY NAME:"};
     ComboBox cmbPartyName{"cmbPartyName"};
+    Label Label3{"Label3", "DATE FROM:"};
+    Label Label4{"Label4", "DATE TO:"};
     Label lblInvoice{"lblInvoice", "INVOICE #:"};
     TextBox txtInvoiceNo{"txtInvoiceNo", 100, DigitsOnlyKey};
     Label lblChallan{"lblChallan", "CHALLAN #:"};
     TextBox txtChallanNo{"txtChallanNo", 100};
+    Label Label2{"Label2", "DATE:"};
     DateBox mskDate{"mskDate"};
     Label lblCareOf{"lblCareOf", "STAMP:"};
     DropDownList cmbStamp{"cmbStamp", {"PROPRIETOR", "ACCOUNTANT"}};

@@ -127,6 +127,7 @@ TEST_P(SalesPrinting, TheSearchListsTheTitlesDocumentsOfTheChosenKind) {
     chooseTitle("KORVELS");
     clerk.choose("mnuViewPrintBill");
     EXPECT_FALSE(clerk.widget("optInvoiceWithBalance").isEnabled());
+    EXPECT_FALSE(clerk.sees("imgMinimize"));
     fillJuly();
     clerk.click("cmdSearch");
     EXPECT_THAT(clerk.rows("dg"), ElementsAre("9|05/07/2026|BETA FOODS|7", "10|05/07/2026|ALPHA MILLS|",
