@@ -22,23 +22,39 @@ db::Parameters valuesOf(const InvoiceKey& key) {
     return {key.title, key.number, key.date};
 }
 
-DocumentKey ledgerKeyOf(const InvoiceKey& key) {
-    return {"SV", key.number, key.date, key.title};
+/// The voucher window can move the rows to another day, so the date counts only where it tells two invoices
+/// apart.
+DocumentKey ledgerKeyOf(db::Connection& db, const InvoiceKey& key) {
+    const bool sharesNumber = db.exists(
+        "SELECT 1 FROM tblInvoice WHERE TitleName = ? AND InvoiceNo = ? AND InvoiceDate <> ?", valuesOf(key));
+    return {"SV", key.number, sharesNumber ? std::optional(key.date) : std::nullopt, key.title};
 }
 
 bool isNumberUsed(db::Connection& db, const InvoiceToSave& invoice) {
     const InvoiceKey& key = invoice.key;
-    if (invoice.loaded && invoice.loaded->number == key.number &&
-        invoice.loaded->title.compare(key.title, Qt::CaseInsensitive) == 0)
-        return false;
+    if (invoice.loaded) {
+        const InvoiceKey& own = invoice.loaded->header.key;
+        if (own.number == key.number && own.title.compare(key.title, Qt::CaseInsensitive) == 0)
+            return false;
+    }
     return db.exists("SELECT 1 FROM tblInvoice WHERE TitleName = ? AND InvoiceNo = ?",
                      {key.title, key.number});
 }
 
-/// Whether the stored invoice still consists of the lines that were loaded.
-bool isStillAsLoaded(db::Connection& db, const InvoiceKey& loaded) {
-    return db.texts("SELECT SrNo FROM tblInvoice WHERE " + hasKey + " ORDER BY SrNo", valuesOf(loaded)) ==
-           db.texts("SELECT SrNo FROM tblInvoiceEmpty WHERE Remarks <> 'INSERT' ORDER BY SrNo");
+/// Everything that saving would overwrite. The payment status is not among it.
+QStringList contentsOf(db::Connection& db, const InvoiceKey& key) {
+    const QString sql =
+        "SELECT SrNo, " + storedColumns + " FROM tblInvoice WHERE " + hasKey + " ORDER BY SrNo";
+    QStringList contents;
+    for (const Row& line : db.rows(sql, valuesOf(key))) {
+        for (const Value& value : line.values())
+            contents << value.text();
+    }
+    return contents;
+}
+
+bool isStillAsLoaded(db::Connection& db, const LoadedInvoice& loaded) {
+    return contentsOf(db, loaded.header.key) == loaded.contents;
 }
 
 /// "BOXES, LABELS, "
@@ -60,21 +76,22 @@ Outcome<> postInvoice(db::Connection& db, const InvoiceToSave& invoice, const Ac
         .lines = {{party.code, net, 0, terms}, {fixed_accounts::invoiceBalance.code, 0, net, terms}}};
     if (invoice.loaded) {
         // The rows keep their place in the order of entry, by which a bill finds the balance before it.
-        posting.replaces = ledgerKeyOf(*invoice.loaded);
+        posting.replaces = ledgerKeyOf(db, invoice.loaded->header.key);
         for (const Row& row : ledgerRows(db, *posting.replaces))
             posting.lines[row["PartyDR"].amount() > 0 ? 0 : 1].srNo = row["SrNo"].whole();
     }
     return post(db, posting);
 }
 
-void storeLines(db::Connection& db, const std::optional<InvoiceKey>& loaded) {
+void storeLines(db::Connection& db, const std::optional<LoadedInvoice>& loaded) {
     if (loaded) {
+        const db::Parameters key = valuesOf(loaded->header.key);
         const QString marked =
             hasKey + " AND SrNo IN (SELECT SrNo FROM tblInvoiceEmpty WHERE Remarks = '%1')";
-        db.execute("DELETE FROM tblInvoice WHERE " + marked.arg("DELETE"), valuesOf(*loaded));
+        db.execute("DELETE FROM tblInvoice WHERE " + marked.arg("DELETE"), key);
         db.execute(QString("UPDATE tblInvoice SET (%1) = (%2 WHERE SrNo = tblInvoice.SrNo) WHERE %3")
                        .arg(storedColumns, selectStaged, marked.arg("UPDATE")),
-                   valuesOf(*loaded));
+                   key);
     }
     db.execute(QString("INSERT INTO tblInvoice (%1) %2 WHERE Remarks = 'INSERT' ORDER BY SrNo")
                    .arg(storedColumns, selectStaged));
@@ -86,8 +103,8 @@ qint64 nextInvoiceNumber(db::Connection& db, const QString& title) {
     return db.value("SELECT MAX(InvoiceNo) FROM tblInvoice WHERE TitleName = ?", {title}).whole() + 1;
 }
 
-Outcome<InvoiceHeader> loadInvoice(db::Connection& db, const InvoiceKey& key) {
-    return db.transaction([&]() -> Outcome<InvoiceHeader> {
+Outcome<LoadedInvoice> loadInvoice(db::Connection& db, const InvoiceKey& key) {
+    return db.transaction([&]() -> Outcome<LoadedInvoice> {
         discardLines(db);
         db.execute(QString("INSERT INTO tblInvoiceEmpty (SrNo, Remarks, %1) "
                            "SELECT SrNo, 'UPDATE', %2, CAST(CED AS text) FROM tblInvoice WHERE %3")
@@ -96,7 +113,7 @@ Outcome<InvoiceHeader> loadInvoice(db::Connection& db, const InvoiceKey& key) {
         const Rows lines = stagedLines(db);
         if (lines.empty())
             return Refusal{"No Invoice # found, please enter correct Invoice #", "InvoiceNo"};
-        return headerOf(lines.front());
+        return LoadedInvoice{headerOf(lines.front()), contentsOf(db, key)};
     });
 }
 
@@ -125,11 +142,13 @@ Outcome<Account> saveInvoice(db::Connection& db, const InvoiceToSave& invoice) {
     });
 }
 
-Outcome<> deleteInvoice(db::Connection& db, const InvoiceKey& key) {
+Outcome<> deleteInvoice(db::Connection& db, const LoadedInvoice& loaded) {
+    const InvoiceKey& key = loaded.header.key;
     return db.transaction([&]() -> Outcome<> {
-        if (db.execute("DELETE FROM tblInvoice WHERE " + hasKey, valuesOf(key)) == 0)
+        if (!isStillAsLoaded(db, loaded))
             return overtaken;
-        unpost(db, ledgerKeyOf(key));
+        db.execute("DELETE FROM tblInvoice WHERE " + hasKey, valuesOf(key));
+        unpost(db, ledgerKeyOf(db, key));
         discardLines(db);
         return {};
     });

@@ -12,21 +12,27 @@ inline const QString unknownPartyMessage = "Party name not found, please select 
 /// The highest number of the title, plus one.
 qint64 nextInvoiceNumber(db::Connection& db, const QString& title);
 
-/// Stages the lines of a stored invoice in place of any others, and returns their header.
-Outcome<InvoiceHeader> loadInvoice(db::Connection& db, const InvoiceKey& key);
+struct LoadedInvoice {
+    InvoiceHeader header;
+    /// What was stored at the time, to tell whether another workstation has been at the invoice since.
+    QStringList contents;
+};
+
+/// Stages the lines of a stored invoice in place of any others.
+Outcome<LoadedInvoice> loadInvoice(db::Connection& db, const InvoiceKey& key);
 
 struct InvoiceToSave {
     InvoiceKey key;
     /// Empty for the party that the lines were staged with.
     QString partyName;
     /// The stored invoice that the lines were loaded from; nothing for a new one.
-    std::optional<InvoiceKey> loaded;
+    std::optional<LoadedInvoice> loaded;
 };
 
 /// Stores the staged lines, posts their sum and empties the work table. Returns the party that was debited.
 Outcome<Account> saveInvoice(db::Connection& db, const InvoiceToSave& invoice);
 
 /// Removes the stored lines and ledger rows, and empties the work table.
-Outcome<> deleteInvoice(db::Connection& db, const InvoiceKey& key);
+Outcome<> deleteInvoice(db::Connection& db, const LoadedInvoice& loaded);
 
 } // namespace qorb::sales

@@ -30,8 +30,10 @@ db::Record recordOf(const InvoiceHeader& header) {
 
 db::Record recordOf(const InvoiceLine& line, double cedRate) {
     const Amount price = priceOf(line.quantity, line.rate);
-    const Amount saleTax = taxOn(price, line.saleTaxRate);
-    const Amount value = price + saleTax + taxOn(price, line.furtherTaxRate) + taxOn(price, cedRate);
+    const Amount LineSaleTax = taxOn(price, line.saleTaxRate);
+    const Amount LineFurtherTax = taxOn(price, line.furtherTaxRate);
+    const Amount LineCED = taxOn(price, cedRate);
+    const Amount LineValueIncludingTax = price + LineSaleTax + LineFurtherTax + LineCED;
     return {{"TermsOfSale", line.termsOfSale},
             {"Description", line.description},
             {"InvoiceDesc", line.shortDescription},
@@ -46,8 +48,8 @@ db::Record recordOf(const InvoiceLine& line, double cedRate) {
             {"Price", price.toWhole()},
             {"RateOfSaleTax", line.saleTaxRate},
             {"FurtherTax", line.furtherTaxRate},
-            {"SaleTaxPayable", saleTax.toWhole()},
-            {"ValueIncludingTax", value.toWhole()}};
+            {"SaleTaxPayable", LineSaleTax.toWhole()},
+            {"ValueIncludingTax", LineValueIncludingTax.toWhole()}};
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "sales/invoice_window.h"
 
 #include "platform/forms/function_key.h"
-#include "sales/invoice_book.h"
 #include "sales/invoice_layouts.h"
 #include "sales/print_runs.h"
 
@@ -34,7 +33,7 @@ std::vector<GridColumn> itemAndTaxColumns() {
 } // namespace
 
 frmInvoice::frmInvoice(Session& session) : InvoiceForm(session) {
-    setMinimizedCaption(frOuterInvoice.title());
+    hideMinimizeImage();
     setUpEntryFrame();
     setUpLineButtons();
     setUpInvoiceButtons();
@@ -112,7 +111,7 @@ void frmInvoice::setUpLineButtons() {
 
     dgInvoice.pickOnClick();
     dgInvoice.onPick([this](const Row& line) {
-        m_lineSrNo = line["SrNo"].whole();
+        LineSrNo = line["SrNo"].whole();
         showLine(line);
     });
 }
@@ -184,7 +183,7 @@ void frmInvoice::startOver(Mode mode, const QString& caption) {
     discardLines(db());
     session.gInvoiceMode = mode;
     m_loaded.reset();
-    m_lineSrNo = 0;
+    LineSrNo = 0;
     setWindowTitle(caption);
     mskDate.setDate(QDate::currentDate());
     showStagedLines();
@@ -198,31 +197,34 @@ void frmInvoice::showLoadPanel() {
 
 void frmInvoice::proposeNumber() {
     // The box is locked while an invoice is loaded, so a return to its title has to bring its number back.
-    const bool atHome = m_loaded && m_loaded->title == cmbTitleName.text();
-    txtInvoiceNo.setValue(atHome ? m_loaded->number : nextInvoiceNumber(db(), cmbTitleName.text()));
+    const QString title = cmbTitleName.text();
+    const bool atHome = m_loaded && m_loaded->header.key.title == title;
+    txtInvoiceNo.setValue(atHome ? m_loaded->header.key.number : nextInvoiceNumber(db(), title));
 }
 
 // Lines
 
 void frmInvoice::addTypedLine() {
     const InvoiceHeader header = typedHeader();
-    m_lineSrNo = addLine(db(), header, typedLine());
+    session.gVoucherDate = header.key.date;
+    LineSrNo = addLine(db(), header, typedLine());
     finishLine("Invoice Item has saved successfully");
     reloadDescriptions();
 }
 
 void frmInvoice::modifyCurrentLine() {
     const InvoiceHeader header = typedHeader();
-    if (refused(modifyLine(db(), m_lineSrNo, header, typedLine())))
+    session.gVoucherDate = header.key.date;
+    if (refused(modifyLine(db(), LineSrNo, header, typedLine())))
         return;
     finishLine("Party invoice has modified successfully");
     reloadDescriptions();
 }
 
 void frmInvoice::deleteCurrentLine() {
-    if (refused(deleteLine(db(), m_lineSrNo)))
+    if (refused(deleteLine(db(), LineSrNo)))
         return;
-    m_lineSrNo = 0;
+    LineSrNo = 0;
     finishLine("Invoice Item has deleted successfully");
 }
 
@@ -254,15 +256,15 @@ void frmInvoice::load() {
     const InvoiceKey key{cmbModifyTitleName.text(), txtShowInvoiceNo.whole(), mskDateModifyInvoice.date()};
     session.gWorkDate = key.date;
     mskDate.setDate(key.date);
-    const Outcome<InvoiceHeader> header = loadInvoice(db(), key);
-    if (refused(header))
+    const Outcome<LoadedInvoice> loaded = loadInvoice(db(), key);
+    if (refused(loaded))
         return;
 
-    m_loaded = header->key;
-    m_lineSrNo = 0;
-    showKey(header->key);
+    m_loaded = *loaded;
+    LineSrNo = 0;
+    showKey(loaded->header.key);
     txtInvoiceNo.setLocked();
-    txtCED.setValue(header->cedRate);
+    txtCED.setValue(loaded->header.cedRate);
     cmbPartyName.clear(); // or Save would give the invoice to the party of an earlier one
     dgLoadInvoiceItems();
     showOnly(frOuterInvoice);
@@ -275,8 +277,8 @@ void frmInvoice::save() {
     const Outcome<Account> party = saveInvoice(db(), {key, cmbPartyName.text(), m_loaded});
     if (refused(party))
         return;
-    m_savedInvoiceNo = key.number;
-    m_lineSrNo = 0;
+    SavedInvoiceNo = key.number;
+    LineSrNo = 0;
     inform(m_loaded ? "Invoice has modified successfully" : "Invoice has saved successfully");
 
     cmbPartyName.setText(party->name);
@@ -300,14 +302,14 @@ void frmInvoice::remove() {
         discardLines(db());
     }
     // The user may yet keep the window open.
-    m_lineSrNo = 0;
+    LineSrNo = 0;
     showStagedLines();
     unload();
 }
 
 void frmInvoice::print() {
     session.gVoucherDate = mskDate.date();
-    ReportRun run = billRun(session, {m_savedInvoiceNo, session.gVoucherDate, cmbPartyName.text()});
+    ReportRun run = billRun(session, {SavedInvoiceNo, session.gVoucherDate, cmbPartyName.text()});
     run.layout = crBill();
     run.viewer = Viewer::Shared;
     runReport(session, run);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parties/party_window.h"
+#include "sales/invoice_book.h"
 #include "sales/invoice_form.h"
 
 namespace qorb::sales {
@@ -60,11 +61,11 @@ private:
     Button cmdInvoiceNoCancel{"cmdInvoiceNoCancel", Picture::Cancel};
 
     /// The stored invoice that is being changed.
-    std::optional<InvoiceKey> m_loaded;
+    std::optional<LoadedInvoice> m_loaded;
     /// The line last added or picked, which Modify and Delete act on; 0 for none.
-    qint64 m_lineSrNo = 0;
+    qint64 LineSrNo = 0;
     /// The invoice that Print prints.
-    qint64 m_savedInvoiceNo = 0;
+    qint64 SavedInvoiceNo = 0;
 };
 
 } // namespace qorb::sales

@@ -75,6 +75,7 @@ TEST_P(Invoices, AChallanIsInvoicedFromTheKeyboard) {
     clerk.choose("mnuEnterInvoice");
     EXPECT_EQ(shown({"cmbTitleName", "mskDate", "txtInvoiceNo"}),
               "KORVELS|" + dateText(QDate::currentDate()) + "|42");
+    EXPECT_FALSE(clerk.sees("imgMinimize"));
     clerk.photograph("frmInvoiceEmpty");
 
     clerk.type("\n06072026\n\ncar\n17\n3\n2.5\ndt-1\nalp\npo\n7\n55\n\n");
@@ -321,17 +322,55 @@ TEST_P(Invoices, ALoadedInvoiceKeepsItsPartyAndMovesAsAWhole) {
     EXPECT_EQ(totals(), "0|0|0|0");
 }
 
-TEST_P(Invoices, AnInvoiceThatAnotherClerkDeletedIsNotBroughtBack) {
+TEST_P(Invoices, WhatAnotherClerkDidToALoadedInvoiceIsNotUndone) {
+    const auto expectRefusals = [&] {
+        const QStringList before = contents(db);
+        clerk.click("cmdModifyInvoice");
+        messages.answerYes();
+        clerk.click("cmdDeleteInvoice");
+        const QString gone = "This Invoice has been changed or deleted meanwhile, please open it again";
+        EXPECT_THAT(messages.take(), ElementsAre(gone, deleteQuestion, gone));
+        EXPECT_EQ(contents(db), before);
+    };
     storeInvoice({{"KORVELS", 1, day}, alpha}, {line("BOX", 10, 10)});
     load("1", "KORVELS");
-    ASSERT_FALSE(sales::deleteInvoice(db, {"KORVELS", 1, day}).refused());
-    clerk.click("cmdModifyInvoice");
-    messages.answerYes();
-    clerk.click("cmdDeleteInvoice");
 
-    const QString gone = "This Invoice has been changed or deleted meanwhile, please open it again";
-    EXPECT_THAT(messages.take(), ElementsAre(gone, deleteQuestion, gone));
-    EXPECT_THAT(ledger(), IsEmpty());
+    Workstation other{database};
+    other.choose("mnuModifyInvoice");
+    other.type("1\n05072026\n\n\n\n");
+    other.fill("txtRate", "12");
+    other.click("cmdModify");
+    other.click("cmdModifyInvoice");
+    EXPECT_THAT(messages.take(), ElementsAre(itemModified, modified));
+    expectRefusals();
+
+    load("1", "KORVELS");
+    other.click("cmdInvoiceNoOkay");
+    messages.answerYes();
+    other.click("cmdDeleteInvoice");
+    EXPECT_EQ(messages.take().value(1), "i: Invoice has deleted successfully");
+    expectRefusals();
+
+    // The number that was freed is the next one to be proposed.
+    storeInvoice({{"KORVELS", 1, day}, beta}, {line("LID", 1, 3)});
+    expectRefusals();
+}
+
+TEST_P(Invoices, SavingAgainRestoresTheLedgerRowsAndKeepsAPaymentMarkedMeanwhile) {
+    storeInvoice({{"KORVELS", 1, day}, alpha}, {line("BOX", 10, 10)});
+    for (const char* damage : {"DELETE FROM tblPartyBalance WHERE VoucherType = 'SV' AND PartyCR > 0",
+                               "DELETE FROM tblPartyBalance WHERE VoucherType = 'SV'",
+                               "UPDATE tblPartyBalance SET VDate = '2026-07-09' WHERE VoucherType = 'SV'"}) {
+        SCOPED_TRACE(damage);
+        db.execute(damage);
+        load("1", "KORVELS");
+        db.update("tblInvoice", {{"Status", "DONE"}});
+        clerk.click("cmdModifyInvoice");
+        EXPECT_THAT(messages.take(), ElementsAre(modified));
+        EXPECT_THAT(ledger(), testing::UnorderedElementsAre("KORVELS|1|2026-07-05|ALPHA MILLS|100",
+                                                            "KORVELS|1|2026-07-05|INVOICE BALANCE|-100"));
+    }
+    EXPECT_THAT(query("SELECT Status FROM tblInvoice"), ElementsAre("DONE"));
 }
 
 TEST_P(Invoices, ClosingAsksFirstAndUnsavedLinesAreDiscarded) {
