@@ -12,18 +12,26 @@ constexpr auto numberMissing = "DeliveryChallan # is missing, please enter Deliv
 } // namespace
 
 frmDeliveryChallan::frmDeliveryChallan(Session& session)
-    : LineForm(session, {.names = {"frmDeliveryChallan", "DELIVERY CHALLAN", "frOuterDeliveryChallan",
-                                   "txtDeliveryChallanNo"},
+    : LineForm(session, {.names = {.window = "frmDeliveryChallan",
+                                   .caption = "DELIVERY CHALLAN",
+                                   .title = "DELIVERY CHALLAN",
+                                   .modifyTitle = "MODIFY DELIVERY CHALLAN",
+                                   .deleteTitle = "DELETE DELIVERY CHALLAN",
+                                   .outerFrame = "frOuterDeliveryChallan",
+                                   .numberBox = "txtDeliveryChallanNo"},
                          .book = challanBook,
                          .recordNoLength = 8,
                          .descriptionLength = 100,
                          .unitLength = 6,
                          .grid = "dgDeliveryChallan",
+                         .gridCaption = "DELIVERY CHALLAN DETAIL",
                          .recordColumn = {"RecordNo", "RECORD", 950}}) {
     arrange(boxes(), buttons({cmdSave, cmdModify, cmdDelete, cmdAddParty, cmdPrint, cmdNew}));
     txtType.setText("Pcs");
     setUpLookups();
     setUpButtons();
+    NextChallanNo();
+    FillTitleCombo(session, cmbTitleName);
 }
 
 Item frmDeliveryChallan::boxes() {
@@ -50,6 +58,8 @@ Item frmDeliveryChallan::boxes() {
 
 void frmDeliveryChallan::setUpLookups() {
     onActivate([this] { FillChallanDescriptions(); });
+    cmbTitleName.onChange([this] { NextChallanNo(); });
+    cmbTitleName.onLeave([this] { NextChallanNo(); });
     txtDeliveryChallanNo.onLeave([this] {
         if (!filled(txtDeliveryChallanNo, numberMissing)())
             return;
@@ -77,10 +87,11 @@ void frmDeliveryChallan::setUpButtons() {
     cmdPrint.checks({filled(txtDeliveryChallanNo, "Delivery challan # is missing, please enter challan #."),
                      validDate(mskDate)});
     cmdPrint.onClick([this] { print(); });
+    cmdNew.onClick([this] { NextChallanNo(); });
 }
 
 void frmDeliveryChallan::openTo(Task task) {
-    showTask(task, "DELIVERY CHALLAN");
+    showTask(task);
     open();
     if (task == Task::Enter)
         cmbTitleName.focus();
@@ -141,6 +152,11 @@ void frmDeliveryChallan::print() {
                                           "and {DeliveryChallan.DeliveryChallanNo} = ?",
                                           {session.gTitleName, takeDate(), txtDeliveryChallanNo.whole()}),
                .texts = {{"CopyText", "ORIGINAL"}, {"BlankText1", ""}, {"BlankText2", ""}}});
+}
+
+void frmDeliveryChallan::NextChallanNo() {
+    txtDeliveryChallanNo.propose(challanBook.nextNumber(db(), cmbTitleName.text()));
+    NextRecordNo();
 }
 
 void frmDeliveryChallan::LoadOrderLines() {

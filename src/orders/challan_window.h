@@ -30,6 +30,7 @@ private:
     void followOrderNumber();
     void print();
 
+    void NextChallanNo();
     void LoadOrderLines();
     void FillChallanDescriptions();
     void ShowChallanGrid();

@@ -3,17 +3,16 @@
 namespace qorb::orders {
 
 DocumentForm::DocumentForm(Session& session, const Names& names)
-    : ChildWindow(session, names.window, names.document),
-      m_frame(addFrame(names.document, {names.outerFrame})), m_number(names.numberBox),
-      m_document(names.document) {
+    : ChildWindow(session, names.window, names.caption), m_frame(addFrame(names.title, {names.outerFrame})),
+      m_number(names.numberBox), m_names(names) {
     txtPartyCode.setLocked();
     txtPartyCode.setWidthInCharacters(10);
 }
 
-void DocumentForm::showTask(Task task, const QString& plainTitle) {
-    m_frame.setTitle(task == Task::Modify   ? "MODIFY " + m_document
-                     : task == Task::Delete ? "DELETE " + m_document
-                                            : plainTitle);
+void DocumentForm::showTask(Task task) {
+    m_frame.setTitle(task == Task::Modify   ? m_names.modifyTitle
+                     : task == Task::Delete ? m_names.deleteTitle
+                                            : m_names.title);
     cmdSave.setVisible(task == Task::Enter);
     cmdModify.setVisible(task == Task::Modify);
     cmdDelete.setVisible(task == Task::Delete);

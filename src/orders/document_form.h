@@ -13,15 +13,17 @@ class DocumentForm : public ChildWindow {
 protected:
     struct Names {
         QString window;
-        /// "JOB CARD"
-        QString document;
+        QString caption;
+        QString title;
+        QString modifyTitle;
+        QString deleteTitle;
         QString outerFrame;
         QString numberBox;
     };
     DocumentForm(Session& session, const Names& names);
 
     /// Sets the title, and shows the one of Save, Modify and Delete that the task needs.
-    void showTask(Task task, const QString& plainTitle);
+    void showTask(Task task);
 
     /// The number, the date and the party, in that order.
     Check headingFilled(const QString& numberMissing, const QString& partyUnknown);
@@ -45,7 +47,7 @@ protected:
     static constexpr auto quantityMissingOnModify = "Quantity is missing, please enter quantity.";
 
 private:
-    QString m_document;
+    Names m_names;
 };
 
 } // namespace qorb::orders

@@ -8,7 +8,13 @@
 namespace qorb::orders {
 
 frmJobCard::frmJobCard(Session& session)
-    : DocumentForm(session, {"frmJobCard", "JOB CARD", "frOuterDeliveryChallan", "txtJobCardNo"}) {
+    : DocumentForm(session, {.window = "frmJobCard",
+                             .caption = "JOB CARD",
+                             .title = "JOB CARD DETAIL",
+                             .modifyTitle = "MODIFY JOB CARD",
+                             .deleteTitle = "DELETE JOB CARD",
+                             .outerFrame = "frOuterDeliveryChallan",
+                             .numberBox = "txtJobCardNo"}) {
     arrange();
     txtJobCardNo.onLeave([this] { LoadJobCard(); });
     cmbPartyName.onLeave([this] { lookUpParty(); });
@@ -84,7 +90,7 @@ void frmJobCard::setUpButtons() {
 }
 
 void frmJobCard::openTo(Task task) {
-    showTask(task, "JOB CARD DETAIL");
+    showTask(task);
     open();
 }
 
@@ -125,6 +131,7 @@ void frmJobCard::lookUpOrderDate() {
 void frmJobCard::save() {
     const JobCard card = typedCard();
     const Outcome<qint64> saved = addJobCard(db(), card, session.stamp());
+    m_awaitsFreeNumber = saved.refused();
     if (refused(saved))
         return;
     LoadedJobCardNo = *saved;
@@ -161,13 +168,16 @@ void frmJobCard::LoadJobCard() {
         return;
     const qint64 number = txtJobCardNo.whole();
     const std::optional<JobCard> card = storedJobCard(db(), number);
-    showJob(card.value_or(JobCard())); // a new card keeps the dates of the last
     if (card) {
+        showJob(*card);
         txtJobCardNo.showStored(number);
         mskDate.setDate(card->date);
         mskIssueDate.setDate(card->issueDate);
         mskPODate.setDate(card->orderDate);
+    } else if (!m_awaitsFreeNumber) {
+        showJob({}); // a new card keeps the dates of the last
     }
+    m_awaitsFreeNumber = false;
     LoadedJobCardNo = number;
 }
 

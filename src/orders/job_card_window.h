@@ -39,6 +39,8 @@ private:
 
     /// What Print prints: after a save the number box has moved on, and this has not.
     qint64 LoadedJobCardNo = 0;
+    /// Save has asked for another number, and typing a free one must not wipe the card that waits for it.
+    bool m_awaitsFreeNumber = false;
 };
 
 } // namespace qorb::orders

@@ -20,18 +20,13 @@ LineForm::LineForm(Session& session, const Parts& parts)
     : DocumentForm(session, parts.names), txtRecordNo("txtRecordNo", parts.recordNoLength),
       cmbDesc("cmbDesc", parts.descriptionLength, UpperNoQuoteKey),
       txtType("txtType", parts.unitLength, LettersUpperKey),
-      m_grid(parts.grid, gridColumns(parts.recordColumn), parts.names.document + " DETAIL"),
-      m_book(parts.book) {
+      m_grid(parts.grid, gridColumns(parts.recordColumn), parts.gridCaption), m_book(parts.book) {
     txtRecordNo.setWidthInCharacters(10);
     txtQuantity.setWidthInCharacters(10);
     txtType.setWidthInCharacters(10);
     cmbDesc.holds("Description");
 
-    cmbTitleName.onChange([this] {
-        proposeNumbers();
-        SelectTitleHeader(this->session, cmbTitleName.text());
-    });
-    cmbTitleName.onLeave([this] { proposeNumbers(); });
+    cmbTitleName.onChange([this] { SelectTitleHeader(this->session, cmbTitleName.text()); });
     showCodeOfName(session, cmbPartyName, txtPartyCode);
     dgSearch.serve(cmbPartyName, txtPartyCode, &txtPartyCode);
     FocusOnShiftKey(cmbPartyName, m_number);
@@ -46,22 +41,13 @@ LineForm::LineForm(Session& session, const Parts& parts)
 
     cmdSave.onClick([this] { save(); });
     cmdModify.onClick([this] { finish(Task::Modify, modifyLine(), "Item has modified successfully"); });
-    cmdDelete.onClick(
-        [this] { finish(Task::Delete, m_book.remove(db(), storedKey()), "Item has deleted successfully"); });
-    cmdNew.onClick([this] { proposeNumbers(); });
+    cmdDelete.onClick([this] { remove(); });
     giveFunctionKey(*this, m_frame, Qt::Key_F10, cmdPrint);
 }
 
 void LineForm::arrange(const Item& boxes, const Item& buttonRow) {
     m_frame.setContent(
         row({column({panel("frDebitButton", boxes), panel("frSave", buttonRow)}), stretched(m_grid)}));
-    proposeNumbers();
-    FillTitleCombo(session, cmbTitleName);
-}
-
-void LineForm::proposeNumbers() {
-    m_number.propose(m_book.nextNumber(db(), cmbTitleName.text()));
-    NextRecordNo();
 }
 
 void LineForm::NextRecordNo() {
@@ -106,6 +92,11 @@ void LineForm::save() {
     inform("Item entry has saved successfully");
     prepareNextLine(Task::Enter);
     NextRecordNo();
+}
+
+void LineForm::remove() {
+    takeDate();
+    finish(Task::Delete, m_book.remove(db(), storedKey()), "Item has deleted successfully");
 }
 
 void LineForm::finish(Task task, const Outcome<>& outcome, const QString& success) {

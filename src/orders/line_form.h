@@ -16,11 +16,12 @@ protected:
         int descriptionLength;
         int unitLength;
         QString grid;
+        QString gridCaption;
         GridColumn recordColumn;
     };
     LineForm(Session& session, const Parts& parts);
 
-    /// The boxes over the buttons, and the grid beside both. Ends by choosing the first trading title.
+    /// The boxes over the buttons, and the grid beside both.
     void arrange(const Item& boxes, const Item& buttonRow);
 
     /// Returns the number of the document that the line went into.
@@ -31,8 +32,7 @@ protected:
     /// Brings what the window shows up to date after a line was written.
     virtual void refresh(Task done) = 0;
 
-    /// Proposes the next number of the chosen title, and the next record number.
-    void proposeNumbers();
+    void NextRecordNo();
     /// Of a line that is not stored yet.
     LineKey newKey() const;
     LineKey storedKey() const;
@@ -51,8 +51,8 @@ protected:
     PartySearchGrid dgSearch{*this, session, "dgSearch"};
 
 private:
-    void NextRecordNo();
     void save();
+    void remove();
     void finish(Task task, const Outcome<>& outcome, const QString& success);
     void prepareNextLine(Task done);
 

@@ -7,17 +7,26 @@
 namespace qorb::orders {
 
 frmPurchaseOrder::frmPurchaseOrder(Session& session)
-    : LineForm(session, {.names = {"frmPurchaseOrder", "PURCHASE ORDER", "frOuter", "txtPONo"},
+    : LineForm(session, {.names = {.window = "frmPurchaseOrder",
+                                   .caption = "PURCHASE ORDER",
+                                   .title = "PURCHASE ORDER",
+                                   .modifyTitle = "MODIFY PURCHASE ORDER",
+                                   .deleteTitle = "DELETE PURCHASE ORDER",
+                                   .outerFrame = "frOuter",
+                                   .numberBox = "txtPONo"},
                          .book = orderBook,
                          .recordNoLength = 30,
                          .descriptionLength = Typing().maxLength,
                          .unitLength = 10,
                          .grid = "dg",
+                         .gridCaption = "PURCHASE ORDER DETAIL",
                          .recordColumn = {"RecordNo", "RECORD #", 1050}}) {
     arrange(boxes(), buttons({cmdSave, cmdDelete, cmdAddParty, cmdPrint, cmdNew, cmdModify}));
     txtType.setText(ItemTerms().unit);
     setUpLookups();
     setUpButtons();
+    NextOrderNo();
+    FillTitleCombo(session, cmbTitleName);
 }
 
 Item frmPurchaseOrder::boxes() {
@@ -51,7 +60,11 @@ void frmPurchaseOrder::setUpLookups() {
         m_descriptions = {};
         FillUsedDescriptions();
     });
-    cmbTitleName.onLeave([this] { SelectTitleHeader(session, cmbTitleName.text()); });
+    cmbTitleName.onChange([this] { NextOrderNo(); });
+    cmbTitleName.onLeave([this] {
+        NextOrderNo();
+        SelectTitleHeader(session, cmbTitleName.text());
+    });
     txtPONo.onLeave([this] {
         if (!filled(txtPONo, "Purchase Order # is missing, please enter Purchase order #")())
             return;
@@ -77,11 +90,14 @@ void frmPurchaseOrder::setUpButtons() {
     cmdPrint.checks(
         {filled(txtPONo, "Purchase Order # is missing, please enter purchase order #."), validDate(mskDate)});
     cmdPrint.onClick([this] { print(); });
-    cmdNew.onClick([this] { ShowOrderGrid(); });
+    cmdNew.onClick([this] {
+        NextOrderNo();
+        ShowOrderGrid();
+    });
 }
 
 void frmPurchaseOrder::openTo(Task task) {
-    showTask(task, "PURCHASE ORDER");
+    showTask(task);
     txtPONo.setLocked(task == Task::Enter);
     cmdSave.setVisible(task != Task::Delete); // a stored order may get further lines
     cmdNew.setVisible(task != Task::Modify);
@@ -139,6 +155,11 @@ void frmPurchaseOrder::print() {
                                                    "and {PurchaseOrder.TitleName} = ?",
                                                    {txtPONo.whole(), takeDate(), session.gTitleName}),
                         .texts = {{"PONoText", txtPONo.text()}, {"PODateText", mskDate.text()}}});
+}
+
+void frmPurchaseOrder::NextOrderNo() {
+    txtPONo.propose(orderBook.nextNumber(db(), cmbTitleName.text()));
+    NextRecordNo();
 }
 
 void frmPurchaseOrder::ShowOrderGrid() {

@@ -26,6 +26,7 @@ private:
     void showItemTerms();
     void print();
 
+    void NextOrderNo();
     void ShowOrderGrid();
     void FillUsedDescriptions();
     void FillItemNames();

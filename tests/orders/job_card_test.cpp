@@ -39,8 +39,13 @@ TEST_P(JobCards, SaveRefusesBadInputAndNeverSharesANumber) {
     EXPECT_THAT(query("SELECT JobCardNo, Quantity FROM tblJobCard ORDER BY SrNo"),
                 ElementsAre("1|THEIRS", "2|500"));
 
+    clerk.type("5\n");
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre(cardSaved));
+    EXPECT_THAT(query("SELECT Quantity FROM tblJobCard WHERE JobCardNo = 5"), ElementsAre("500"));
+
     clerk.click("cmdNew");
-    EXPECT_EQ(shown({"txtJobCardNo", "mskIssueDate", "cmbPartyName", "txtQuantity"}), "3|06/07/2026||");
+    EXPECT_EQ(shown({"txtJobCardNo", "mskIssueDate", "cmbPartyName", "txtQuantity"}), "6|06/07/2026||");
     clerk.click("cmdPrint");
     EXPECT_NE(clerk.printed().lineWith("There is no job card with this number"), "");
 }
@@ -64,6 +69,8 @@ TEST_P(JobCards, ACardIsViewedModifiedAndDeletedByItsNumber) {
     EXPECT_EQ(mode(), "MODIFY JOB CARD|cmdModify|cmdNew");
     clerk.fill("cmbStatus", "done");
     failEachStatementOf([&] { clerk.click("cmdModify"); });
+    EXPECT_EQ(clerk.focused(), "txtJobCardNo");
+    clerk.photograph("frmJobCard-modify");
     EXPECT_THAT(messages.take(), ElementsAre("i: Job Card detail has updated successfully"));
     EXPECT_THAT(query("SELECT PartyName, IssueDate, Paper, Status, UserName FROM tblJobCard ORDER BY SrNo"),
                 ElementsAre("FORMER NAME|2026-07-02|ART CARD|DONE|ADMINISTRATOR",
@@ -73,12 +80,33 @@ TEST_P(JobCards, ACardIsViewedModifiedAndDeletedByItsNumber) {
     clerk.choose("mnuDeleteJobCard");
     EXPECT_EQ(mode(), "DELETE JOB CARD|cmdDelete|cmdNew");
     failEachStatementOf([&] { clerk.click("cmdDelete"); });
+    EXPECT_EQ(shown({"txtJobCardNo", "cmbStatus"}), "7|DONE");
+    clerk.photograph("frmJobCard-delete");
     clerk.click("cmdDelete");
     clerk.choose("mnuModifyJobCard");
     clerk.fill(sound);
     clerk.click("cmdModify");
     EXPECT_THAT(messages.take(), ElementsAre("i: Job Card detail has deleted successfully", gone, gone));
     EXPECT_THAT(query("SELECT JobCardNo FROM tblJobCard"), ElementsAre("8"));
+}
+
+TEST_P(JobCards, ModifyChecksTheCardAndIsReachedByKeyboard) {
+    clerk.choose("mnuEnterJobCard");
+    clerk.fill(sound);
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre(cardSaved));
+
+    clerk.choose("mnuModifyJobCard");
+    clerk.fill("txtJobCardNo", "1\n");
+    expectRefusals("cmdModify", sound,
+                   {{"cmbPartyName", "nobody", codeUnknown},
+                    {"txtQuantity", "", "Quantity is missing, please enter quantity."},
+                    {"mskIssueDate", "31092026", dateWrong},
+                    {"txtJobCardNo", "", "Job Card # is missing, please enter job card #"}});
+    clerk.type("1\n\n09072026\nalp" + QString(18, '\n') + "held\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Job Card detail has updated successfully"));
+    EXPECT_THAT(query("SELECT JobCardNo, VDate, IssueDate, PartyCode, Quantity, Status FROM tblJobCard"),
+                ElementsAre("1|2026-07-05|2026-07-09|18-10-001|500|HELD"));
 }
 
 } // namespace
