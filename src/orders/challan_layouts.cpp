@@ -12,7 +12,10 @@ Layout crDeliveryChallan() {
         .copyWord = "[CopyText]",
         .showsLogo = false,
         .order = {"DeliveryChallanNo", "SrNo"},
-        .head = {{boxed("DELIVERED TO", {{{}, "{PartyName}", Weight::Bold}, {"Account", "{PartyCode}"}}, 3),
+        // Nothing keeps a line for another customer from being saved under this number.
+        .head = {{boxed("DELIVERED TO",
+                        {{{}, distinctOf("PartyName"), Weight::Bold}, {"Account", distinctOf("PartyCode")}},
+                        3),
                   boxed("CHALLAN",
                         {{"Challan #", "{DeliveryChallanNo}", Weight::Bold},
                          {"Date", "{VDate:date}"},

@@ -10,10 +10,12 @@ Layout crPurchaseOrderWithoutRate() {
         .title = "PURCHASE ORDER",
         .subtitle = "P.O. # [PONoText]", // on every page, unlike the head
         .order = {"PONo", "RecordNo"},
-        .head = {{boxed(
-                      "CUSTOMER",
-                      {{{}, "{PartyName}", Weight::Bold}, {{}, "{PartyAddress}"}, {"Phone", "{PartyPhone}"}},
-                      3),
+        // Nothing keeps a line for another customer from being saved under this number.
+        .head = {{boxed("CUSTOMER",
+                        {{{}, distinctOf("PartyName"), Weight::Bold},
+                         {{}, "{PartyAddress}"},
+                         {"Phone", "{PartyPhone}"}},
+                        3),
                   boxed("ORDER",
                         {{"P.O. #", "[PONoText]", Weight::Bold},
                          {"Date", "[PODateText]"},

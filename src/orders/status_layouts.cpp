@@ -26,7 +26,7 @@ QString challanCount(const Scope& title) {
     std::set<qint64> numbers;
     for (const Row& row : title.rows)
         numbers.insert(row["DC"].whole());
-    return QString("CHALLANS: %1").arg(numbers.size());
+    return QString("CHALLANS OF %1: %2").arg(title["TitleName"].text(), QString::number(numbers.size()));
 }
 
 } // namespace
@@ -68,7 +68,7 @@ Layout crDcInvStatusReport() {
         .orientation = Orientation::Landscape,
         .order = {"DeliveryChallanNo", "DCDate", "PONo", "DcDesc", "DCQuantity", "InvoiceNo", "InvQuantity"},
         .columns = {text("CHALLAN #", "DeliveryChallanNo", 20).centred(), date("DATE", "DCDate"),
-                    text("PARTY NAME", "PartyName"), text("P.O. #", "PONo", 28),
+                    text("PARTY NAME", "PartyName"), text("P.O. #", "PONo", 38),
                     text("DESCRIPTION", "DcDesc"), quantity("DELIVERED", "DCQuantity"),
                     text("INVOICE #", "InvoiceNo", 20).centred(), date("INV. DATE", "InvDate"),
                     quantity("INVOICED", "InvQuantity")},

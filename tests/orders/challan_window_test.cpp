@@ -70,6 +70,11 @@ TEST_P(Challans, SaveRefusesBadInputAndATypedNumberJoinsItsChallan) {
     EXPECT_THAT(messages.take(), ElementsAre(lineSaved));
     EXPECT_THAT(clerk.rows("dgDeliveryChallan"), ElementsAre("1|TAG|A1|OWN|10", "2|BOX||d'1|5,000,000,000"));
     EXPECT_EQ(clerk.focused(), "cmbDesc");
+
+    db.update("tblDeliveryChallan", {{"VDate", QDate(2026, 7, 5)}});
+    clerk.click("cmdPrint");
+    EXPECT_THAT(clerk.printed().lineWith("DELIVERED TO").toStdString(),
+                testing::HasSubstr("ALPHA MILLS, O'BETA FOODS"));
 }
 
 TEST_P(Challans, ModifyAndDeleteKeepToTheTitleOfTheLine) {

@@ -129,7 +129,7 @@ TEST_P(JobFlow, TheChallanSummaryCoversAllTitlesAndWritesNothing) {
     clerk.click("cmdSearch");
     EXPECT_THAT(printed("18-10|CHALLANS"),
                 ElementsAre("01/07/2026|5|18-10-001|ALPHA MILLS|A1", "01/07/2026|5|18-10-001|ALPHA MILLS|A2",
-                            "CHALLANS: 1", beta, "CHALLANS: 1"));
+                            "CHALLANS OF KORVELS: 1", beta, "CHALLANS OF ZANT: 1"));
     EXPECT_EQ(contents(db), before);
 }
 
@@ -163,6 +163,62 @@ TEST_P(JobFlow, TheVariantLayoutsPrintLongDocuments) {
     runReport(clerk.session, {orders::crPoDcStatus(), "PoDcStatus"});
     EXPECT_EQ(printed("DM-").size(), 45);
     EXPECT_THAT(printed("^ALPHA"), ElementsAre("ALPHA MILLS"));
+}
+
+TEST_P(JobFlow, ThePeriodReportsRunOverSeveralPages) {
+    const QString longName = "THE INTERNATIONAL PHARMACEUTICAL LABORATORIES LTD.";
+    db.transaction([&] {
+        for (int line = 0; line < 120; ++line) {
+            const int challan = 1'234'500 + line / 2;
+            const QDate date = QDate(2026, 7, 1).addDays(line / 2);
+            const QString party = challan % 3 == 0 ? longName : "ALPHA MILLS";
+            const QString title = line < 100 ? "KORVELS" : "ZANT";
+            const QString item =
+                QString("CARTON %1 ML").arg(line) + QString(" MATT LAMINATED").repeated(line % 3);
+            const QString order = line % 7 == 0 ? "PO/LHR/2026-27/00451" : "4500123456";
+            addLine("tblDeliveryChallan", {{"DeliveryChallanNo", challan},
+                                           {"TitleName", title},
+                                           {"VDate", date},
+                                           {"PartyName", party},
+                                           {"PONo", order},
+                                           {"Description", item},
+                                           {"Quantity", 12'500'000}});
+            for (int part = 0; part < line % 3; ++part)
+                db.insert("tblInvoice", {{"InvoiceNo", 7'654'000 + 2 * line + part},
+                                         {"InvoiceDate", date},
+                                         {"TitleName", title},
+                                         {"PartyName", party},
+                                         {"ChallanNo", QString::number(challan)},
+                                         {"Description", item},
+                                         {"Quantity", 6'250'000}});
+            db.insert("tblOtherServices", {{"VoucherType", "OS"},
+                                           {"VoucherNo", 99'000 + line},
+                                           {"InvoiceNo", "1234567890"},
+                                           {"ServiceDate", date},
+                                           {"PartyName", party},
+                                           {"Service", item},
+                                           {"SupplierName", "DIE WORKS"},
+                                           {"ServiceAmount", 98'765'432},
+                                           {"SupplierAmount", 99'000'000}});
+        }
+    });
+    const Entries period{{"mskDateFrom", "01072026"}, {"mskDateTo", "31082026"}};
+    clerk.session.gTitleName = "KORVELS";
+    clerk.choose("mnuViewDeliveryInvoiceStatusReport");
+    clerk.fill(period);
+    clerk.click("cmdSearch");
+    EXPECT_EQ(printed("CARTON").size(), 133); // 33 of the title's 100 lines are billed in two parts
+    EXPECT_EQ(printed("INVOICE #").size(), clerk.printed().pages);
+
+    clerk.click("optDc");
+    clerk.click("cmdSearch");
+    EXPECT_THAT(printed("CHALLANS"), ElementsAre("CHALLANS OF KORVELS: 50", "CHALLANS OF ZANT: 10"));
+
+    clerk.choose("mnuViewOtherServicesRegister");
+    clerk.fill(period);
+    clerk.click("cmdOtherServices");
+    EXPECT_THAT(printed("^TOTAL\\|"),
+                ElementsAre("TOTAL|11,851,851,840.00|11,880,000,000.00|-28,148,160.00"));
 }
 
 } // namespace
