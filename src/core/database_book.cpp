@@ -12,4 +12,15 @@ void writeReportParameters(db::Connection& db, const db::Record& parameters) {
         throw Failure("The report parameters of this database are damaged, please run the database manager");
 }
 
+QStringList differentTexts(db::Connection& db, const QString& table, const QString& column) {
+    // DISTINCT would read every row; this hops through the index from one text to the next.
+    return db.texts(QString(R"(
+        WITH RECURSIVE Found(Item) AS (
+            SELECT MIN(%2) FROM %1
+            UNION ALL
+            SELECT (SELECT MIN(%2) FROM %1 WHERE %2 > Item) FROM Found WHERE Item IS NOT NULL)
+        SELECT Item FROM Found WHERE Item IS NOT NULL)")
+                        .arg(table, column));
+}
+
 } // namespace qorb

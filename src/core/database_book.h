@@ -11,4 +11,7 @@ bool isNewerThanProgram(db::Connection& db);
 /// fetches its rows in one transaction.
 void writeReportParameters(db::Connection& db, const db::Record& parameters);
 
+/// The different texts of a column, in order. An index must begin with the column.
+QStringList differentTexts(db::Connection& db, const QString& table, const QString& column);
+
 } // namespace qorb

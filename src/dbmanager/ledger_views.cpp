@@ -20,9 +20,15 @@ Views ledgerViews() {
                    PB.InvoiceNo, PB.PartyName, PB.PartyCode, PB.PartyDR, PB.PartyCR, PB.PartyDesc, PI.DueDays)"
             + accountInPeriod},
 
+        // A period without entries has one empty row for the balance brought forward. A full join would say
+        // the same, but both engines copy all the entries before they make one.
         {"Ledger", R"(
-            SELECT COALESCE(O.Balance, 0) AS OpeningBalance, L.*
-            FROM LedgerOfAccount L FULL OUTER JOIN OpeningBalanceOfLedger O ON L.PartyCode = O.PartyCode)"},
+            SELECT COALESCE((SELECT Balance FROM OpeningBalanceOfLedger), 0) AS OpeningBalance, L.*
+            FROM LedgerOfAccount L
+            UNION ALL
+            SELECT O.Balance, L.*
+            FROM OpeningBalanceOfLedger O LEFT JOIN (SELECT * FROM LedgerOfAccount LIMIT 0) L ON 1 = 1
+            WHERE NOT EXISTS (SELECT 1 FROM LedgerOfAccount))"},
 
         {"OpeningBalanceOfLedgerLink", QString(R"(
             SELECT %1 AS Balance, PartyCode FROM tblPartyBalance

@@ -207,7 +207,10 @@ const std::vector<Index>& indexes() {
         {"ixLedgerByName", "tblPartyBalance", "PartyCode, PartyName, VDate, PartyBalance"},
         {"ixLedgerByDate", "tblPartyBalance", "PartyCode, VDate, PartyBalance, PartyDR, PartyCR"},
         // With the code, because the opening rows of all accounts have one type and number.
-        {"ixLedgerVoucher", "tblPartyBalance", "VoucherType, VoucherNo, PartyCode"},
+        // The date spares the cash book the rows of other days.
+        {"ixLedgerVoucher", "tblPartyBalance", "VoucherType, VoucherNo, PartyCode, VDate"},
+        // Every deletion of a voucher sweeps these rows away.
+        {"ixLedgerWithoutAmount", "tblPartyBalance", "PartyBalance", "PartyDR = 0 AND PartyCR = 0"},
 
         {"ixPartyCode", "tblPartyInfo", "PartyCode"},
         {"ixPartyName", "tblPartyInfo", "PartyName, PartyCode"},
@@ -218,7 +221,7 @@ const std::vector<Index>& indexes() {
         {"ixInvoiceNumber", "tblInvoice", "InvoiceNo"},
         {"ixInvoiceTitle", "tblInvoice", "TitleName, InvoiceNo"},
         {"ixInvoiceParty", "tblInvoice", "PartyCode, InvoiceDate"},
-        {"ixInvoiceChallan", "tblInvoice", "ChallanNo, TitleName"},
+        {"ixInvoiceChallan", "tblInvoice", "ChallanNo, TitleName, Description"},
         {"ixInvoicePeriod", "tblInvoice", "TitleName, InvoiceDate, PartyName"},
         // What the invoice window's lists are filled from.
         {"ixInvoiceTerms", "tblInvoice", "TermsOfSale, SrNo"},

@@ -15,6 +15,8 @@ struct Index {
     QString name;
     QString table;
     QString columns;
+    /// When set, only the rows that meet it are indexed.
+    QString condition;
 };
 
 const std::vector<Index>& indexes();

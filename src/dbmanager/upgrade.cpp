@@ -53,9 +53,11 @@ void upgradeTable(db::Connection& connection, const db::Table& table) {
 } // namespace
 
 void createIndexes(db::Connection& connection) {
-    for (const Index& index : indexes())
+    for (const Index& index : indexes()) {
         connection.execute(
-            QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(index.name, index.table, index.columns));
+            QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)").arg(index.name, index.table, index.columns) +
+            (index.condition.isEmpty() ? "" : " WHERE " + index.condition));
+    }
 }
 
 void upgrade(db::Connection& connection, const QString& firstPassword,

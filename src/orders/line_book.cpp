@@ -1,6 +1,7 @@
 #include "orders/line_book.h"
 
 #include "core/accounts.h"
+#include "core/database_book.h"
 #include "orders/refusals.h"
 
 namespace qorb::orders {
@@ -43,7 +44,7 @@ Rows LineBook::linesOf(db::Connection& db, const QString& title, qint64 number) 
 }
 
 QStringList LineBook::usedDescriptions(db::Connection& db) const {
-    return db.texts("SELECT DISTINCT Description FROM " + m_table + " ORDER BY Description");
+    return differentTexts(db, m_table, "Description");
 }
 
 Outcome<qint64> LineBook::add(db::Connection& db, const Line& line) const {

@@ -54,7 +54,7 @@ void removeRows(db::Connection& db, const QString& table, const QString& conditi
                 const db::Parameters& parameters, const Stage& stage) {
     const qint64 first = db.value("SELECT MIN(SrNo) FROM " + table).whole();
     const qint64 span = db.value("SELECT MAX(SrNo) FROM " + table).whole() - first + 1;
-    const qint64 stretch = std::max<qint64>(10'000, span / 100);
+    const qint64 stretch = std::max<qint64>(10'000, span / 40);
     for (qint64 done = 0; done < span; done += stretch) {
         db::Parameters values{first + done, first + done + stretch};
         values.insert(values.end(), parameters.begin(), parameters.end());

@@ -1,6 +1,7 @@
 #include "sales/pick_list_book.h"
 
 #include "core/accounts.h"
+#include "core/database_book.h"
 
 namespace qorb::sales {
 namespace {
@@ -8,18 +9,6 @@ namespace {
 /// NULL equals no number.
 Value challanNoOf(const Delivery& delivery) {
     return delivery.challanNo ? Value(*delivery.challanNo) : Value();
-}
-
-/// The different texts of a column of tblInvoice, in order. DISTINCT would read every line of the year;
-/// this hops through the column's index from one text to the next.
-QStringList invoicedTexts(db::Connection& db, const QString& column) {
-    return db.texts(QString(R"(
-        WITH RECURSIVE Found(Item) AS (
-            SELECT MIN(%1) FROM tblInvoice
-            UNION ALL
-            SELECT (SELECT MIN(%1) FROM tblInvoice WHERE %1 > Item) FROM Found WHERE Item IS NOT NULL)
-        SELECT Item FROM Found WHERE Item IS NOT NULL)")
-                        .arg(column));
 }
 
 } // namespace
@@ -67,11 +56,11 @@ qint64 deliveredQuantity(db::Connection& db, const Delivery& delivery) {
 }
 
 QStringList invoicedTermsOfSale(db::Connection& db) {
-    return invoicedTexts(db, "TermsOfSale");
+    return differentTexts(db, "tblInvoice", "TermsOfSale");
 }
 
 QStringList invoicedDescriptions(db::Connection& db) {
-    return invoicedTexts(db, "Description");
+    return differentTexts(db, "tblInvoice", "Description");
 }
 
 QString lastDescCode(db::Connection& db, const QString& termsOfSale) {

@@ -34,7 +34,9 @@ const Dialect sqlite{
 const Dialect postgres{
     .driver = "QPSQL",
     .afterConnecting = {"SET lock_timeout = '30s'", "SET client_min_messages = error", "SET jit = off",
-                        "SET search_path = public", "SET work_mem = '32MB'"},
+                        "SET search_path = public", "SET work_mem = '32MB'",
+                        // Starting helper processes takes longer than summing even the busiest account.
+                        "SET parallel_setup_cost = 5000"},
     // One writer at a time, as in SQLite: a check made inside a transaction holds until its end.
     .beginWriting = {"BEGIN ISOLATION LEVEL READ COMMITTED", "SELECT pg_advisory_xact_lock(1)"},
     .beginReading = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY",
