@@ -3,44 +3,43 @@
 #include "support/environment.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
-#include <thread>
 
 namespace qorb::bench {
 namespace {
 
-/// Watches the program's resident memory for as long as it lives.
-class PeakMemory {
-public:
-    double megabytes() const { return static_cast<double>(m_pages) * getpagesize() / 1e6; }
+void forgetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << 5;
+}
 
-private:
-    void watch(const std::stop_token& stop) {
-        for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(2))) {
-            long size = 0;
-            long resident = 0;
-            std::ifstream("/proc/self/statm") >> size >> resident;
-            m_pages = std::max(m_pages.load(), resident);
-        }
+/// The most resident memory since forgetPeakMemory().
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != "VmHWM:";) {
     }
-
-    std::atomic<long> m_pages = 0;
-    std::jthread m_watcher{[this](const std::stop_token& stop) { watch(stop); }};
-};
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes * 1024 / 1e6;
+}
 
 /// The median of the figure's repetitions.
 double millisecondsOf(const Figure& figure, Year& year) {
+    if (figure.reading)
+        return figure.reading();
     std::vector<double> times;
-    for (int repetition = 0; repetition < figure.repetitions; ++repetition) {
-        qDeleteAll(year.clerk.viewers());
+    const QDeadlineTimer enough(1000);
+    while (std::ssize(times) < figure.repetitions && !enough.hasExpired()) {
+        year.clearDesk();
         if (figure.prepare)
             figure.prepare(year);
         QElapsedTimer timer;
@@ -49,58 +48,71 @@ double millisecondsOf(const Figure& figure, Year& year) {
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
     std::ranges::sort(times);
-    return times[times.size() / 2];
+    return times[(times.size() - 1) / 2];
 }
 
 void measure(benchmark::State& state, const Figure& figure, Year& year, double bareSum) {
-    qDeleteAll(year.clerk.viewers());
-    malloc_trim(0);
-    const PeakMemory memory;
+    year.clearDesk();
+    forgetPeakMemory();
     double time = 0;
-    for ([[maybe_unused]] const auto& once : state)
-        state.SetIterationTime((time = millisecondsOf(figure, year)) / 1000);
+    QStringList faults;
+    for ([[maybe_unused]] const auto& once : state) {
+        try {
+            time = millisecondsOf(figure, year);
+        } catch (const Failure& failure) {
+            faults << failure.what();
+        }
+        state.SetIterationTime(time / 1000);
+    }
 
     // A refused action would be quick and prove nothing.
-    for (const QString& message : year.messages.take()) {
-        if (!message.startsWith("i: ") && !message.startsWith("?: "))
-            return state.SkipWithError(qPrintable(message));
-    }
-    state.counters["sums"] = time / bareSum;
-    state.counters["MB"] = memory.megabytes();
-    const auto over = [](double value, double limit) { return limit > 0 && value > limit; };
-    if (over(time, figure.mark.milliseconds) || over(time / bareSum, figure.mark.sums) ||
-        over(memory.megabytes(), figure.mark.megabytes))
-        state.SetLabel("over the mark");
+    faults = year.messages.take().filter(QRegularExpression("^(?![i?]: )")) + faults;
+    if (!faults.isEmpty())
+        return state.SkipWithError(qPrintable(faults.front()));
+    state.counters = {{"sums", time / bareSum},
+                      {"MB", peakMegabytes()},
+                      {"mark ms", figure.mark.milliseconds},
+                      {"mark sums", figure.mark.sums},
+                      {"mark MB", figure.mark.megabytes}};
 }
 
-/// One line of a Markdown table for each figure.
-class TableReporter final : public benchmark::BenchmarkReporter {
+/// One line for each figure, its fields parted by tabs. table.awk makes one table of several runs.
+class LineReporter final : public benchmark::BenchmarkReporter {
+public:
+    bool failed = false;
+
+private:
     bool ReportContext(const Context&) override {
-        std::cout << "| Figure | ms | bare sums | peak MB | |\n|---|--:|--:|--:|---|\n";
+        std::cout << "ms\tsums\tMB\tmark ms\tmark sums\tmark MB\tfigure\n"
+                  << std::fixed << std::setprecision(1);
         return true;
     }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            benchmark::UserCounters counters = run.counters;
-            std::cout << qPrintable(QString::asprintf(
-                             "| %s | %.1f | %.1f | %.0f | %s |", run.run_name.function_name.c_str(),
-                             run.GetAdjustedRealTime(), counters["sums"].value, counters["MB"].value,
-                             (run.error_message + run.report_label).c_str()))
-                      << std::endl;
+            if (!run.error_message.empty()) {
+                std::cerr << run.run_name.function_name << " failed: " << run.error_message << '\n';
+                failed = true;
+                continue;
+            }
+            std::cout << run.GetAdjustedRealTime();
+            for (const char* counter : {"sums", "MB", "mark ms", "mark sums", "mark MB"})
+                std::cout << '\t' << run.counters.at(counter).value;
+            std::cout << '\t' << run.run_name.function_name << std::endl;
         }
     }
 };
 
-void run(db::Engine engine, int ledgerRows) {
+bool run(db::Engine engine, int ledgerRows) {
     Year year(engine, ledgerRows);
-    const Figure bare{
-        .name = "bare SUM",
-        .timed = [](Year& on) { on.db().value("SELECT SUM(PartyBalance) FROM tblPartyBalance"); },
-        .repetitions = 7};
+    Figure bare{.name = "Bare SUM over the ledger",
+                .timed = [](Year& on) { on.db().value("SELECT SUM(PartyBalance) FROM tblPartyBalance"); },
+                .repetitions = 9};
     const double bareSum = millisecondsOf(bare, year);
+    bare.reading = [bareSum] { return bareSum; };
 
-    for (const Figures& figures : {Figures{bare}, viewFigures()}) {
+    for (const Figures& figures : {Figures{bare}, viewFigures(), reportFigures(), windowFigures(),
+                                   lookUpFigures(), saveFigures(), yearEndFigures()}) {
         for (const Figure& figure : figures) {
             benchmark::RegisterBenchmark(qPrintable(figure.name), measure, figure, std::ref(year), bareSum)
                 ->Iterations(1)
@@ -108,8 +120,9 @@ void run(db::Engine engine, int ledgerRows) {
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    TableReporter reporter;
+    LineReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    return !reporter.failed;
 }
 
 } // namespace
@@ -129,6 +142,6 @@ int main(int argc, char** argv) {
             << "usage: qorb-bench SQLite|PostgreSQL <ledger rows, from 1000> [--benchmark_filter=<pattern>]\n";
         return 2;
     }
-    qorb::bench::run(arguments[1] == "SQLite" ? qorb::db::Engine::Sqlite : qorb::db::Engine::Postgres,
-                     ledgerRows);
+    using enum qorb::db::Engine;
+    return qorb::bench::run(arguments[1] == "SQLite" ? Sqlite : Postgres, ledgerRows) ? 0 : 1;
 }

@@ -4,8 +4,8 @@
 namespace qorb::bench {
 namespace {
 
-Figure view(const QString& name, Mark mark) {
-    return {"view " + name, mark, [name](Year& year) { year.db().rows("SELECT * FROM " + name); },
+Figure view(const QString& group, const QString& name, Mark mark) {
+    return {group + '/' + name, mark, [name](Year& year) { year.db().rows("SELECT * FROM " + name); },
             [](Year& year) {
                 writeReportParameters(year.db(), {{"SDate", Year::firstDay.addMonths(1)},
                                                   {"EDate", Year::lastDay},
@@ -22,9 +22,9 @@ Figures viewFigures() {
           "TrialBalanceProfitAndLossWithClosing", "BalanceSheet", "BalanceSheetSingleDate", "ProfitAndLoss",
           "CashAndBankUptoDate", "PartyPosition", "PartyPositionSingleDate", "DebitList", "CreditList",
           "AllPartiesRecoveryReport", "AgeingBalance", "AgeingDaysAbove90", "AgeingReportPeriod"})
-        figures.push_back(view(name, {.sums = 10}));
+        figures.push_back(view("Read a balance view", name, {.sums = 10}));
     for (const char* name : {"Ledger", "LedgerSaleTax", "AgingBalance", "AgingDetail"})
-        figures.push_back(view(name, unfelt));
+        figures.push_back(view("Read a view of one account", name, unfelt));
     return figures;
 }
 

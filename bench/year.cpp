@@ -12,6 +12,7 @@ constexpr int customers = 3200;
 constexpr int suppliers = 1200;
 constexpr int expenses = 550;
 constexpr int banks = 22;
+constexpr int items = 2000;
 constexpr int linesInDocument = 4;
 
 Account numbered(int range, const QString& kind, int index) {
@@ -95,12 +96,17 @@ private:
         for (int line = 1; line <= linesInDocument; ++line) {
             const int quantity = 100 * m_random.bounded(1, 50);
             const db::Record shared{
-                {"PartyCode", customer.code}, {"PartyName", customer.name},
-                {"TitleName", Year::title},   {"Description", QString("PRINTED CARTON SIZE %1").arg(line)},
-                {"Quantity", quantity},       {"Type", "Pcs"}};
+                {"PartyCode", customer.code},
+                {"PartyName", customer.name},
+                {"TitleName", Year::title},
+                {"Description",
+                 QString("PRINTED CARTON SIZE %1").arg((number * linesInDocument + line) % items)},
+                {"Quantity", quantity},
+                {"Type", "Pcs"}};
             add("tblInvoice", shared,
                 {{"InvoiceNo", number},
                  {"InvoiceDate", m_day},
+                 {"TermsOfSale", number % 3 == 0 ? "LABELS" : "CARTONS"},
                  {"Rate", 10},
                  {"Price", quantity * 10},
                  {"RateOfSaleTax", 17},
@@ -205,7 +211,7 @@ const test::ScratchDatabase& filled(const test::ScratchDatabase& database, int l
             db->execute("DROP INDEX " + index.name);
         Generator(*db).write(ledgerRows);
     });
-    dbmanager::upgrade(*db, database.settings.firstPassword); // makes the indexes again
+    dbmanager::createIndexes(*db);
     if (db->address().engine == db::Engine::Postgres)
         db->execute("VACUUM ANALYZE"); // what the server would have done over the year
     return database;
@@ -217,6 +223,14 @@ Year::Year(db::Engine engine, int ledgerRows) : database(engine), clerk(filled(d
     // The figures are the program's, not the disk's.
     if (engine == db::Engine::Sqlite)
         db().execute("PRAGMA synchronous = OFF");
+    clerk.session.gTitleName = title;
+    messages.onMessage = [this] { messages.answerYes(); };
+}
+
+void Year::clearDesk() {
+    qDeleteAll(clerk.viewers());
+    while (!clerk.activeWindow().isEmpty())
+        clerk.session.workspace->active()->unload();
 }
 
 Account Year::customer(int index) {

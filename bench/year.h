@@ -6,7 +6,7 @@ namespace qorb::bench {
 
 /// A busy accounting year, the same on every run, with a workstation on it. For 1,000,000 ledger rows it has
 /// 5,000 accounts, 200,000 invoice lines, and 100,000 lines each of orders, challans and purchase bills.
-/// A tenth of the ledger rows are on the cash account.
+/// A tenth of the ledger rows are on the cash account, and the documents name 2,000 different items.
 class Year {
 public:
     Year(db::Engine engine, int ledgerRows);
@@ -22,6 +22,9 @@ public:
     static Account purchaseAccount() { return {"20-12-001", "PAPER PURCHASES"}; }
 
     db::Connection& db() { return clerk.session.db(); }
+
+    /// Closes every window and report.
+    void clearDesk();
 
     test::Messages messages;
     test::ScratchDatabase database;
