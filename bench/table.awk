@@ -21,7 +21,7 @@ $3 == "ms" { next }
     }
     if ($5 > megabytes[group, run]) megabytes[group, run] = $5
     if (over($3, $6) || over($4, $7) || over($5, $8)) ++misses[group, run]
-    ++cases[group, run]
+    if (++casesOfRun[group, run] > cases[group]) ++cases[group]
 }
 
 function limit(value, unit) { return value > 0 ? sprintf("%d%s", value, unit) : "" }
@@ -54,8 +54,8 @@ END {
             }
             cells = cells " " rounded(sums[key]) " | " rounded(megabytes[key]) " |"
             if (misses[key])
-                missed = joined(missed, engines[e] (cases[key] > 1 ? " (" misses[key] ", worst: " slowest[key] ")" : ""))
+                missed = joined(missed, engines[e] (cases[group] > 1 ? " (" misses[key] ", worst: " slowest[key] ")" : ""))
         }
-        print "| " group (cases[key] > 1 ? " (slowest of " cases[key] ")" : "") " | " marks[group] " |" cells " " missed " |"
+        print "| " group (cases[group] > 1 ? " (slowest of " cases[group] ")" : "") " | " marks[group] " |" cells " " missed " |"
     }
 }

@@ -23,6 +23,12 @@ QString movement(const QString& column, const QString& condition) {
         .arg(db::exactSum("PartyBalance"), column, condition);
 }
 
+/// The same for the party PI alone, from its own stretch of the index.
+QString movementOfParty(const QString& condition) {
+    return QString("COALESCE((SELECT %1 FROM tblPartyBalance WHERE PartyCode = PI.PartyCode AND %2), 0)")
+        .arg(db::exactSum("PartyBalance"), condition);
+}
+
 } // namespace
 
 // clang-format off
@@ -43,9 +49,8 @@ Views positionViews() {
             + listedAccounts(inPeriod()) + " AND PB.PartyBalance > 0"},
 
         {"OpeningBalanceOfRecovery", QString(R"(
-            SELECT COALESCE(PB.Balance, 0) AS OpeningBalance, PI.PartyCode, PI.PartyName, PI.CareOf
-            FROM tblPartyInfo PI LEFT JOIN (%1) PB ON PB.PartyCode = PI.PartyCode
-            ORDER BY PI.PartyCode)").arg(movement("Balance", beforePeriod()))},
+            SELECT %1 AS OpeningBalance, PI.PartyCode, PI.PartyName, PI.CareOf
+            FROM tblPartyInfo PI ORDER BY PI.PartyCode)").arg(movementOfParty(beforePeriod()))},
 
         {"PartiesRecoveryReport", QString(R"(
             SELECT PartyCode, %1 AS PartyDR, %2 AS PartyCR, %3 AS PartyBalance
@@ -68,10 +73,6 @@ Views ageingViews(const db::Dialect& dialect) {
         return QString("VDate BETWEEN %1 AND %2").arg(daysAgo(oldest), daysAgo(youngest));
     };
     const QString longAgo = "VDate < " + daysAgo(90);
-    const auto bucket = [](const QString& age) {
-        return QString("COALESCE((SELECT %1 FROM tblPartyBalance WHERE PartyCode = PI.PartyCode AND %2), 0)")
-            .arg(db::exactSum("PartyBalance"), age);
-    };
     const QString byCode = " ORDER BY PartyCode";
 
     return {
@@ -100,13 +101,14 @@ Views ageingViews(const db::Dialect& dialect) {
         {"AgeingDays61_90", movement("Days61_90", aged(61, 90)) + byCode},
         {"AgeingDaysAbove90", movement("DaysAbove90", longAgo) + byCode},
 
-        // The buckets are summed only for the parties listed, each from its own stretch of the index.
+        // The buckets are summed only for the parties listed.
         {"AgeingReportPeriod", QString(R"(
             SELECT PI.PartyCode, PI.PartyName, OB.PartyBalance AS AgeingBalance,
                    %1 AS Days30, %2 AS Days31_60, %3 AS Days61_90, %4 AS DaysAbove90
             FROM %5 OB JOIN tblPartyInfo PI ON PI.PartyCode = OB.PartyCode
             WHERE PI.PartyCode NOT LIKE '%__-__-000' AND OB.PartyBalance > 0 ORDER BY PI.PartyCode)")
-             .arg(bucket(aged(0, 30)), bucket(aged(31, 60)), bucket(aged(61, 90)), bucket(longAgo),
+             .arg(movementOfParty(aged(0, 30)), movementOfParty(aged(31, 60)), movementOfParty(aged(61, 90)),
+                  movementOfParty(longAgo),
                   accountSums("PartyCode BETWEEN '14-00-000' AND '18-99-999' AND " + upToEndDate()))},
     };
 }
