@@ -1,70 +1,27 @@
 #include "dbmanager/upgrade.h"
 #include "support/database.h"
+#include "support/desktop.h"
 
 #include <QDir>
-#include <QProcess>
-#include <QTest>
-
-// The real program on a real X server with a window manager, for what no off-screen window can show.
 
 namespace qorb::test {
 namespace {
 
-constexpr int patience = 30'000;
-
-/// A process that ends with the test.
-struct Helper : QProcess {
-    ~Helper() override {
-        terminate();
-        waitForFinished();
-    }
-};
-
-class Desktop : public testing::Test {
+class ProgramOnDesktop : public Desktop {
 protected:
-    void startProgram(const QString& screen = "1024x768") {
-        server.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", screen + "x24"});
-        ASSERT_TRUE(server.waitForReadyRead(patience)) << "Xvfb did not start";
-        environment.insert("DISPLAY", ':' + QString(server.readLine().trimmed()));
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("XDG_CONFIG_HOME", home.path());
-        environment.insert("PATH", home.path() + ':' + environment.value("PATH"));
-
-        start(windowManager, "openbox", {"--startup", "echo ready"});
-        ASSERT_TRUE(windowManager.waitForReadyRead(patience)) << "openbox did not start";
-        start(program, QORB_PROGRAM_FOLDER "/qorb");
-        awaitNextWindow();
+    void startOn(const QString& screen = "1024x768") {
+        ASSERT_NO_FATAL_FAILURE(startDesktop(screen));
+        startProgram("qorb");
     }
 
     void logOn() {
         dbmanager::upgrade(*database.connect(), "CHANGEME");
         write("korvels/qorb.ini", "[offline]\nACCOUNTS = " + database.folder.path());
-        ASSERT_NO_FATAL_FAILURE(startProgram());
+        ASSERT_NO_FATAL_FAILURE(startOn());
         xdotool("key o f Return Return Down Return Return");
         ASSERT_NO_FATAL_FAILURE(awaitNextWindow());
         xdotool("type \"administrator\rCHANGEME\r\r\"");
         awaitNextWindow();
-    }
-
-    void start(QProcess& process, const QString& name, const QStringList& arguments = {}) {
-        process.setProcessEnvironment(environment);
-        process.start(name, arguments);
-    }
-
-    QString xdotool(const QString& arguments) {
-        QProcess tool;
-        start(tool, "xdotool", QProcess::splitCommand(arguments));
-        tool.waitForFinished(patience);
-        return tool.readAllStandardOutput().trimmed();
-    }
-
-    void awaitNextWindow() {
-        const QString previous = window;
-        const auto changed = [&] {
-            window = xdotool("getactivewindow");
-            return !window.isEmpty() && window != previous;
-        };
-        ASSERT_TRUE(QTest::qWaitFor(changed, patience)) << "No further window got the keyboard";
     }
 
     void write(const QString& name, const QString& text) {
@@ -79,20 +36,14 @@ protected:
     QString sizeRequestOn(const QString& screen) {
         QFile request(home.filePath("request"));
         write("xrandr", "#!/bin/sh\necho \"$@\" > " + request.fileName());
-        startProgram(screen);
+        startOn(screen);
         return request.open(QFile::ReadOnly) ? request.readAll().trimmed() : "";
     }
 
-    const QTemporaryDir home;
     const ScratchDatabase database{db::Engine::Sqlite};
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    Helper server;
-    Helper windowManager;
-    Helper program;
-    QString window;
 };
 
-TEST_F(Desktop, TheKeyboardLeadsInAndQuitEndsTheProgramWithAReportOpen) {
+TEST_F(ProgramOnDesktop, TheKeyboardLeadsInAndQuitEndsTheProgramWithAReportOpen) {
     ASSERT_NO_FATAL_FAILURE(logOn());
     const QString mainWindow = window;
     EXPECT_EQ(xdotool("getwindowname " + mainWindow),
@@ -106,12 +57,10 @@ TEST_F(Desktop, TheKeyboardLeadsInAndQuitEndsTheProgramWithAReportOpen) {
     ASSERT_NO_FATAL_FAILURE(awaitNextWindow());
     xdotool("key alt+y");
 
-    ASSERT_TRUE(program.waitForFinished(patience));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(awaitExit(), 0);
 }
 
-TEST_F(Desktop, CtrlUReachesItsMenuItemFromInsideABox) {
+TEST_F(ProgramOnDesktop, CtrlUReachesItsMenuItemFromInsideABox) {
     ASSERT_NO_FATAL_FAILURE(logOn());
     const auto db = database.connect();
     db->insert("tblLogon", {{"UserName", "SARA"}, {"UserType", "ADMINISTRATOR"}});
@@ -121,20 +70,19 @@ TEST_F(Desktop, CtrlUReachesItsMenuItemFromInsideABox) {
     EXPECT_EQ(db->value("SELECT UserType FROM tblLogon WHERE UserName = 'SARA'").text(), "COMMON USER");
 }
 
-TEST_F(Desktop, BadSettingsAreNamedAndEndTheRun) {
+TEST_F(ProgramOnDesktop, BadSettingsAreNamedAndEndTheRun) {
     write("korvels/qorb.ini", "[payroll]\nhoursInDay = many");
-    ASSERT_NO_FATAL_FAILURE(startProgram());
+    ASSERT_NO_FATAL_FAILURE(startOn());
     xdotool("key Return");
-    ASSERT_TRUE(program.waitForFinished(patience));
-    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(awaitExit(), 1);
     EXPECT_THAT(program.readAllStandardError().toStdString(), testing::HasSubstr("payroll/hoursInDay"));
 }
 
-TEST_F(Desktop, ANarrowScreenIsSwitched) {
+TEST_F(ProgramOnDesktop, ANarrowScreenIsSwitched) {
     EXPECT_EQ(sizeRequestOn("800x600"), "--size 1024x768");
 }
 
-TEST_F(Desktop, ALowScreenIsLeftAsItIs) {
+TEST_F(ProgramOnDesktop, ALowScreenIsLeftAsItIs) {
     EXPECT_EQ(sizeRequestOn("1024x600"), "");
 }
 

@@ -21,7 +21,13 @@ void db::PrintTo(Engine engine, std::ostream* out) {
 namespace test {
 namespace {
 
-Settings settingsFor(db::Engine engine, const QString& folder) {
+QString serverTypeOf(db::Engine engine) {
+    return engine == db::Engine::Sqlite ? "OFFLINE" : "LOCAL";
+}
+
+} // namespace
+
+Settings scratchSettings(db::Engine engine, const QString& folder) {
     Settings settings;
     settings.company = {"KORVELS PRINTERS",         "12 Press Street, Lahore", "042-35550100",
                         "accounts@korvels.example", "03-02-4900-001-17",       "1234567-8"};
@@ -36,13 +42,14 @@ Settings settingsFor(db::Engine engine, const QString& folder) {
     return settings;
 }
 
-} // namespace
+std::unique_ptr<db::Server> scratchServer(db::Engine engine, const QString& folder) {
+    return db::Server::named(serverTypeOf(engine), "ACCOUNTS", scratchSettings(engine, folder));
+}
 
 ScratchDatabase::ScratchDatabase(db::Engine engine)
-    : serverType(engine == db::Engine::Sqlite ? "OFFLINE" : "LOCAL"),
+    : serverType(serverTypeOf(engine)),
       name(QString("Korvels%1").arg(QRandomGenerator::system()->generate(), 10, 10, QChar('0'))),
-      settings(settingsFor(engine, folder.path())),
-      server(db::Server::named(serverType, serverName, settings)) {
+      settings(scratchSettings(engine, folder.path())), server(scratchServer(engine, folder.path())) {
     server->create(name);
 }
 

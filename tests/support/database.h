@@ -17,6 +17,10 @@ void PrintTo(Engine engine, std::ostream* out);
 
 namespace test {
 
+/// The settings and the server of a ScratchDatabase with this folder, for another process to reach it by.
+Settings scratchSettings(db::Engine engine, const QString& folder);
+std::unique_ptr<db::Server> scratchServer(db::Engine engine, const QString& folder);
+
 /// An empty database of the test's own, on a server of the given engine. PostgreSQL is the server that
 /// scripts/with-postgres started.
 class ScratchDatabase {

@@ -30,8 +30,12 @@ QString Printed::lineWith(const QString& text) const {
     return lines.filter(text).value(0);
 }
 
-Workstation::Workstation(const ScratchDatabase& database, const QString& name) : session(database.settings) {
-    session.use(database.server->connect(name, db::Server::Login::Workstation));
+Workstation::Workstation(const ScratchDatabase& database, const QString& name)
+    : Workstation(database.settings, *database.server, name) {}
+
+Workstation::Workstation(const Settings& settings, const db::Server& server, const QString& name)
+    : session(settings) {
+    session.use(server.connect(name, db::Server::Login::Workstation));
     session.gDatabaseName = name;
     session.gMainTitle = "Korvel Business Management Software ( " + name + " )";
     session.gUserName = "ADMINISTRATOR";

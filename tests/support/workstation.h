@@ -25,6 +25,7 @@ public:
     explicit Workstation(const ScratchDatabase& database) : Workstation(database, database.name) {}
     /// In another database of the same server.
     Workstation(const ScratchDatabase& database, const QString& name);
+    Workstation(const Settings& settings, const db::Server& server, const QString& name);
     ~Workstation();
 
     /// Chooses the menu item with this name.

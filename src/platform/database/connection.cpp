@@ -349,6 +349,18 @@ void Connection::rememberPrivateRows() {
     m_privateRowsChanged = false;
 }
 
+void Connection::sendCommit() {
+    try {
+        run("COMMIT", {});
+    } catch (const Error& error) {
+        if (error.kind() != Error::Kind::ConnectionLost)
+            throw;
+        // Only the answer may have been lost. Saving again blindly would then enter the document twice.
+        throw Error(error.kind(), error.message() + "\nThe work may or may not have been saved, "
+                                                    "please look before you save it again");
+    }
+}
+
 Connection::Scope::Scope(Connection& connection, const QStringList& begin) : m_connection(connection) {
     try {
         for (const QString& sql : connection.inTransaction() ? QStringList{"SAVEPOINT inner_work"} : begin)
@@ -369,7 +381,7 @@ void Connection::Scope::commit() {
         const QMap<QString, Rows> before = m_connection.m_privateRows;
         try {
             m_connection.rememberPrivateRows();
-            m_connection.run("COMMIT", {});
+            m_connection.sendCommit();
         } catch (...) {
             m_connection.m_privateRows = before;
             throw;
