@@ -108,7 +108,7 @@ TEST_P(Challans, ModifyAndDeleteKeepToTheTitleOfTheLine) {
     expectRefusals("cmdDelete", {}, {otherTitle});
     clerk.doubleClickRow("dgDeliveryChallan", 0);
     clerk.photograph("frmDeliveryChallan-delete");
-    clerk.click("cmdDelete");
+    failEachStatementOf([&] { clerk.click("cmdDelete"); });
     EXPECT_THAT(messages.take(), ElementsAre("i: Item has deleted successfully"));
     EXPECT_THAT(stored("Description"), ElementsAre("LID", "TAG"));
 }

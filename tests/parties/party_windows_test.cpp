@@ -148,7 +148,8 @@ TEST_P(Parties, AnOpeningBalanceIsGivenOnceAndThenOnlyModified) {
     clerk.choose("mnuPOpeningBalance");
     clerk.type("alp\n\n01072026\n0.1");
     clerk.photograph("frmOpeningBalance");
-    clerk.type("\n\n\n");
+    clerk.type("\n\n");
+    failEachStatementOf([&] { clerk.type("\n"); });
     EXPECT_THAT(messages.take(), ElementsAre("i: The process of opening balance has completed"));
     EXPECT_THAT(openingRow("18-10-001"), ElementsAre("2026-07-01|ALPHA|0.1|0|0.1"));
     clerk.type("alp\n\n\n7\n\n\n");
@@ -157,7 +158,8 @@ TEST_P(Parties, AnOpeningBalanceIsGivenOnceAndThenOnlyModified) {
     clerk.session.window<parties::frmOpeningBalance>().openForModification();
     clerk.type("alp\n");
     EXPECT_EQ(clerk.text("txtMBalance"), "0.1");
-    clerk.type("\n\n2500\nC\n\n");
+    clerk.type("\n\n2500\nC\n");
+    failEachStatementOf([&] { clerk.type("\n"); });
     EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
     EXPECT_THAT(openingRow("18-10-001"), ElementsAre("2026-07-01|ALPHA|0|2500|-2500"));
 }
@@ -165,12 +167,16 @@ TEST_P(Parties, AnOpeningBalanceIsGivenOnceAndThenOnlyModified) {
 TEST_P(Parties, TheDebitCreditListHoldsACodeOnce) {
     clerk.choose("mnuPDebitCreditAccount");
     clerk.photograph("frmDBCRAccount");
-    clerk.type("181000\n\n1810001\n\n1810001\n\n");
+    clerk.type("181000\n\n1810001\n");
+    EXPECT_THAT(messages.take(), ElementsAre("Party Code is missing, Enter proper party code"));
+    failEachStatementOf([&] { clerk.type("\n"); });
+    clerk.type("1810001\n\n");
     EXPECT_THAT(messages.take(),
-                ElementsAre("Party Code is missing, Enter proper party code",
-                            "i: Account code has added in debited/credited list successfully",
+                ElementsAre("i: Account code has added in debited/credited list successfully",
                             "Account Code already exist, Duplication is not allowed"));
-    clerk.type("\t\t\n1810001\t\t\n");
+    clerk.type("\t\t");
+    failEachStatementOf([&] { clerk.type("\n"); });
+    clerk.type("1810001\t\t\n");
     EXPECT_THAT(messages.take(), ElementsAre("i: Account Code has deleted successfully",
                                              "Account code has not yet added in debit/credit list"));
     EXPECT_THAT(query("SELECT * FROM tblDBCR"), IsEmpty());
@@ -182,7 +188,8 @@ TEST_P(Parties, ACareOfPersonIsOfferedOnReturningToThePartyWindow) {
     clerk.click("cmdAddCareOf");
     clerk.type(" aslam\n\n");
     EXPECT_THAT(messages.take(), ElementsAre("Designation is missing, please enter designation"));
-    clerk.type("agent\n\n");
+    clerk.type("agent\n");
+    failEachStatementOf([&] { clerk.click("cmdSave"); });
     EXPECT_THAT(clerk.rows("dgCareOf"), ElementsAre(" ASLAM|AGENT"));
     clerk.photograph("frmCareOf");
     clerk.type("aslam \nclerk\n");

@@ -117,7 +117,8 @@ TEST_P(Payroll, ASheetIsEnteredModifiedAndPrintedByKeyboard) {
     EXPECT_EQ(clerk.text("txtVoucherNo"), "2");
     EXPECT_EQ(clerk.text("txtTotal") + clerk.text("txtBalance"), "");
     EXPECT_THAT(clerk.rows("dgVoucher"), IsEmpty());
-    clerk.type("31072026\nas\n\n\n\n\n\n\n\n");
+    clerk.type("31072026\nas\n\n\n\n\n\n\n");
+    failEachStatementOf([&] { clerk.click("cmdNew"); });
 
     clerk.choose("mnuPModifyEmployeeSalary");
     clerk.photograph("frmEmployeeSalary-prompt");

@@ -259,13 +259,16 @@ TEST_P(Invoices, ModifyingAndDeletingLeaveTheOtherTitlesTwinAlone) {
     EXPECT_EQ(shown({"cmbTitleName", "txtInvoiceNo"}), "ZENITH|1");
     EXPECT_EQ(totals(), "350|0|4|353");
     clerk.doubleClickRow("dgInvoice", 0);
-    clerk.click("cmdDelete");
+    failEachStatementOf([&] { clerk.click("cmdDelete"); });
+    EXPECT_THAT(messages.take(), ElementsAre(itemDeleted));
     clerk.doubleClickRow("dgInvoice", 0);
     clerk.fill("txtRate", "30");
-    clerk.click("cmdModify");
-    EXPECT_THAT(messages.take(), ElementsAre(itemDeleted, itemModified));
-    clerk.fill("txtTermOfSale", "ART WORK");
-    addItem(clerk, "DESIGN", "1", "200");
+    failEachStatementOf([&] { clerk.click("cmdModify"); });
+    EXPECT_THAT(messages.take(), ElementsAre(itemModified));
+    clerk.fill(
+        {{"txtTermOfSale", "ART WORK"}, {"cmbDescSrNo", "DESIGN"}, {"txtQuantity", "1"}, {"txtRate", "200"}});
+    failEachStatementOf([&] { clerk.click("cmdNew"); });
+    EXPECT_THAT(messages.take(), ElementsAre(itemSaved));
     failEachStatementOf([&] { clerk.click("cmdModifyInvoice"); });
 
     EXPECT_THAT(messages.take(), ElementsAre(modified));
@@ -279,7 +282,7 @@ TEST_P(Invoices, ModifyingAndDeletingLeaveTheOtherTitlesTwinAlone) {
     EXPECT_THAT(query("SELECT DISTINCT PartyDesc FROM tblPartyBalance WHERE TitleName = 'ZENITH'"),
                 ElementsAre("ART WORK, CARTONS, "));
 
-    clerk.click("cmdInvoiceNoOkay");
+    failEachStatementOf([&] { clerk.click("cmdInvoiceNoOkay"); });
     clerk.click("cmdDeleteInvoice");
     EXPECT_THAT(messages.take(), ElementsAre(deleteQuestion));
     EXPECT_THAT(storedLines(), SizeIs(3));

@@ -48,7 +48,7 @@ protected:
         clerk.session.window<stock::frmStockModify>().open();
         clerk.click("optInkStock");
         clerk.photograph("frmStockModify-selection");
-        clerk.click("cmdOkay");
+        failEachStatementOf([&] { clerk.click("cmdOkay"); });
     }
 
     QString issues(const QString& table) {

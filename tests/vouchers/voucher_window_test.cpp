@@ -73,7 +73,8 @@ ON_BOTH_ENGINES(Vouchers);
 TEST_P(Vouchers, ACashVoucherIsEnteredModifiedAndDeletedByKeyboardAlone) {
     clerk.choose("mnuPCashPaidVoucher");
     EXPECT_EQ(clerk.text("txtPCashInHand"), "0 DR");
-    clerk.type("05032026\n\n\n77\nalp\n\nrefund, o'k \n500.1\n\n\n");
+    clerk.type("05032026\n\n\n77\nalp\n\nrefund, o'k \n500.1\n\n");
+    failEachStatementOf([&] { clerk.type("\n"); });
     EXPECT_THAT(messages.take(), ElementsAre(lineAdded));
     EXPECT_EQ(clerk.text("txtBalance"), "900 DR");
     addLine("office", "199.9", "CR");
@@ -100,11 +101,12 @@ TEST_P(Vouchers, ACashVoucherIsEnteredModifiedAndDeletedByKeyboardAlone) {
     load("CP", "1");
     EXPECT_EQ(clerk.text("txtPCashInHand"), "0 DR");
     clerk.type("\n\n\n\n40");
-    clerk.press(Qt::Key_F6);
+    failEachStatementOf([&] { clerk.press(Qt::Key_F6); });
+    EXPECT_THAT(messages.take(), ElementsAre(lineModified));
     clerk.press(Qt::Key_F8);
     clerk.press(Qt::Key_Down);
-    clerk.press(Qt::Key_F7);
-    EXPECT_THAT(messages.take(), ElementsAre(lineModified, lineDeleted));
+    failEachStatementOf([&] { clerk.press(Qt::Key_F7); });
+    EXPECT_THAT(messages.take(), ElementsAre(lineDeleted));
     addLine("tele", "2");
     failEachStatementOf([&] { save(); });
     EXPECT_THAT(messages.take(), ElementsAre(modified));
