@@ -106,6 +106,13 @@ QString postgresOptions(const Address& address) {
     return options;
 }
 
+/// Of a commit, only the answer may have been lost. Saving again blindly would enter the document twice.
+Error unanswered(const std::exception& failure) {
+    return {Error::Kind::ConnectionLost,
+            QString::fromUtf8(failure.what()) +
+                "\nThe work may or may not have been saved, please look before you save it again"};
+}
+
 } // namespace
 
 Connection::Connection(Address address) : m_address(std::move(address)) {
@@ -349,18 +356,6 @@ void Connection::rememberPrivateRows() {
     m_privateRowsChanged = false;
 }
 
-void Connection::sendCommit() {
-    try {
-        run("COMMIT", {});
-    } catch (const Error& error) {
-        if (error.kind() != Error::Kind::ConnectionLost)
-            throw;
-        // Only the answer may have been lost. Saving again blindly would then enter the document twice.
-        throw Error(error.kind(), error.message() + "\nThe work may or may not have been saved, "
-                                                    "please look before you save it again");
-    }
-}
-
 Connection::Scope::Scope(Connection& connection, const QStringList& begin) : m_connection(connection) {
     try {
         for (const QString& sql : connection.inTransaction() ? QStringList{"SAVEPOINT inner_work"} : begin)
@@ -379,11 +374,15 @@ void Connection::Scope::commit() {
     } else {
         // Read before the commit: once that is through, nothing may be reported as failed.
         const QMap<QString, Rows> before = m_connection.m_privateRows;
+        bool sent = false;
         try {
             m_connection.rememberPrivateRows();
-            m_connection.sendCommit();
-        } catch (...) {
+            sent = true;
+            m_connection.run("COMMIT", {});
+        } catch (const std::exception& failure) {
             m_connection.m_privateRows = before;
+            if (sent && m_connection.m_lost)
+                throw unanswered(failure);
             throw;
         }
     }

@@ -123,7 +123,6 @@ private:
     void createPrivateCopy(const QString& table);
     void noteWriting(const QString& sql);
     void rememberPrivateRows();
-    void sendCommit();
 
     Address m_address;
     QString m_name;
