@@ -31,7 +31,7 @@ TEST_F(FirstDay, TheKeyboardAloneLeadsFromNothingToAnAccountInTheBooks) {
     keys("type \"administrator\rCHANGEME\r\r\"");
     ASSERT_EQ(xdotool("getwindowname " + window), "Korvel Business Management Software ( Korvels2026 )");
     xdotool("key ctrl+p");
-    keys("type \"\r1810001\ralpha mills\rmall road\r\r\r\r\r\r\r\r2500.5\rD\r\r30\r\r\"");
+    keys("type \"\r1810001\ralpha mills\rmall road\r\r\r\r\r\r\r\r2500.5\rc\r\r30\r\r\"");
     keys("key Return");
     keys("key alt+F4");
     xdotool("key alt+y");
@@ -42,7 +42,7 @@ TEST_F(FirstDay, TheKeyboardAloneLeadsFromNothingToAnAccountInTheBooks) {
                           "WHERE PartyCode = '18-10-001'"),
                 ElementsAre("ALPHA MILLS|MALL ROAD|30|ADMINISTRATOR"));
     EXPECT_THAT(
-        lines(db, "SELECT PartyCode, VoucherNo, PartyDR FROM tblPartyBalance WHERE PartyBalance <> 0"),
+        lines(db, "SELECT PartyCode, VoucherNo, PartyCR FROM tblPartyBalance WHERE PartyBalance <> 0"),
         ElementsAre("18-10-001|0|2500.5"));
 }
 

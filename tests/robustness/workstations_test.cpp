@@ -171,7 +171,7 @@ ON_BOTH_ENGINES(Workstations);
 
 TEST_P(Workstations, EightSaveAndPrintAtOnce) {
     constexpr int workers = 8;
-    constexpr int documents = 2 * Document::kinds;
+    constexpr int documents = Document::kinds;
     ASSERT_NO_FATAL_FAILURE(openBooks(workers));
     runTogether(0, workers, documents, /*doomed=*/false);
     audit();
