@@ -60,7 +60,7 @@ void frmBillWisePayment::mark(const Row& bill, const QString& status) {
 
 void frmBillWisePayment::print() {
     const bool pendingOnly = optPendingPayment.isChecked();
-    const QString caption = pendingOnly ? "CUSTOMER PENDING PAYMENT" : "BILL WISE PAYMENT";
+    const QString title = pendingOnly ? "CUSTOMER PENDING PAYMENT REPORT" : "BILL WISE PAYMENT REPORT";
     const Period days = period();
     QString formula = report::formula("{SaleRegisterSummary.PartyName} = ? and "
                                       "{SaleRegisterSummary.InvoiceDate} >= ? and "
@@ -72,12 +72,11 @@ void frmBillWisePayment::print() {
     m_party.name.focus();
     runReport(session, {.layout = crBillWisePayment(),
                         .source = "SaleRegisterSummary",
-                        .caption = caption,
+                        .caption = pendingOnly ? "CUSTOMER PENDING PAYMENT" : "BILL WISE PAYMENT",
+                        .period = days,
+                        .writesPeriod = false,
                         .formula = formula,
-                        .texts = {{"TitleText", caption + " REPORT"},
-                                  {"DateFromText", mskDateFrom.text()},
-                                  {"DateToText", mskDateTo.text()},
-                                  {"PartyCodeText", m_party.code.text()}}});
+                        .texts = {{"TitleText", title}, {"PartyCodeText", m_party.code.text()}}});
 }
 
 } // namespace qorb::vouchers

@@ -7,11 +7,6 @@ namespace {
 
 const QString table = "tblPostDatedCheque";
 const QString hasNumber = "VoucherType = ? AND VoucherNo = ?";
-const QString hasKey = "PartyCode = ? AND Description = ? AND VoucherNo = ?";
-
-db::Parameters valuesOf(const ChequeKey& cheque) {
-    return {cheque.partyCode, cheque.description, cheque.number};
-}
 
 /// Every column but the type and the number.
 Outcome<db::Record> checkedRecord(db::Connection& db, const Cheque& cheque, const Stamp& stamp) {
@@ -106,11 +101,15 @@ std::vector<ChequeKey> waitingCheques(db::Connection& db) {
 }
 
 bool isRecorded(db::Connection& db, const ChequeKey& cheque) {
-    return db.exists("SELECT 1 FROM tblPostDatedCheque WHERE " + hasKey, valuesOf(cheque));
+    return db.exists(
+        "SELECT 1 FROM tblPostDatedCheque WHERE PartyCode = ? AND Description = ? AND VoucherNo = ?",
+        {cheque.partyCode, cheque.description, cheque.number});
 }
 
 void setChequeStatus(db::Connection& db, const ChequeKey& cheque, const QString& status) {
-    db.update(table, {{"Status", status}}, hasKey, valuesOf(cheque));
+    // Not by the description, which may have been corrected since a line named the cheque.
+    db.update(table, {{"Status", status}}, "PartyCode = ? AND VoucherNo = ?",
+              {cheque.partyCode, cheque.number});
 }
 
 } // namespace qorb::vouchers

@@ -8,8 +8,10 @@ ChequeForm::ChequeForm(Session& session, const QString& name, const QString& tit
     txtVoucherType.setLocked();
     onActivate([this] {
         const QStringList accounts = postableNamesExceptCash(db());
-        for (ComboBox* box : {&m_party.name, &m_bank.name})
-            box->setItems(accounts, box->text());
+        for (AccountBoxes* boxes : {&m_party, &m_bank}) {
+            boxes->name.setItems(accounts, boxes->name.text());
+            LookupPartyCode(this->session, boxes->name, boxes->code); // the account may just have been added
+        }
     });
 }
 

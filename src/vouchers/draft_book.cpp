@@ -1,5 +1,7 @@
 #include "vouchers/draft_book.h"
 
+#include <algorithm>
+
 namespace qorb::vouchers {
 namespace {
 
@@ -36,6 +38,7 @@ Rows stagedCopies(const Rows& ledgerRows) {
 void Draft::reset(const Rows& ledgerRows) {
     // Forgotten first: whatever fails below, the old lines must not be posted.
     m_lines.clear();
+    m_loadedRows.clear();
     currentLine.reset();
     m_settledCheques.clear();
     m_releasedCheques.clear();
@@ -44,6 +47,7 @@ void Draft::reset(const Rows& ledgerRows) {
     Rows copies = stagedCopies(ledgerRows);
     m_db.insertAll(workTable, copies);
     m_lines = std::move(copies);
+    m_loadedRows = ledgerRows;
     for (const Row& line : m_lines)
         LineSrNo = std::max(LineSrNo, line["SrNo"].whole());
 }
@@ -103,6 +107,13 @@ Totals Draft::totals() const {
 
 qint64 Draft::ledgerRowOf(const Row& line) {
     return line["DBCR"].text() == loaded ? line["SrNo"].whole() : 0;
+}
+
+bool Draft::wasLoadedFrom(const Rows& ledgerRows) const {
+    const auto essence = [](const Row& row) {
+        return std::tuple(row["SrNo"].whole(), row["PartyCode"].text(), row["PartyBalance"].amount());
+    };
+    return std::ranges::equal(m_loadedRows, ledgerRows, {}, essence, essence);
 }
 
 void Draft::writeChequeStatuses() const {

@@ -83,8 +83,6 @@ Outcome<> write(db::Connection& db, const Draft& draft, const VoucherKey& key,
     if (Outcome<> open = checkAfterClosing(db, key.date); open.refused())
         return open;
     const Rows storedRows = stored ? ledgerRows(db, documentOf(*stored)) : Rows();
-    if (stored && storedRows.empty())
-        return notFound;
 
     for (const auto& [title, lines] : byTitle(ledgerLines(draft, key.type, storedRows), storedRows)) {
         if (!balances(lines))
@@ -96,6 +94,16 @@ Outcome<> write(db::Connection& db, const Draft& draft, const VoucherKey& key,
             return posted;
     }
     draft.writeChequeStatuses();
+    return {};
+}
+
+/// Somebody may have modified the voucher since it was loaded, or deleted it and given its number to another.
+Outcome<> checkUnchanged(db::Connection& db, const Draft& draft, const VoucherKey& stored) {
+    const Outcome<Rows> lines = voucherLines(db, stored);
+    if (lines.refused())
+        return lines.refusal();
+    if (!draft.wasLoadedFrom(*lines))
+        return Refusal{"This voucher has been changed meanwhile, please load it again"};
     return {};
 }
 
@@ -151,15 +159,19 @@ Outcome<> checkNewKey(db::Connection& db, const VoucherKey& stored, const Vouche
 Outcome<> repostVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored,
                         const VoucherKey& key, const Stamp& stamp) {
     return db.transaction([&] {
-        const Outcome<> free = checkNewKey(db, stored, key);
-        return free.refused() ? free : write(db, draft, key, stored, stamp);
+        for (const Outcome<>& check : {checkUnchanged(db, draft, stored), checkNewKey(db, stored, key)}) {
+            if (check.refused())
+                return check;
+        }
+        return write(db, draft, key, stored, stamp);
     });
 }
 
-Outcome<> deleteVoucher(db::Connection& db, const VoucherKey& key) {
+Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored) {
     return db.transaction([&]() -> Outcome<> {
-        if (unpost(db, documentOf(key)) == 0)
-            return notFound;
+        if (Outcome<> check = checkUnchanged(db, draft, stored); check.refused())
+            return check;
+        unpost(db, documentOf(stored));
         removeRowsWithoutAmount(db);
         return {};
     });

@@ -31,6 +31,7 @@ VoucherEditor::VoucherEditor(Session& session)
     setUpFunctionKeys();
     dgVoucher.onPick([this](const Row& line) { pickLine(line); });
     dgVoucher.pickOnClick(); // or the line buttons would act on another line than the highlighted one
+    dgVoucher.onLeave([this] { leaveList(); });
     onActivate([this] { refillLists(); });
 }
 
@@ -132,7 +133,10 @@ void VoucherEditor::refillLists() {
 }
 
 void VoucherEditor::proposeNumber() {
-    NextVoucherNumber(session, mskDate, txtVoucherNo, cmbVoucherType.text());
+    const QString type = cmbVoucherType.text();
+    NextVoucherNumber(session, mskDate, txtVoucherNo, type);
+    const qint64 proposed = txtVoucherNo.whole();
+    m_lowestProposals[type] = std::min(proposed, m_lowestProposals.value(type, proposed));
 }
 
 VoucherKey VoucherEditor::header() const {
@@ -184,6 +188,7 @@ VoucherLine VoucherEditor::typedLine() const {
 void VoucherEditor::beginDraft(const Rows& ledgerRows) {
     clearAll({&txtTotalDebit, &txtTotalCredit, &txtCCashInHand});
     dgVoucher.setRows({});
+    m_lowestProposals.clear();
     m_draft.reset(ledgerRows);
     if (!ledgerRows.empty())
         showLines();
@@ -228,13 +233,25 @@ void VoucherEditor::pickLine(const Row& line) {
     cmbPartyName.focus();
 }
 
+std::optional<Row> VoucherEditor::highlightedLine() const {
+    const QModelIndex index = dgVoucher.currentIndex();
+    return index.isValid() ? std::optional(dgVoucher.rows().at(index.row())) : std::nullopt;
+}
+
 /// Only while the user is in the list.
 bool VoucherEditor::pickHighlightedLine() {
-    const QModelIndex highlighted = dgVoucher.currentIndex();
-    if (!dgVoucher.hasFocus() || !highlighted.isValid())
+    const std::optional<Row> line = highlightedLine();
+    if (!dgVoucher.hasFocus() || !line)
         return false;
-    pickLine(dgVoucher.rows().at(highlighted.row()));
+    pickLine(*line);
     return true;
+}
+
+/// The arrow keys move the highlight without picking, and no button may then act on the line left behind.
+void VoucherEditor::leaveList() {
+    if (const std::optional<Row> line = highlightedLine();
+        line && (*line)["SrNo"].whole() != m_draft.currentLine)
+        m_draft.currentLine.reset();
 }
 
 void VoucherEditor::showLines() {

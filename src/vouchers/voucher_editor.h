@@ -26,6 +26,8 @@ protected:
 
     Draft m_draft{db()};
     ChequeLink m_cheque{db()};
+    /// By type, the lowest number that has been proposed for this draft.
+    QMap<QString, qint64> m_lowestProposals;
 
     Frame& frOuterVoucher = addFrame("ACCOUNTS VOUCHER", {"frOuterVoucher"});
     DateBox mskDate{"mskDate"};
@@ -55,7 +57,9 @@ private:
     void deleteLine();
     void finishLine(const QString& message);
     void pickLine(const Row& line);
+    std::optional<Row> highlightedLine() const;
     bool pickHighlightedLine();
+    void leaveList();
     void showLines();
     void showTotals();
 

@@ -40,8 +40,6 @@ void frmJournalVoucher::OpenVoucherEntry(const QStringList& types) {
 }
 
 void frmJournalVoucher::beginNewVoucher() {
-    for (const QString& type : cmbVoucherType.items())
-        m_firstFreeNumbers[type] = nextVoucherNumber(db(), type);
     proposeNumber();
     showPreviousCash(cashInHand(db()));
 }
@@ -49,7 +47,7 @@ void frmJournalVoucher::beginNewVoucher() {
 void frmJournalVoucher::saveNew() {
     const VoucherKey key = header();
     const Outcome<qint64> number =
-        postVoucher(db(), m_draft, key, m_firstFreeNumbers.value(key.type), session.stamp());
+        postVoucher(db(), m_draft, key, m_lowestProposals.value(key.type), session.stamp());
     if (refused(number))
         return;
     informOfRenumbering(key.number, *number);
@@ -81,6 +79,7 @@ void frmJournalVoucher::askForVoucher() {
 
 void frmJournalVoucher::load() {
     const VoucherKey key = m_wanted.read();
+    session.gVoucherDate = key.date;
     const Outcome<Rows> lines = voucherLines(db(), key);
     if (refused(lines))
         return;
@@ -118,7 +117,7 @@ void frmJournalVoucher::deleteWholeVoucher() {
     if (!confirm("Are you sure you want to delete this voucher"))
         return;
     if (m_loaded) {
-        if (refused(deleteVoucher(db(), *m_loaded)))
+        if (refused(deleteVoucher(db(), m_draft, *m_loaded)))
             return;
         inform("Voucher has deleted successfully");
         askForVoucher();

@@ -26,8 +26,6 @@ private:
     void deleteWholeVoucher();
     bool confirmClosing();
 
-    /// For each type on offer, the next number as it was when the new voucher was begun.
-    QMap<QString, qint64> m_firstFreeNumbers;
     /// Where the loaded voucher is stored. The editor's boxes say where it is to go.
     std::optional<VoucherKey> m_loaded;
 

@@ -78,6 +78,12 @@ TEST_P(Cheques, ARefusedChequeWritesNothingAndPointsAtItsFault) {
     clerk.type("\n");
     EXPECT_EQ(clerk.text("cmbBankName"), "");
     EXPECT_EQ(clerk.text("mskBankCode"), "__-__-___");
+
+    clerk.fill("cmbBankName", "NEW BANK");
+    clerk.click("cmdAddParty");
+    addAccount("19-11-002", "NEW BANK");
+    clerk.click("cmdPartyCancel");
+    EXPECT_EQ(clerk.text("mskBankCode"), "19-11-002");
 }
 
 TEST_P(Cheques, OnlyARecordedChequeIsModifiedOrDeleted) {

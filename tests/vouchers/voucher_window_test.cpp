@@ -221,6 +221,44 @@ TEST_P(Vouchers, TwoWorkstationsEndWithTwoWholeVouchers) {
                                       "CP|2|2026-03-05|19-10-001|-11"));
 }
 
+TEST_P(Vouchers, ANumberFreedAndTakenAgainMeanwhileIsNotShared) {
+    addVoucher("CP", march5, "21-10-001", "19-10-001", 5);
+    clerk.choose("mnuPCashPaidVoucher");
+    db.execute("DELETE FROM tblPartyBalance WHERE VoucherType = 'CP'");
+    clerk.type("05032026\n\n\n\n");
+    addLine("alp", "10");
+    addVoucher("CP", march5, "21-10-002", "19-10-001", 6);
+    save();
+    EXPECT_THAT(
+        messages.take(),
+        ElementsAre("i: Number 1 has been taken meanwhile, so this has been saved as number 2", saved));
+}
+
+TEST_P(Vouchers, AVoucherThatTookThePlaceOfTheLoadedOneIsLeftAlone) {
+    const QString changed = "This voucher has been changed meanwhile, please load it again";
+    addVoucher("JV", march5, "21-10-001", "19-11-001", 5);
+    load("JV", "1");
+    db.execute("DELETE FROM tblPartyBalance WHERE VoucherNo = 1");
+    addVoucher("JV", march5, "21-10-002", "19-11-001", 6);
+    save();
+    messages.answerYes();
+    clerk.click("cmdDeleteVoucher");
+    EXPECT_THAT(messages.take(), ElementsAre(changed, deleteQuestion, changed));
+    EXPECT_THAT(posted(), ElementsAre("JV|1|2026-03-05|21-10-002|6", "JV|1|2026-03-05|19-11-001|-6"));
+}
+
+TEST_P(Vouchers, NoLineIsDeletedWhileAnotherIsHighlighted) {
+    begin("mnuPCashPaidVoucher");
+    addLine("alp", "1");
+    addLine("office", "2");
+    clerk.fill("txtAmount", "2");
+    clerk.press(Qt::Key_F8);
+    clerk.press(Qt::Key_Up);
+    clerk.click("cmdDelete");
+    EXPECT_THAT(messages.take(), ElementsAre("No entry is selected, please select the entry in the list"));
+    EXPECT_EQ(clerk.text("txtTotalDebit"), "3");
+}
+
 TEST_P(Vouchers, AMovedVoucherGoesWholeAndNeverOntoAnother) {
     addVoucher("CP", march5, "21-10-001", "19-10-001", 5);
     addVoucher("CP", march5, "21-10-002", "19-10-001", 6);
@@ -334,6 +372,7 @@ TEST_P(Vouchers, AChequeIsSettledOnlyByALineThatIsSaved) {
     settle("3");
     clerk.fill("txtAmount", "100");
     clerk.click("cmdDelete");
+    db.execute("UPDATE tblPostDatedCheque SET Description = 'CORRECTED' WHERE VoucherNo = 2");
     save();
     EXPECT_THAT(messages.take(), ElementsAre(lineDeleted, saved));
     EXPECT_THAT(settled(), ElementsAre("2"));
