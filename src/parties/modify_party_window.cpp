@@ -22,7 +22,7 @@ frmModPartyInfo::frmModPartyInfo(Session& session)
 
     cmdPartyModify.checks({validDate(m_opening.date)});
     cmdPartyModify.onClick(
-        {require([this] { return m_oldParty.has_value(); }, "Please first add party info. then modified",
+        {require([this] { return !OldPartyCode.isEmpty(); }, "Please first add party info. then modified",
                  cmbPartyName),
          nameFilled(),
          filled(m_opening.balance, "Opening balance can not be empty, it must be 0 or greater than 0"),
@@ -32,13 +32,17 @@ frmModPartyInfo::frmModPartyInfo(Session& session)
 }
 
 void frmModPartyInfo::fillLists() {
+    // The new care-of name is meant for the party on screen, so that one stays as it was typed.
+    if (std::exchange(m_wentToCareOf, false))
+        return cmbCareOf.setItems(careOfNames(db()), cmbCareOf.text());
     FillCareOfCombo(session, cmbCareOf);
     cmbPartyName.setItemsShowingFirst(allAccountNames(db()));
     loadParty(); // also when the first party was showing already
 }
 
 void frmModPartyInfo::loadParty() {
-    m_oldParty.reset();
+    OldPartyCode.clear();
+    OldPartyName.clear();
     const std::optional<Party> party = partyNamed(db(), cmbPartyName.text());
     if (!party) {
         showParticulars({.email = txtPartyEmail.text(), .saleTaxNo = blankSaleTaxNo, .ntn = blankNtn});
@@ -50,11 +54,13 @@ void frmModPartyInfo::loadParty() {
     cmbCareOf.setText(party->careOf);
     const OpeningBalance none{closingDate(db()).value_or(QDate()), 0};
     m_opening.show(openingBalanceOf(db(), party->code).value_or(none));
-    m_oldParty = Account{party->code, party->name};
+    OldPartyCode = party->code;
+    OldPartyName = party->name;
 }
 
 void frmModPartyInfo::modify() {
-    if (refused(modifyParty(db(), *m_oldParty, typedParty(cmbCareOf), m_opening.read(), session.stamp())))
+    const Account old{OldPartyCode, OldPartyName};
+    if (refused(modifyParty(db(), old, typedParty(cmbCareOf), m_opening.read(session), session.stamp())))
         return;
     inform("The modification process of opening balance has completed");
     cmbPartyName.setItems(allAccountNames(db()));

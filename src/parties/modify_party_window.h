@@ -21,8 +21,9 @@ private:
     Button cmdPartyModify{"cmdPartyModify", Picture::Modify};
     Button cmdPartyCancel{"cmdPartyCancel", Picture::Cancel};
 
-    /// The party's code and name as loaded; nothing while the party box names no party.
-    std::optional<Account> m_oldParty;
+    // The party as loaded; empty while the party box names no party.
+    QString OldPartyCode;
+    QString OldPartyName;
 };
 
 } // namespace qorb::parties

@@ -81,7 +81,7 @@ void frmOpeningBalance::loadOpeningRow() {
 }
 
 void frmOpeningBalance::saveNew() {
-    if (refused(openBalance(db(), mskPartyCode.text(), m_new.read(), session.stamp())))
+    if (refused(openBalance(db(), mskPartyCode.text(), m_new.read(session), session.stamp())))
         return;
     inform("The process of opening balance has completed");
     clearAll({&cmbPartyName, &m_new.balance});
@@ -89,7 +89,7 @@ void frmOpeningBalance::saveNew() {
 }
 
 void frmOpeningBalance::saveModified() {
-    if (refused(modifyBalance(db(), mskMPartyCode.text(), m_modified.read(), session.stamp())))
+    if (refused(modifyBalance(db(), mskMPartyCode.text(), m_modified.read(session), session.stamp())))
         return;
     inform("The modification process of opening balance has completed");
     cmbMPartyName.setItems(namesWithOpeningRow(db()));

@@ -10,8 +10,9 @@ OpeningBoxes::OpeningBoxes(const QString& dateName, const QString& balanceName, 
     FocusOnShiftKey(side, balance);
 }
 
-OpeningBalance OpeningBoxes::read() const {
-    return {date.date(), balanceOnSide(balance.amount(), side.text())};
+OpeningBalance OpeningBoxes::read(Session& session) const {
+    session.gVoucherDate = date.date();
+    return {session.gVoucherDate, balanceOnSide(balance.amount(), side.text())};
 }
 
 void OpeningBoxes::show(const OpeningBalance& opening) {

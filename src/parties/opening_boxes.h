@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ledger.h"
+#include "core/session.h"
 #include "platform/forms/boxes.h"
 
 namespace qorb::parties {
@@ -9,7 +9,8 @@ namespace qorb::parties {
 struct OpeningBoxes {
     OpeningBoxes(const QString& dateName, const QString& balanceName, const QString& sideName);
 
-    OpeningBalance read() const;
+    /// The date also becomes gVoucherDate.
+    OpeningBalance read(Session& session) const;
     void show(const OpeningBalance& opening);
 
     DateBox date;

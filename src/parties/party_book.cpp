@@ -118,17 +118,16 @@ Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalan
 Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party,
                       const OpeningBalance& opening, const Stamp& stamp) {
     return db.transaction([&]() -> Outcome<> {
-        // Another workstation may have renamed it since it was loaded.
-        const std::optional<Account> stored = accountWithCode(db, old.code);
-        if (!stored)
-            return Refusal{"Party code not found, please enter correct party code", "OldPartyCode"};
+        // Another workstation may have renamed it since it was loaded, or given its code to another account.
+        if (accountWithCode(db, old.code).value_or(Account()).name != old.name)
+            return Refusal{"This party has been changed meanwhile, please choose it again", "OldPartyName"};
         const DuplicateMessages duplicate{"Party code already exist, Duplication is not allowed",
                                           "Party name already exist, Duplication is not allowed"};
-        if (const Outcome<> check = checkParty(db, party, opening.date, *stored, duplicate); check.refused())
+        if (const Outcome<> check = checkParty(db, party, opening.date, old, duplicate); check.refused())
             return check;
 
         db.update("tblPartyInfo", recordOf(party, stamp), "PartyCode = ?", {old.code});
-        carryChange(db, *stored, party, stamp);
+        carryChange(db, old, party, stamp);
         if (opening.balance != 0 || openingBalanceOf(db, party.code))
             setOpeningBalance(db, {party.code, party.name}, opening, stamp);
         return {};

@@ -36,7 +36,10 @@ void PartyForm::arrange(const Parts& parts) {
     addFrame(parts.title, {"frOuterParty", "frParty", "lblParty"})
         .setContent(row({column({fields(all), panel("frButton", parts.buttons)}), dgPartyInfo}));
 
-    const auto addCareOf = [this] { session.window<frmCareOf>().open(); };
+    const auto addCareOf = [this] {
+        m_wentToCareOf = true;
+        session.window<frmCareOf>().open();
+    };
     cmdAddCareOf.makeSmall();
     cmdAddCareOf.onClick(addCareOf);
     parts.careOf.onKey(Qt::Key_Insert, addCareOf);

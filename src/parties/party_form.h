@@ -28,6 +28,9 @@ protected:
     void showParticulars(const Party& party);
     Check nameFilled();
 
+    /// Set when the user goes from here to the care-of window.
+    bool m_wentToCareOf = false;
+
     CodeBox mskPartyCode{"mskPartyCode"};
     TextBox txtPartyName{"txtPartyName", 200, UpperNoQuoteKey};
     TextBox txtPartyAddress{"txtPartyAddress", 100, UpperNoQuoteKey};

@@ -9,6 +9,10 @@ QChar FaxKey(QChar key, const QString& text) {
     return key == '-' || key == ' ' || key == ',' ? key : DigitsOnlyKey(key, text);
 }
 
+bool isVisibleCharacter(const QString& text) {
+    return !text.isEmpty() && text.front().isPrint() && !text.front().isSpace();
+}
+
 } // namespace
 
 frmPartyInfo::frmPartyInfo(Session& session)
@@ -35,6 +39,12 @@ frmPartyInfo::frmPartyInfo(Session& session)
                           nameFilled(),
                           filled(m_opening.balance, "Balance is missing, please enter balance amount")},
                          [this] { save(); });
+    cmdPartySave.onKey([this](const QKeyEvent& event) {
+        const bool typed = isVisibleCharacter(event.text());
+        if (typed)
+            moveOn();
+        return typed;
+    });
     cmdPartyCancel.onClick([this] { unload(); });
 }
 
@@ -44,7 +54,7 @@ void frmPartyInfo::showLastCode() {
 }
 
 void frmPartyInfo::save() {
-    if (refused(createParty(db(), typedParty(cmbCareOf), m_opening.read(), session.stamp())))
+    if (refused(createParty(db(), typedParty(cmbCareOf), m_opening.read(session), session.stamp())))
         return;
     inform("Party Info. has added successfully");
 

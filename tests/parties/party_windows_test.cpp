@@ -27,7 +27,10 @@ TEST_P(Parties, AnAccountIsCreatedByKeyboardAlone) {
                 ElementsAre("19-10-000|CASH", "19-10-001|CASH IN HAND", "19-11-000|CASH IN BANKS"));
     clerk.type(" o'mart \nmall road\n0300 o'1\n42-1x\nA@b.pk\n\n\n\n\n123456789.1\nC\n\n30");
     clerk.photograph("frmPartyInfo");
-    clerk.type("\n\n");
+    clerk.type("\nx");
+    EXPECT_EQ(clerk.focused(), "cmdPartyCancel");
+    clerk.press(Qt::Key_Backtab);
+    clerk.type("\n");
 
     EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has added successfully"));
     EXPECT_THAT(
@@ -135,6 +138,39 @@ TEST_P(Parties, ModifyingRefusesDuplicatesAndNeverActsOnThePreviousParty) {
     clerk.click("cmdPartyModify");
     EXPECT_THAT(messages.take(), testing::SizeIs(1));
     EXPECT_THAT(openingRow("18-10-002"), ElementsAre("2000-01-01|BETA|25|0|25"));
+}
+
+TEST_P(Parties, AnAccountThatTookTheCodeOfTheLoadedOneIsLeftAlone) {
+    addAccount("18-10-001", "ALPHA", 900);
+    clerk.choose("mnuPModifyPartyInfo");
+    clerk.fill({{"cmbPartyName", "ALPHA"}, {"txtPartyName", "ALPHA MILLS"}});
+    for (const char* table : {"tblPartyInfo", "tblPartyBalance", "tblDBCR"})
+        db.update(table, {{"PartyCode", "18-10-002"}}, "PartyCode = '18-10-001'");
+    addAccount("18-10-001", "BETA", 5);
+    const QStringList before = contents(db);
+
+    clerk.click("cmdPartyModify");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("This party has been changed meanwhile, please choose it again"));
+    EXPECT_EQ(contents(db), before);
+    clerk.type("\n");
+    EXPECT_EQ(clerk.text("mskPartyCode"), "18-10-002");
+}
+
+TEST_P(Parties, OnlyAVisitToTheCareOfWindowKeepsTheEditedParty) {
+    addAccount("18-10-001", "ALPHA");
+    clerk.choose("mnuPModifyPartyInfo");
+    clerk.fill({{"cmbPartyName", "ALPHA"}, {"txtPartyName", "ALPHA MILLS"}});
+    clerk.click("cmdAddCareOf");
+    clerk.type("aslam\nagent\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Care of person has created successfully"));
+    clerk.click("cmdCancel");
+    EXPECT_EQ(clerk.text("txtPartyName"), "ALPHA MILLS");
+    EXPECT_THAT(clerk.items("cmbCareOf"), ElementsAre("ASLAM"));
+
+    clerk.choose("mnuPDebitCreditAccount");
+    clerk.click("cmdCancel");
+    EXPECT_EQ(clerk.text("txtPartyName"), "ADMIN EXPENSES");
 }
 
 TEST_P(Parties, AnOpeningBalanceIsGivenOnceAndThenOnlyModified) {
