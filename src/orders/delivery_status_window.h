@@ -18,7 +18,7 @@ private:
     OptionButton optDcSingleParty{"optDcSingleParty", "DELIVERY CHALLAN SINGLE PARTY"};
     ComboBox cmbPartyName{"cmbPartyName"};
     CodeBox mskPartyCode{"mskPartyCode"};
-    Button cmdSearch{"cmdSearch", Picture::Search};
+    Button cmdSearch{"cmdSearch", Picture::View};
     Button cmdCancel{"cmdCancel", Picture::Cancel};
 };
 

@@ -32,7 +32,7 @@ LineForm::LineForm(Session& session, const Parts& parts)
     FocusOnShiftKey(cmbPartyName, m_number);
     onActivate([this] { cmbPartyName.setItems(postableNamesExceptCash(db())); });
 
-    m_grid.pickOnClick();
+    offerLines(*this, m_frame, m_grid);
     m_grid.onPick([this](const Row& line) {
         // Tab would lead from the grid through the title box, which proposes a new number.
         if ((!cmdModify.isHidden() || !cmdDelete.isHidden()) && loadLine(line["RecordNo"].whole()))
@@ -42,6 +42,7 @@ LineForm::LineForm(Session& session, const Parts& parts)
     cmdSave.onClick([this] { save(); });
     cmdModify.onClick([this] { finish(Task::Modify, modifyLine(), "Item has modified successfully"); });
     cmdDelete.onClick([this] { remove(); });
+    giveFunctionKey(*this, m_frame, Qt::Key_F2, cmdNew);
     giveFunctionKey(*this, m_frame, Qt::Key_F10, cmdPrint);
 }
 

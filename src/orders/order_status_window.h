@@ -18,7 +18,7 @@ private:
     CodeBox mskPartyCode{"mskPartyCode"};
     TextBox txtPOFrom{"txtPOFrom", 100, UpperNoQuoteKey};
     TextBox txtPOTo{"txtPOTo", 100, UpperNoQuoteKey};
-    Button cmdSearch{"cmdSearch", Picture::Search};
+    Button cmdSearch{"cmdSearch", Picture::View};
     Button cmdCancel{"cmdCancel", Picture::Cancel};
 };
 

@@ -1,5 +1,7 @@
 #include "payroll/employee_window.h"
 
+#include "platform/forms/function_key.h"
+
 namespace qorb::payroll {
 namespace {
 
@@ -22,6 +24,7 @@ frmSalary::frmSalary(Session& session)
     onActivate([this] { cmbEmployeeName.setItems(postableAccountNames(db()), cmbEmployeeName.text()); });
     keepInStep(session, cmbEmployeeName, mskEmployeeCode, UnknownCode::ClearsNameWhenLeft);
     mskEmployeeCode.onChange([this] { followCode(); });
+    offerLines(*this, *this, dgVoucher);
     dgVoucher.onPick([this](const Row& row) {
         const Employee listed = employeeOf(row);
         mskEmployeeCode.setText(listed.code);

@@ -2,6 +2,7 @@
 
 #include "payroll/employee_book.h"
 #include "payroll/payroll_layouts.h"
+#include "platform/forms/function_key.h"
 
 namespace qorb::payroll {
 namespace {
@@ -53,6 +54,8 @@ void frmEmployeeSalary::arrangeSheet() {
 void frmEmployeeSalary::setUpSheet() {
     onActivate([this] { cmbEmployeeName.setItems(activeEmployeeNames(db()), cmbEmployeeName.text()); });
     cmbEmployeeName.onChange([this] { followEmployee(); });
+    offerLines(*this, frOuter, dgVoucher);
+    giveFunctionKey(*this, frOuter, Qt::Key_F10, cmdPrint);
     dgVoucher.onPick([this](const Row& line) { pick(line); });
 
     const std::vector<Check> lineFilled{

@@ -19,8 +19,8 @@ private:
 
     Frame& frOuter = addFrame("EXPENSE COMP", {"frOuter", "frReport", "lblReport"});
     MaskedBox mskYear{"mskYear", "####"};
-    Button cmdMonthlyExpenseReport{"cmdMonthlyExpenseReport", Picture::Print};
-    Button cmdMonthlyProfitAndLossReport{"cmdMonthlyProfitAndLossReport", Picture::Print};
+    Button cmdMonthlyExpenseReport{"cmdMonthlyExpenseReport", Picture::View};
+    Button cmdMonthlyProfitAndLossReport{"cmdMonthlyProfitAndLossReport", Picture::View};
     Button cmdCancel{"cmdCancel", Picture::Cancel};
 };
 

@@ -11,7 +11,7 @@ frmProfitAndLoss::ListPanel::ListPanel(const QString& side, const QString& allCa
       allCondition(std::move(allCondition)),
       optBetweenTwoDates("opt" + source, title + " BETWEEN TWO DATES", true),
       optAll("optAll" + side, allCaption), mskDateFrom("msk" + side + "DateFrom"),
-      mskDateTo("msk" + side + "DateTo"), cmdPrint("cmd" + source, Picture::Print),
+      mskDateTo("msk" + side + "DateTo"), cmdPrint("cmd" + source, Picture::View),
       cmdCancel("cmd" + side + "Cancel", Picture::Cancel) {}
 
 frmProfitAndLoss::frmProfitAndLoss(Session& session)

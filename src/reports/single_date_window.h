@@ -19,8 +19,8 @@ private:
 
     Frame& frOuter = addFrame("PARTY POSITION");
     DateBox mskDate{"mskDate"};
-    Button cmdSearch{"cmdSearch", Picture::Print};
-    Button cmdBalanceSheet{"cmdBalanceSheet", Picture::Print};
+    Button cmdSearch{"cmdSearch", Picture::View};
+    Button cmdBalanceSheet{"cmdBalanceSheet", Picture::View};
     Button cmdCancel{"cmdCancel", Picture::Cancel};
 };
 

@@ -17,7 +17,7 @@ protected:
     /// The controls are enabled only while the option is chosen.
     static void enableWith(OptionButton& option, const std::vector<QWidget*>& controls);
 
-    Button cmdPrint{"cmdPrint", Picture::Print};
+    Button cmdPrint{"cmdPrint", Picture::View};
     Button cmdCancel{"cmdCancel", Picture::Cancel};
 };
 

@@ -109,7 +109,6 @@ void frmInvoice::setUpLineButtons() {
     cmdModify.onClick([this] { modifyCurrentLine(); });
     cmdDelete.onClick({headerOfStagedLine}, [this] { deleteCurrentLine(); });
 
-    dgInvoice.pickOnClick();
     dgInvoice.onPick([this](const Row& line) {
         LineSrNo = line["SrNo"].whole();
         showLine(line);
@@ -132,11 +131,9 @@ void frmInvoice::setUpInvoiceButtons() {
 
 /// The same keys as in the voucher window.
 void frmInvoice::setUpFunctionKeys() {
-    onFunctionKey(*this, frOuterInvoice, Qt::Key_F8, [this] {
-        if (!dgInvoice.rows().empty())
-            dgInvoice.focus();
-    });
+    offerLines(*this, frOuterInvoice, dgInvoice);
     giveFunctionKey(*this, frOuterInvoice, Qt::Key_F9, cmdModifyInvoice);
+    giveFunctionKey(*this, frOuterInvoice, Qt::Key_F10, cmdPrint);
 }
 
 void frmInvoice::setUpLoadPanel() {

@@ -28,7 +28,7 @@ frmClosingStock::frmClosingStock(Session& session)
     newVoucher();
 
     onActivate([this] {
-        cmbPurchaseName.setItemsShowingFirst(purchaseAccountNames(db(), GroupAccounts::Included));
+        listPurchaseAccounts(GroupAccounts::Included);
         cmbPartyName.setItems(postableAccountNames(db()));
     });
     txtVoucherNo.onLeave([this] {

@@ -90,7 +90,7 @@ std::vector<Check> frmStock::ValidatePurchaseLine() {
 void frmStock::fillLists() {
     FillPartyCombo(session, cmbPartyName);
     FillCareOfCombo(session, cmbCareOf);
-    cmbPurchaseName.setItemsShowingFirst(purchaseAccountNames(db(), GroupAccounts::LeftOut));
+    listPurchaseAccounts(GroupAccounts::LeftOut);
 }
 
 Bill frmStock::typedBill() const {

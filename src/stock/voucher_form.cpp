@@ -1,12 +1,15 @@
 #include "stock/voucher_form.h"
 
+#include "platform/forms/function_key.h"
+
 namespace qorb::stock {
 
 VoucherForm::VoucherForm(Session& session, const QString& name, const QString& title,
                          std::vector<GridColumn> columns)
     : ChildWindow(session, name, title), dg("dg", std::move(columns)) {
     hideMinimizeImage();
-    dg.pickOnClick(); // or Delete, which does not ask, could take another line than the one just clicked
+    offerLines(*this, *this, dg);
+    giveFunctionKey(*this, *this, Qt::Key_F2, cmdNewVoucher);
     txtVoucherNo.setFixedWidth(mskDate.width());
     txtRecordNo.setFixedWidth(mskDate.width());
     txtRecordNo.setLocked();
@@ -60,6 +63,13 @@ void VoucherForm::wire(const std::vector<Check>& checks, const Actions& actions)
 Check VoucherForm::linePicked() {
     return require([this] { return m_pickedSrNo != 0; },
                    "No line is selected, please select a line from the list", dg);
+}
+
+void VoucherForm::listPurchaseAccounts(GroupAccounts groups) {
+    // The choice outlasts a visit to another window, or the next line would move the voucher unnoticed.
+    const QStringList names = purchaseAccountNames(db(), groups);
+    const QString chosen = cmbPurchaseName.text();
+    cmbPurchaseName.setItems(names, names.contains(chosen) ? chosen : names.value(0));
 }
 
 Check VoucherForm::voucherNoFilled() {

@@ -29,6 +29,7 @@ protected:
     void wire(const std::vector<Check>& checks, const Actions& actions);
 
     Check linePicked();
+    void listPurchaseAccounts(GroupAccounts groups);
     Check voucherNoFilled();
     Check knownAccounts();
 

@@ -30,7 +30,7 @@ private:
     void printListing();
 
     Frame& frOuterVoucherNo = addFrame("PRINT VOUCHER", VoucherKeyBoxes::frameNames());
-    VoucherKeyBoxes m_wanted{"cmbVoucherType", "mskDate", Picture::Print};
+    VoucherKeyBoxes m_wanted{"cmbVoucherType", "mskDate", Picture::View};
 
     Frame& frOuterVoucherDate =
         addFrame("VOUCHER LISTING", {"frOuterVoucherDate", "frClosingDate", "lblClosingDate"});
@@ -39,7 +39,7 @@ private:
     OptionButton optAllVouchers{"optAllVouchers", "ALL VOUCHERS", true};
     OptionButton optBounceVouchers{"optBounceVouchers", "BOUNCE VOUCHERS"};
     OptionButton optRecordTracking{"optRecordTracking", "RECORD TRACKING"};
-    Button cmdDailyVoucherListing{"cmdDailyVoucherListing", Picture::Print};
+    Button cmdDailyVoucherListing{"cmdDailyVoucherListing", Picture::View};
     Button cmdVoucherCancel{"cmdVoucherCancel", Picture::Cancel};
 };
 

@@ -30,7 +30,6 @@ VoucherEditor::VoucherEditor(Session& session)
     setUpLineButtons();
     setUpFunctionKeys();
     dgVoucher.onPick([this](const Row& line) { pickLine(line); });
-    dgVoucher.pickOnClick(); // or the line buttons would act on another line than the highlighted one
     dgVoucher.onLeave([this] { leaveList(); });
     onActivate([this] { refillLists(); });
 }
@@ -117,10 +116,7 @@ void VoucherEditor::setUpFunctionKeys() {
         pickHighlightedLine();
         cmdDelete.click();
     });
-    onKey(Qt::Key_F8, [this] {
-        if (!dgVoucher.rows().empty())
-            dgVoucher.focus();
-    });
+    offerLines(*this, frOuterVoucher, dgVoucher);
     onKey(Qt::Key_F9, [this] { cmdModifyVoucher.click(); });
 }
 

@@ -51,6 +51,22 @@ protected:
 };
 ON_BOTH_ENGINES(Purchases);
 
+TEST_P(Purchases, ThePurchaseAccountOutlastsAVisitToAnotherWindow) {
+    clerk.choose("mnuSEnterStock");
+    saveLine("B-1", "1", "10");
+    clerk.click("cmdAddItem");
+    clerk.press(Qt::Key_F4, Qt::ControlModifier);
+    clerk.fill({{"mskPartyCode", "1410001"}, {"txtQuantity", "1"}, {"txtUnitRate", "5"}});
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_THAT(ledger(), ElementsAre("1|14-10-001|-15", "1|20-12-001|15"));
+
+    clerk.press(Qt::Key_F8);
+    EXPECT_EQ(clerk.focused(), "dg");
+    clerk.press(Qt::Key_F2);
+    EXPECT_EQ(clerk.text("txtVoucherNo"), "2");
+}
+
 TEST_P(Purchases, ABillIsTypedLineByLineAndKeepsItsThreeLedgerRows) {
     db.insert("tblCareOf", {{"Name", "ASLAM"}});
     clerk.press(Qt::Key_S, Qt::ControlModifier);

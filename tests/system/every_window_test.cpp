@@ -164,6 +164,13 @@ TEST_P(EveryWindow, OpensFromItsCommandAndFitsTheSmallestScreen) {
             for (const QPointer<QLabel>& label : usable<QLabel>(*window()))
                 EXPECT_TRUE(label->wordWrap() || label->width() >= label->sizeHint().width())
                     << qPrintable(label->text());
+
+            QWidget& mainWindow = *window()->window();
+            const QSize smallest = mainWindow.size();
+            EXPECT_EQ(smallest, QSize(1024, 720));
+            mainWindow.resize(1920, 1030);
+            clerk.photograph(command + "-wide");
+            mainWindow.resize(smallest);
         }
         closeEverything();
     }

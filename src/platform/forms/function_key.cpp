@@ -13,7 +13,19 @@ void onFunctionKey(Form& form, QWidget& frame, Qt::Key key, Reaction reaction) {
 
 void giveFunctionKey(Form& form, QWidget& frame, Qt::Key key, Button& button) {
     button.setText(button.text() + " (" + QKeySequence(key).toString() + ')');
-    onFunctionKey(form, frame, key, [&button] { button.click(); });
+    onFunctionKey(form, frame, key, [&button] {
+        if (button.isVisible())
+            button.click();
+    });
+}
+
+void offerLines(Form& form, QWidget& frame, Grid& lines) {
+    lines.pickOnClick();
+    lines.setToolTip("F8 comes here, Enter picks a line");
+    onFunctionKey(form, frame, Qt::Key_F8, [&lines] {
+        if (!lines.rows().empty())
+            lines.focus();
+    });
 }
 
 } // namespace qorb

@@ -2,6 +2,7 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/form.h"
+#include "platform/forms/grid.h"
 
 namespace qorb {
 
@@ -12,5 +13,9 @@ void onFunctionKey(Form& form, QWidget& frame, Qt::Key key, Reaction reaction);
 
 /// The key clicks the button, and is named in its caption.
 void giveFunctionKey(Form& form, QWidget& frame, Qt::Key key, Button& button);
+
+/// For the lines of a document: F8 goes to the list, and a single click picks a line, so that Modify and
+/// Delete never act on another line than the one just clicked.
+void offerLines(Form& form, QWidget& frame, Grid& lines);
 
 } // namespace qorb

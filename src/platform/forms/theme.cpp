@@ -24,6 +24,9 @@ public:
             return drawButton(*painter, *option);
         if (element == PE_FrameFocusRect && widget && widget->inherits("QPushButton"))
             return; // drawButton shows the focus
+        // Fusion would show this only after a Tab that Qt itself has handled.
+        if (element == PE_FrameFocusRect && widget && widget->inherits("QAbstractButton"))
+            return drawPanel(*painter, option->rect.adjusted(-1, 0, 0, 0), Qt::NoBrush, colours::focus);
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
