@@ -171,6 +171,16 @@ TEST_P(Backup, AFailedBackupLeavesTheFileAsItWas) {
     });
 }
 
+TEST_P(Backup, IsNeverWrittenIntoTheOpenDatabase) {
+    if (GetParam() != db::Engine::Sqlite)
+        return;
+    db.execute("PRAGMA wal_checkpoint(TRUNCATE)"); // an empty log looks like a new backup file
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        EXPECT_THAT([&] { db::writeBackup(db, database.name, db.address().database + suffix); },
+                    failsWith("belongs to the open database"));
+    }
+}
+
 TEST_P(Backup, GoesOnAfterATornAppend) {
     const QStringList first = contents(db);
     backUp();

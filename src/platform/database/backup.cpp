@@ -2,6 +2,7 @@
 
 #include "platform/database/structure.h"
 
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <bit>
@@ -115,10 +116,21 @@ void writeTable(Connection& connection, const QString& table, const BackupFile::
     sink(block.bytes);
 }
 
+/// Merely opening and closing one of its files would cost this process the locks that SQLite holds on it, and
+/// the next workstation to leave would then remove the log that is still being written to.
+void checkIsNoFileOf(const Address& address, const QString& path) {
+    if (address.engine != Engine::Sqlite || !QFileInfo::exists(path))
+        return;
+    const QString data = QFileInfo(address.database).canonicalFilePath();
+    if (QStringList{data, data + "-wal", data + "-shm"}.contains(QFileInfo(path).canonicalFilePath()))
+        throw Failure(path + " belongs to the open database, please choose another file for the backup");
+}
+
 } // namespace
 
 void writeBackup(Connection& connection, const QString& database, const QString& path,
                  const std::function<void()>& afterBlock) {
+    checkIsNoFileOf(connection.address(), path);
     BackupFile::append(path, database, [&](const BackupFile::BlockSink& sink) {
         const auto write = [&](const QByteArray& block) {
             sink(block);
