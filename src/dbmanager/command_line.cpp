@@ -29,6 +29,7 @@ void declareOptions(QCommandLineParser& options) {
         {"database", "The database to bring up to date. It is created when it is missing.", "name"},
         {"restore", "Make the database of this backup instead. Its name must not be in use.", "file"},
         {"set", "The backup set to restore; the last by default.", "number"},
+        {"known-only", "Restore without the tables and columns that this version does not know."},
         {"list-sets", "List the sets of a backup, and check each.", "file"},
     });
 }
@@ -67,7 +68,9 @@ void restore(const Manager& manager, const QString& database, const QCommandLine
     db::BackupFile backup(options.value("restore"));
     const std::vector<db::BackupSet> sets = backup.sets();
     const int set = chosen > 0 ? chosen : static_cast<int>(sets.size());
-    manager.RestoreDatabaseFromFile(database, backup, set);
+    const Unknown unknown = options.isSet("known-only") ? Unknown::LeftOut : Unknown::Refused;
+    for (const QString& what : manager.RestoreDatabaseFromFile(database, backup, set, unknown))
+        say("Left out: " + what);
     say(QString("%1 has been restored from set %2 (%3).")
             .arg(database, QString::number(set), describe(sets[set - 1])));
 }
@@ -89,8 +92,10 @@ void run(const QCommandLineParser& options) {
         return say(options.helpText().trimmed());
     if (options.isSet("version"))
         return say(QString(programName) + ' ' + QCoreApplication::applicationVersion());
-    if (options.isSet("set") && !options.isSet("restore"))
-        throw WrongArguments("--set goes with --restore");
+    for (const QString option : {"set", "known-only"}) {
+        if (options.isSet(option) && !options.isSet("restore"))
+            throw WrongArguments("--" + option + " goes with --restore");
+    }
     if (options.isSet("list-sets")) {
         if (options.isSet("database") || options.isSet("restore"))
             throw WrongArguments("--list-sets goes with no other option");

@@ -1,6 +1,5 @@
 #include "dbmanager/manager.h"
 
-#include "dbmanager/restore.h"
 #include "dbmanager/upgrade.h"
 
 namespace qorb::dbmanager {
@@ -27,15 +26,18 @@ void Manager::createDatabase(const QString& database, const QString& file, const
                   [&](db::Connection& connection) { upgrade(connection, m_firstPassword, progress); });
 }
 
-void Manager::RestoreDatabaseFromFile(const QString& database, db::BackupFile& backup, int set) const {
+QStringList Manager::RestoreDatabaseFromFile(const QString& database, db::BackupFile& backup, int set,
+                                             Unknown unknown) const {
     backup.verify(set);
+    QStringList leftOut;
     createAndFill(database, {}, [&](db::Connection& connection) {
         // One transaction, so that not even a crash leaves what looks like a new, empty year.
         connection.transaction([&] {
             upgrade(connection, m_firstPassword);
-            restoreRows(connection, backup, set);
+            leftOut = restoreRows(connection, backup, set, unknown);
         });
     });
+    return leftOut;
 }
 
 std::unique_ptr<db::Connection> Manager::ConnectSelectedDatabase(const QString& database) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/database/backup_file.h"
+#include "dbmanager/restore.h"
 #include "platform/database/server.h"
 
 namespace qorb::dbmanager {
@@ -25,8 +25,9 @@ public:
     /// Makes a new accounting year. An OFFLINE server keeps it in `file` when one is given.
     void createDatabase(const QString& database, const QString& file = {},
                         const Progress& progress = {}) const;
-    /// Makes a new database of a backup set, counted from 1.
-    void RestoreDatabaseFromFile(const QString& database, db::BackupFile& backup, int set) const;
+    /// Makes a new database of a backup set, counted from 1. Returns what it has left out, in words.
+    QStringList RestoreDatabaseFromFile(const QString& database, db::BackupFile& backup, int set,
+                                        Unknown unknown = Unknown::Refused) const;
 
 private:
     std::unique_ptr<db::Connection> ConnectSelectedDatabase(const QString& database) const;

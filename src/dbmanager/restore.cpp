@@ -17,28 +17,50 @@ const Declared* named(const std::vector<Declared>& all, const QString& name) {
     return found == all.end() ? nullptr : &*found;
 }
 
-Failure unknown(const QString& what) {
-    return Failure("The backup holds " + what + ", which this version of the database manager does not know");
+const db::Table* declaredTable(const QString& name) {
+    const db::Table* lasting = named(lastingTables(), name);
+    return lasting ? lasting : named(workTables(), name);
 }
 
-const db::Table& declaredTable(const QString& name) {
-    for (const auto* tables : {&lastingTables(), &workTables()}) {
-        if (const db::Table* table = named(*tables, name))
-            return *table;
+Rows withOnly(const QStringList& columns, const Rows& rows) {
+    std::vector<std::vector<Value>> kept;
+    for (const Row& row : rows) {
+        std::vector<Value>& values = kept.emplace_back();
+        for (const QString& column : columns)
+            values.push_back(row[column]);
     }
-    throw unknown("a table " + name);
+    return makeRows(columns, std::move(kept));
 }
 
-void checkColumns(const db::Table& table, const QStringList& columns) {
-    for (const QString& column : columns) {
-        if (!named(table.columns, column))
-            throw unknown("a column " + column + " of " + table.name);
+void insertKnownColumns(db::Connection& connection, const db::Table& table, const Rows& rows,
+                        const std::function<void(const QString&)>& leaveOut) {
+    if (rows.empty())
+        return;
+    QStringList known;
+    for (const QString& column : rows.front().columns()) {
+        if (named(table.columns, column))
+            known << column;
+        else
+            leaveOut("a column " + column + " of " + table.name);
     }
+    if (known == rows.front().columns())
+        connection.insertAll(table.name, rows);
+    else
+        connection.insertAll(table.name, withOnly(known, rows));
 }
 
 } // namespace
 
-void restoreRows(db::Connection& connection, db::BackupFile& backup, int set) {
+QStringList restoreRows(db::Connection& connection, db::BackupFile& backup, int set, Unknown unknown) {
+    QStringList leftOut;
+    const auto leaveOut = [&](const QString& what) {
+        if (unknown == Unknown::Refused)
+            throw Failure("The backup holds " + what +
+                          ", which this version of the database manager does not know. "
+                          "Add --known-only to restore the rest");
+        if (!leftOut.contains(what))
+            leftOut << what;
+    };
     connection.transaction([&] {
         // Building an index once is several times quicker than keeping it up row by row.
         for (const Index& index : indexes())
@@ -46,19 +68,19 @@ void restoreRows(db::Connection& connection, db::BackupFile& backup, int set) {
 
         std::set<const db::Table*> restored;
         db::readBackup(backup, set, [&](const QString& name, const Rows& rows) {
-            const db::Table& table = declaredTable(name);
-            if (restored.insert(&table).second)
-                connection.execute("DELETE FROM " + table.name);
-            if (rows.empty())
-                return;
-            checkColumns(table, rows.front().columns());
-            connection.insertAll(table.name, rows);
+            const db::Table* table = declaredTable(name);
+            if (!table)
+                return leaveOut("a table " + name);
+            if (restored.insert(table).second)
+                connection.execute("DELETE FROM " + table->name);
+            insertKnownColumns(connection, *table, rows, leaveOut);
         });
 
         for (const db::Table* table : restored)
             db::Structure(connection).resumeCounter(*table);
         createIndexes(connection);
     });
+    return leftOut;
 }
 
 } // namespace qorb::dbmanager

@@ -4,8 +4,12 @@
 
 namespace qorb::dbmanager {
 
+/// What becomes of a table or column that this program does not know: a later version's, or one added by
+/// hand.
+enum class Unknown { Refused, LeftOut };
+
 /// Replaces the rows of a database that has just been made by those of a backup set. It is all or nothing.
-/// A table or column that this program does not know is refused, since its data would be lost.
-void restoreRows(db::Connection& connection, db::BackupFile& backup, int set);
+/// Returns what it has left out, in words.
+QStringList restoreRows(db::Connection& connection, db::BackupFile& backup, int set, Unknown unknown);
 
 } // namespace qorb::dbmanager

@@ -51,6 +51,24 @@ TEST_P(CommandLine, CreatesUpgradesAndRestoresAChosenSet) {
     EXPECT_EQ(contents(*open(fresh + "First")), first);
 }
 
+TEST_P(CommandLine, WhatWasAddedByHandDoesNotKeepTheBooksFromBeingRestored) {
+    ASSERT_EQ(manager.run(database.name).status, 0);
+    const auto db = database.connect();
+    db->insert("tblCareOf", {{"Name", "ASLAM"}});
+    const QStringList books = contents(*db);
+    db->execute("ALTER TABLE tblCareOf ADD COLUMN remark bigint DEFAULT 7");
+    db->execute("CREATE TABLE safety_copy AS SELECT * FROM tblPartyBalance");
+    db::writeBackup(*db, database.name, backup);
+
+    EXPECT_THAT(manager.run(fresh, {"--restore", backup}).errors.toStdString(), HasSubstr("--known-only"));
+    const Ended restored = manager.run(fresh, {"--restore", backup, "--known-only"});
+    ASSERT_EQ(restored.status, 0);
+    EXPECT_THAT(restored.output.split('\n').filter("Left out"),
+                testing::UnorderedElementsAre("Left out: a column remark of tblCareOf",
+                                              "Left out: a table safety_copy"));
+    EXPECT_EQ(contents(*open(fresh)), books);
+}
+
 TEST_P(CommandLine, AFailureSaysWhyAndChangesNothing) {
     ASSERT_EQ(manager.run(database.name).status, 0);
     db::writeBackup(*open(database.name), database.name, backup);
