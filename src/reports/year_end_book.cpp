@@ -127,10 +127,12 @@ QString backUpBeforeYearEnd(db::Connection& db, const QString& databaseName, con
 }
 
 Outcome<> closeYear(db::Connection& db, const Period& newYear, const Stamp& stamp,
-                    const YearEndProgress& progress) {
+                    const YearEndProgress& progress, const std::function<void()>& backUp) {
     if (const Outcome<> check = checkNewYear(newYear); check.refused())
         return check;
     return db.transaction([&]() -> Outcome<> {
+        if (backUp)
+            backUp();
         const Amount total = ledgerTotal(db);
         foldLedger(db, newYear.from, stamp, progress);
         if (ledgerTotal(db) != total)

@@ -21,8 +21,9 @@ QString backUpBeforeYearEnd(db::Connection& db, const QString& databaseName, con
 ///   sheet keep their balances; those of the others go to the accumulated result;
 /// - removes the invoices, other-services vouchers and purchase bills that those rows came from;
 /// - removes the consumable stock dated outside the new year.
-/// Doing it again changes nothing.
+/// Doing it again changes nothing. `backUp` runs first and inside the transaction, so that no other
+/// workstation can save what would be removed without being in the backup.
 Outcome<> closeYear(db::Connection& db, const Period& newYear, const Stamp& stamp,
-                    const YearEndProgress& progress);
+                    const YearEndProgress& progress, const std::function<void()>& backUp = {});
 
 } // namespace qorb::reports

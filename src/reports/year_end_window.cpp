@@ -58,12 +58,13 @@ Outcome<QString> frmEndYearProcessing::backUpAndClose(const Period& newYear) {
         pgbProcessing.setValue(0);
     });
 
-    const QString backup =
-        backUpBeforeYearEnd(db(), session.gDatabaseName, Settings::dataFolder() + "/backups",
-                            [this] { showProgress("WRITING THE BACKUP", 0); });
-    const Outcome<> closed = closeYear(db(), newYear, session.stamp(), [this](int percent) {
-        showProgress("CLOSING THE OLD YEAR", percent);
-    });
+    QString backup;
+    const auto backUp = [&] {
+        backup = backUpBeforeYearEnd(db(), session.gDatabaseName, Settings::dataFolder() + "/backups",
+                                     [this] { showProgress("WRITING THE BACKUP", 0); });
+    };
+    const auto progress = [this](int percent) { showProgress("CLOSING THE OLD YEAR", percent); };
+    const Outcome<> closed = closeYear(db(), newYear, session.stamp(), progress, backUp);
     if (closed.refused())
         return closed.refusal();
     return backup;

@@ -95,6 +95,23 @@ TEST_P(YearEnd, TheOldYearIsBackedUpAndFoldedIntoOpeningBalances) {
     EXPECT_EQ(contents(db), once);
 }
 
+TEST_P(YearEnd, NoOtherWorkstationCanSaveWhatTheBackupWouldMiss) {
+    db.execute(GetParam() == db::Engine::Sqlite ? "PRAGMA busy_timeout = 20" : "SET lock_timeout = 20");
+    openWindow();
+    int attempts = 0;
+    clerk.session.db().beforeStatement = [&](const QString& sql) {
+        if (!sql.endsWith(R"("tblPartyBalance")", Qt::CaseInsensitive))
+            return;
+        ++attempts;
+        EXPECT_THROW(addVoucher("CP", eve, "21-10-004", "19-10-001", 500), Failure);
+    };
+    messages.answerYes();
+    clerk.type("01072026\n30062027\n\n");
+    clerk.session.db().beforeStatement = {};
+    EXPECT_EQ(attempts, 1);
+    EXPECT_TRUE(messages.take().value(1).startsWith("i: "));
+}
+
 TEST_P(YearEnd, OnlyFoldedDocumentsAndStockOutsideTheYearAreRemoved) {
     const struct {
         QString table, dateColumn;
