@@ -65,7 +65,9 @@ void frmSalary::arrange() {
 }
 
 void frmSalary::openIn(Mode mode) {
-    session.gSalaryMode = mode;
+    // What was typed for a new employee is not what is stored of the one with that code.
+    if (std::exchange(session.gSalaryMode, mode) != mode && mskEmployeeCode.isComplete())
+        followCode();
     dgVoucher.setRows(allEmployees(db()));
     cmdNew.setVisible(mode == Mode::New);
     cmdCancel.setVisible(mode == Mode::New);

@@ -84,7 +84,10 @@ TEST_P(Payroll, AnAccountBecomesAnEmployeeOnce) {
 TEST_P(Payroll, AnEmployeeIsModifiedButNeverDeleted) {
     employ("13-10-001", "ASLAM", 30'000);
     employ("13-10-002", "BUSHRA", 45'000);
+    clerk.choose("mnuPEmployeeMonthlySalary");
+    clerk.fill("cmbEmployeeName", "ASLAM");
     clerk.choose("mnuEModifyMonthlySalary");
+    EXPECT_EQ(clerk.text("mskInDate"), "01/03/2020"); // and not today, as proposed for a new employee
     EXPECT_FALSE(clerk.sees("cmdNew") || clerk.sees("cmdCancel"));
     clerk.doubleClickRow("dgVoucher", 1);
     EXPECT_EQ(clerk.text("cmbEmployeeName"), "BUSHRA");
