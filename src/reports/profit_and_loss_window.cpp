@@ -5,30 +5,39 @@
 
 namespace qorb::reports {
 
-frmProfitAndLoss::ListPanel::ListPanel(const QString& side, const QString& allCaption, report::Layout layout,
-                                       QString allCondition)
-    : source(side + "List"), title(side.toUpper() + " LIST"), layout(std::move(layout)),
-      allCondition(std::move(allCondition)),
-      optBetweenTwoDates("opt" + source, title + " BETWEEN TWO DATES", true),
-      optAll("optAll" + side, allCaption), mskDateFrom("msk" + side + "DateFrom"),
-      mskDateTo("msk" + side + "DateTo"), cmdPrint("cmd" + source, Picture::View),
-      cmdCancel("cmd" + side + "Cancel", Picture::Cancel) {}
-
 frmProfitAndLoss::frmProfitAndLoss(Session& session)
     : StatementWindow(session, "frmProfitAndLoss", "DEBIT / CREDIT LIST"),
-      m_debits("Debit", "ALL RECEIVABLE", crDebitList(), "{TrialBalanceUptoDate.PartyBalance} > 0"),
-      m_credits("Credit", "ALL PAYABLE", crCreditList(), "{TrialBalanceUptoDate.PartyBalance} < 0") {
+      m_debits{.frame = frOuterDebitList,
+               .source = "DebitList",
+               .layout = crDebitList(),
+               .allCondition = "{TrialBalanceUptoDate.PartyBalance} > 0",
+               .optBetweenTwoDates = OptionButton("optDebitList", "DEBIT LIST BETWEEN TWO DATES", true),
+               .optAll = OptionButton("optAllDebit", "ALL RECEIVABLE"),
+               .mskDateFrom = DateBox("mskDebitDateFrom"),
+               .mskDateTo = DateBox("mskDebitDateTo"),
+               .cmdPrint = Button("cmdDebitList", Picture::View),
+               .cmdCancel = Button("cmdDebitCancel", Picture::Cancel)},
+      m_credits{.frame = frOuterCreditList,
+                .source = "CreditList",
+                .layout = crCreditList(),
+                .allCondition = "{TrialBalanceUptoDate.PartyBalance} < 0",
+                .optBetweenTwoDates = OptionButton("optCreditList", "CREDIT LIST BETWEEN TWO DATES", true),
+                .optAll = OptionButton("optAllCredit", "ALL PAYABLE"),
+                .mskDateFrom = DateBox("mskCreditDateFrom"),
+                .mskDateTo = DateBox("mskCreditDateTo"),
+                .cmdPrint = Button("cmdCreditList", Picture::View),
+                .cmdCancel = Button("cmdCreditCancel", Picture::Cancel)} {
     frOuterProfitAndLoss.setContent(
         column({options({optProfitAndLoss}), periodFields(), buttons({cmdPrint, cmdCancel})}));
     cmdPrint.checks({soundPeriod()});
     cmdPrint.onClick([this] { showReport(profitAndLoss()); });
 
-    setUp(frOuterDebitList, m_debits);
-    setUp(frOuterCreditList, m_credits);
+    setUp(m_debits);
+    setUp(m_credits);
 }
 
-void frmProfitAndLoss::setUp(Frame& frame, ListPanel& list) {
-    frame.setContent(column({
+void frmProfitAndLoss::setUp(ListPanel& list) {
+    list.frame.setContent(column({
         options({list.optBetweenTwoDates, list.optAll}),
         fields({{"DATE FROM:", list.mskDateFrom}, {"DATE TO:", list.mskDateTo}}, 2),
         buttons({list.cmdPrint, list.cmdCancel}),
@@ -64,7 +73,7 @@ void frmProfitAndLoss::showList(ListPanel& list) {
     list.mskDateFrom.focus();
     runReport(session, byAccounts(db(), {.layout = list.layout,
                                          .source = list.source,
-                                         .caption = list.title,
+                                         .caption = list.frame.title(),
                                          .period = Period{list.mskDateFrom.date(), list.mskDateTo.date()}}));
 }
 

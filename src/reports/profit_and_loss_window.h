@@ -16,12 +16,8 @@ public:
 private:
     /// The controls of the debit or the credit list, and what they print.
     struct ListPanel {
-        /// `side` is "Debit" or "Credit".
-        ListPanel(const QString& side, const QString& allCaption, report::Layout layout,
-                  QString allCondition);
-
+        Frame& frame;
         const QString source;
-        const QString title;
         const report::Layout layout;
         /// Selects the balances on this side.
         const QString allCondition;
@@ -34,7 +30,7 @@ private:
         Button cmdCancel;
     };
 
-    void setUp(Frame& frame, ListPanel& list);
+    void setUp(ListPanel& list);
     void showList(ListPanel& list);
     ReportRun profitAndLoss() const;
 
