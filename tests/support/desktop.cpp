@@ -20,6 +20,7 @@ void Desktop::startDesktop(const QString& screen) {
     ASSERT_TRUE(m_server.waitForReadyRead(patience)) << "Xvfb did not start";
     m_environment.insert("DISPLAY", ':' + QString(m_server.readLine().trimmed()));
     m_environment.insert("QT_QPA_PLATFORM", "xcb");
+    m_environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // neither the user's bus nor a new one
     m_environment.insert("XDG_CONFIG_HOME", home.path());
     m_environment.insert("XDG_DATA_HOME", home.filePath("data"));
     m_environment.insert("XDG_CACHE_HOME", home.filePath("cache"));

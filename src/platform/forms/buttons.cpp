@@ -64,8 +64,10 @@ Button::Button(const QString& name, Picture kind, const QString& caption) : Cont
         setFocusPolicy(Qt::TabFocus);
 
     connect(this, &QPushButton::clicked, this, [this] {
-        if (passesChecks())
-            react(m_clickReactions);
+        reactFromQt([this] {
+            if (allPass(m_checks))
+                react(m_clickReactions);
+        });
     });
 }
 
@@ -97,7 +99,7 @@ QSize Button::sizeHint() const {
 
 void Button::enter() {
     Control::enter();
-    passesChecks();
+    react({[this] { allPass(m_checks); }});
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {
@@ -111,12 +113,6 @@ void Button::focusInEvent(QFocusEvent* event) {
     if (event->reason() == Qt::ActiveWindowFocusReason && QGuiApplication::mouseButtons() == Qt::NoButton)
         setDown(false);
     QPushButton::focusInEvent(event);
-}
-
-bool Button::passesChecks() {
-    bool passed = false;
-    react({[&] { passed = allPass(m_checks); }});
-    return passed;
 }
 
 } // namespace qorb

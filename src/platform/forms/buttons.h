@@ -58,8 +58,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    bool passesChecks();
-
     std::vector<Check> m_checks;
     std::vector<Reaction> m_clickReactions;
 };

@@ -108,8 +108,11 @@ bool Control::react(const std::vector<Reaction>& reactions) {
     return true;
 }
 
-void Control::reactFromQt() {
-    guarded(&m_widget, [this] { reactToChange(); });
+void Control::reactFromQt(const Reaction& reaction) {
+    if (Form* form = this->form())
+        form->attemptAlone(reaction);
+    else
+        guarded(&m_widget, reaction);
 }
 
 void Control::refuse(const QString& message) const {

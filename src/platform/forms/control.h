@@ -53,8 +53,11 @@ protected:
     /// Returns false when a reaction failed.
     bool react(const std::vector<Reaction>& reactions);
     void reactToChange() { react(m_changeReactions); }
-    /// For a change that Qt signals even when code made it: a failure must not be thrown back through Qt.
-    void reactFromQt();
+    /// For what Qt signals, even when code caused it: a failure must not be thrown back through Qt.
+    void reactFromQt(const Reaction& reaction);
+    void reactFromQt() {
+        reactFromQt([this] { reactToChange(); });
+    }
     /// Refuses what the control holds: throws a Failure that brings the focus here.
     [[noreturn]] void refuse(const QString& message) const;
 

@@ -4,7 +4,7 @@
 
 #include <QLayout>
 #include <QRadioButton>
-#include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -62,8 +62,11 @@ bool Form::attempt(const Reaction& action) {
         action();
         return true;
     }
-    const QScopeGuard ended([this] { m_reactionDepth = 0; });
-    m_reactionDepth = 1;
+    return attemptAlone(action);
+}
+
+bool Form::attemptAlone(const Reaction& action) {
+    const QScopedValueRollback deeper(m_reactionDepth, m_reactionDepth + 1);
     try {
         action();
         return true;

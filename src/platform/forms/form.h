@@ -47,6 +47,9 @@ private:
     friend class Control;
     friend void FocusOnShiftKey(Control&, Control&);
 
+    /// Like attempt(), but a failure ends here even inside another action.
+    bool attemptAlone(const Reaction& action);
+
     Control* current() const;
     std::vector<Control*> controlsInOrder() const;
     Control* neighbour(bool next) const;
