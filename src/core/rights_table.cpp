@@ -1,7 +1,5 @@
 #include "core/rights_table.h"
 
-#include <ranges>
-
 namespace qorb {
 
 // clang-format off
@@ -131,9 +129,11 @@ const std::vector<RightsTab>& rightsTabs() {
 QStringList menuItemsOf(const QStringList& rights) {
     QStringList items = rights;
     for (const RightsTab& tab : rightsTabs()) {
-        for (const Right& right : tab.groups | std::views::join) {
-            if (right.menuItem && rights.contains(right.name))
-                items << right.menuItem;
+        for (const std::vector<Right>& group : tab.groups) {
+            for (const Right& right : group) {
+                if (right.menuItem && rights.contains(right.name))
+                    items << right.menuItem;
+            }
         }
     }
     return items;

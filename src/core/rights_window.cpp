@@ -5,8 +5,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <ranges>
-
 namespace qorb {
 namespace {
 
@@ -74,13 +72,13 @@ void frmUserRights::GetRules(const QString& userName) {
     const QStringList denied = deniedRights(db(), userName);
     session.gRightsUserName = m_userName = userName;
     lblRightsUser.setText("USER NAME: " + userName);
-    for (CheckBox* box : m_boxes | std::views::values)
+    for (auto& [place, box] : m_boxes)
         box->setChecked(!denied.contains(box->objectName()));
 }
 
 void frmUserRights::save() {
     QStringList denied;
-    for (const CheckBox* box : m_boxes | std::views::values) {
+    for (const auto& [place, box] : m_boxes) {
         if (!box->isChecked())
             denied << box->objectName();
     }

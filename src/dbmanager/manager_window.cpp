@@ -99,7 +99,7 @@ QString frmVOSK::askForNewDatabase(const Manager& manager) {
         dialog.folder = manager.server().location();
         QDir().mkpath(dialog.folder); // before the first database there is none to open
     }
-    const QString path = dialog.ask(this);
+    QString path = dialog.ask(this);
     if (path.isEmpty())
         throw Failure("Saving was cancelled, so the database has not been created.", "DataBase");
     return path;

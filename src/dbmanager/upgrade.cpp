@@ -4,8 +4,6 @@
 #include "dbmanager/tables.h"
 #include "dbmanager/views.h"
 
-#include <ranges>
-
 namespace qorb::dbmanager {
 namespace {
 
@@ -19,8 +17,8 @@ QStringList dropViews(db::Connection& connection) {
         const QString stored = view.keepsStoredDefinition ? structure.viewDefinition(view.name) : QString();
         definitions << (stored.isEmpty() ? "CREATE VIEW " + view.name + " AS " + view.select : stored);
     }
-    for (const View& view : views | std::views::reverse)
-        connection.execute("DROP VIEW IF EXISTS " + view.name);
+    for (auto view = views.rbegin(); view != views.rend(); ++view)
+        connection.execute("DROP VIEW IF EXISTS " + view->name);
     return definitions;
 }
 

@@ -12,7 +12,7 @@ Outcome<> write(db::Connection& db, const QString& code, const OpeningBalance& o
         const std::optional<Account> account = accountWithCode(db, code);
         if (!account)
             return Refusal{"Party code not found, please enter correct party code", "PartyCode"};
-        if (const Outcome<> check = checkNotBeforeClosing(db, opening.date); check.refused())
+        if (Outcome<> check = checkNotBeforeClosing(db, opening.date); check.refused())
             return check;
         if (openingBalanceOf(db, code).has_value() != expectsRow)
             return otherwise;

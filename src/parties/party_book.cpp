@@ -105,7 +105,7 @@ Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalan
     return db.transaction([&]() -> Outcome<> {
         const DuplicateMessages duplicate{"Party Code already exist, Duplication is not allowed",
                                           "Party Name already exist, Duplication is not allowed"};
-        if (const Outcome<> check = checkParty(db, party, opening.date, {}, duplicate); check.refused())
+        if (Outcome<> check = checkParty(db, party, opening.date, {}, duplicate); check.refused())
             return check;
 
         db.insert("tblPartyInfo", recordOf(party, stamp));
@@ -123,7 +123,7 @@ Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party
             return Refusal{"This party has been changed meanwhile, please choose it again", "OldPartyName"};
         const DuplicateMessages duplicate{"Party code already exist, Duplication is not allowed",
                                           "Party name already exist, Duplication is not allowed"};
-        if (const Outcome<> check = checkParty(db, party, opening.date, old, duplicate); check.refused())
+        if (Outcome<> check = checkParty(db, party, opening.date, old, duplicate); check.refused())
             return check;
 
         db.update("tblPartyInfo", recordOf(party, stamp), "PartyCode = ?", {old.code});

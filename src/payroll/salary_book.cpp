@@ -126,7 +126,7 @@ Outcome<SheetKey> modifyLine(db::Connection& db, const SheetKey& sheet, QDate da
 
 Outcome<> removeLine(db::Connection& db, const SheetKey& sheet, qint64 srNo) {
     return db.transaction([&]() -> Outcome<> {
-        if (const Outcome<> open = checkAfterClosing(db, sheet.date); open.refused())
+        if (Outcome<> open = checkAfterClosing(db, sheet.date); open.refused())
             return open;
         if (db.execute("DELETE FROM tblEmployeeSalary WHERE " + onSheet + " AND SrNo = ?",
                        valuesOf(sheet, {srNo})) == 0)

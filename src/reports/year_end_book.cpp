@@ -128,7 +128,7 @@ QString backUpBeforeYearEnd(db::Connection& db, const QString& databaseName, con
 
 Outcome<> closeYear(db::Connection& db, const Period& newYear, const Stamp& stamp,
                     const YearEndProgress& progress, const std::function<void()>& backUp) {
-    if (const Outcome<> check = checkNewYear(newYear); check.refused())
+    if (Outcome<> check = checkNewYear(newYear); check.refused())
         return check;
     return db.transaction([&]() -> Outcome<> {
         if (backUp)

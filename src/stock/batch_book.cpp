@@ -41,7 +41,7 @@ Rows bufferedBatches(db::Connection& db) {
 }
 
 Outcome<> modifyBufferedBatch(db::Connection& db, const Batch& batch) {
-    if (const Outcome<> check = checkUnits(db, batch.srNo, batch.units); check.refused())
+    if (Outcome<> check = checkUnits(db, batch.srNo, batch.units); check.refused())
         return check;
     return changeBufferRow(db, batch.srNo,
                            {{"BrandName", batch.brand},

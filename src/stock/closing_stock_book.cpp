@@ -40,7 +40,7 @@ Outcome<> postLine(db::Connection& db, const VoucherHead& voucher, qint64 record
     const Outcome<AccountPair> accounts = accountsNamed(db, line.accounts);
     if (accounts.refused())
         return accounts.refusal();
-    if (const Outcome<> moved = redate(db, voucher, stamp); moved.refused())
+    if (Outcome<> moved = redate(db, voucher, stamp); moved.refused())
         return moved;
 
     LedgerLine debit{accounts->party.code, line.amount, 0, line.description};

@@ -194,7 +194,7 @@ Failure BackupFile::damage(int number) const {
 }
 
 QByteArray BackupFile::readAt(qint64 position, qint64 size) {
-    const QByteArray bytes = m_file.seek(position) ? m_file.read(size) : QByteArray();
+    QByteArray bytes = m_file.seek(position) ? m_file.read(size) : QByteArray();
     if (bytes.size() != size)
         fail("read", m_file.error() == QFile::NoError ? "it ends too soon" : m_file.errorString());
     return bytes;

@@ -126,7 +126,7 @@ Control* Form::neighbour(bool next) const {
     if (!next)
         std::ranges::reverse(controls);
     if (const auto here = std::ranges::find(controls, current()); here != controls.end())
-        std::ranges::rotate(controls, here + 1);
+        std::rotate(controls.begin(), here + 1, controls.end());
 
     const auto found = std::ranges::find_if(controls, [this](const Control* control) {
         const QWidget& widget = control->widget();

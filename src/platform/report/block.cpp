@@ -20,7 +20,7 @@ public:
     }
 
     explicit Face(const Style& style) : font(fontOf(style)), metrics(font) {
-        for (char16_t letter = 0; letter < m_ascii.size(); ++letter)
+        for (int letter = 0; letter < std::ssize(m_ascii); ++letter)
             m_ascii[letter] = metrics.horizontalAdvance(QChar(letter));
     }
 
