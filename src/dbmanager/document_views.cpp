@@ -99,6 +99,8 @@ Views documentViews() {
             SELECT DISTINCT DeliveryChallanNo AS DC, PartyName, PartyCode, VDate, PONo, TitleName
             FROM DeliveryChallan ORDER BY TitleName, VDate, DeliveryChallanNo)"},
 
+        // Beyond the challan number in the status report's order, so that the sort which removes the
+        // duplicates is the report's too.
         {"DcInvoiceStatus", R"(
             SELECT DISTINCT DC.PONo, DC.PartyName, DC.VDate AS DCDate, DC.Description AS DcDesc,
                    DC.Quantity AS DCQuantity, INV.InvoiceNo, INV.InvoiceDate AS InvDate,
@@ -107,7 +109,7 @@ Views documentViews() {
               ON INV.ChallanNo = CAST(DC.DeliveryChallanNo AS text) AND INV.JobNo = DC.DemandNo
              AND INV.TitleName = DC.TitleName AND INV.PartyName = DC.PartyName
              AND INV.Description = DC.Description
-            ORDER BY DC.DeliveryChallanNo)"},
+            ORDER BY DC.DeliveryChallanNo, DCDate, DC.PONo, DcDesc, DCQuantity, INV.InvoiceNo, InvQuantity)"},
 
         {"JobCard", "SELECT * FROM tblJobCard"},
 

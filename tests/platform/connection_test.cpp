@@ -55,6 +55,15 @@ TEST_P(Connections, WhatCannotBeStoredIsRefusedByName) {
     EXPECT_THAT(notes(db), IsEmpty());
 }
 
+TEST_P(Connections, DatesReadBackAsTheSameTextOnBothEngines) {
+    db.transaction([&] {
+        for (const QDate day : {QDate(1, 1, 1), QDate(999, 12, 31), QDate(2026, 2, 9), QDate(9999, 12, 31)})
+            db.insert("tblNote", {{"Day", day}});
+    });
+    EXPECT_THAT(db.texts("SELECT Day FROM tblNote ORDER BY Day"),
+                ElementsAre("0001-01-01", "0999-12-31", "2026-02-09", "9999-12-31"));
+}
+
 TEST_P(Connections, SumsAreExact) {
     std::vector<std::vector<Value>> rows{{99999999999.9999}};
     for (int count = 0; count < 333; ++count)

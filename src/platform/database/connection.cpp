@@ -54,6 +54,29 @@ QVariant bindable(const Value& value, const QString& column = {}) {
     return value.isNull() ? QVariant() : QVariant(value.whole());
 }
 
+/// As QDate::toString(Qt::ISODate) writes it, which goes through printf: a long report reads a hundred
+/// thousand dates.
+QString isoText(QDate date) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 0 || year > 9999)
+        return date.toString(Qt::ISODate);
+    const auto digit = [](int number) { return QChar(u'0' + number % 10); };
+    const QChar letters[] = {digit(year / 1000),
+                             digit(year / 100),
+                             digit(year / 10),
+                             digit(year),
+                             u'-',
+                             digit(month / 10),
+                             digit(month),
+                             u'-',
+                             digit(day / 10),
+                             digit(day)};
+    return QString(letters, std::size(letters));
+}
+
 Value fetched(const QVariant& variant) {
     if (variant.isNull())
         return {};
@@ -65,8 +88,10 @@ Value fetched(const QVariant& variant) {
         return variant.toLongLong();
     case QMetaType::Double:
         return variant.toDouble();
+    case QMetaType::QDate:
+        return isoText(variant.toDate()); // as text, as SQLite gives it
     default:
-        return variant.toString(); // a date too, so that both engines give the same
+        return variant.toString();
     }
 }
 

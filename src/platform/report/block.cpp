@@ -81,6 +81,13 @@ QStringList Style::wrap(const QString& text, double width) const {
     return lines;
 }
 
+qsizetype Style::lineCount(const QString& text, double width) const {
+    // Most cells fit on one line, and a long report counts the lines of every one.
+    if (!text.contains('\n') && widthOf(text) <= width)
+        return 1;
+    return wrap(text, width).size();
+}
+
 double Block::addWrapped(const QString& text, double left, double top, double width, const Style& style,
                          Qt::Alignment alignment) {
     const QStringList lines = style.wrap(text, width);

@@ -32,6 +32,8 @@ struct Style {
     double widthOf(QStringView text) const;
     /// Breaks at blanks, and within a word that is wider than a line.
     QStringList wrap(const QString& text, double width) const;
+    /// How many lines wrap() makes of the text.
+    qsizetype lineCount(const QString& text, double width) const;
 };
 
 /// A piece of a page as wide as the page, measured from its own top.

@@ -29,7 +29,8 @@ Document::Document(Report report)
     : m_report(withDefaultTexts(std::move(report))), m_whole{*m_report.rows, m_report.texts},
       m_table(layout(), m_whole, contentWidth()), m_showsLogo(layout().showsLogo && !m_report.logo.isNull()),
       m_header(pageHeader(layout(), m_whole, contentWidth(), m_showsLogo)),
-      m_printedAt(QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm")) {
+      m_printedAt(QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm")),
+      m_bodyHeight(pageSize().height() - 2 * pageMargin - m_header.height - footerOf(0).height) {
     addBands(layout().head, false);
     if (!layout().columns.empty())
         addTable();
@@ -43,10 +44,6 @@ QSizeF Document::pageSize() const {
 
 double Document::contentWidth() const {
     return pageSize().width() - 2 * pageMargin;
-}
-
-double Document::bodyHeight() const {
-    return pageSize().height() - 2 * pageMargin - m_header.height - footerOf(0).height;
 }
 
 Block Document::footerOf(int page) const {
@@ -113,7 +110,7 @@ void Document::addRow(int row) {
     if (!m_table.shows(row))
         return;
     const int lines = m_table.lineCount(row);
-    const int mostInOnePiece = std::max(1, Table::linesFitting(bodyHeight() / 2));
+    const int mostInOnePiece = std::max(1, Table::linesFitting(m_bodyHeight / 2));
     for (int firstLine = 0; firstLine < lines; firstLine += mostInOnePiece) {
         const int inPiece = std::min(mostInOnePiece, lines - firstLine);
         append({.kind = Piece::TableRow,
@@ -135,7 +132,7 @@ void Document::append(Piece piece) {
 }
 
 void Document::paginate() {
-    const double height = bodyHeight();
+    const double height = m_bodyHeight;
     double room = height;
     m_pages.emplace_back();
     const auto turnPage = [&](const Piece& next) {
@@ -188,7 +185,7 @@ void Document::paint(QPainter& painter, int page) const {
         painter.translate(0, piece.height);
         top += piece.height;
     }
-    painter.translate(0, bodyHeight() - top);
+    painter.translate(0, m_bodyHeight - top);
     footerOf(page).paint(painter);
     painter.restore();
 }

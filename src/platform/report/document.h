@@ -61,7 +61,6 @@ private:
     void paginate();
 
     double contentWidth() const;
-    double bodyHeight() const;
     Block footerOf(int page) const;
     Block blockOf(const Piece& piece) const;
 
@@ -71,6 +70,8 @@ private:
     const bool m_showsLogo;
     const Block m_header;
     const QString m_printedAt;
+    /// What a page holds between its header and its footer, whose height is the same on every page.
+    const double m_bodyHeight;
 
     std::vector<Block> m_blocks;
     std::optional<Piece> m_columnHeads;

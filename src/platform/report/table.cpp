@@ -78,7 +78,7 @@ int Table::lineCount(int row) const {
     qsizetype lines = 1;
     for (const PlacedColumn& column : m_columns) {
         if (wraps(column.declared))
-            lines = std::max(lines, body.wrap(cellText(column, row), column.width - 2 * inset).size());
+            lines = std::max(lines, body.lineCount(cellText(column, row), column.width - 2 * inset));
     }
     return static_cast<int>(lines);
 }
