@@ -18,10 +18,8 @@ bool isGroupAccount(const QString& code) {
 std::optional<Account> accountNamed(db::Connection& db, const QString& name) {
     const Rows rows = db.rows(
         "SELECT PartyCode, PartyName FROM tblPartyInfo WHERE PartyName = ? ORDER BY PartyCode", {name});
-    if (rows.empty())
-        return std::nullopt;
-    const auto exact = std::ranges::find(rows, name, [](const Row& row) { return row["PartyName"].text(); });
-    return accountOf(exact == rows.end() ? rows.front() : *exact);
+    const std::optional<Row> account = spelledAsTyped(rows, "PartyName", name);
+    return account ? std::optional(accountOf(*account)) : std::nullopt;
 }
 
 std::optional<Account> accountWithCode(db::Connection& db, const QString& code) {

@@ -7,6 +7,12 @@ std::optional<QDate> closingDate(db::Connection& db) {
     return stored.isNull() ? std::nullopt : std::optional(stored.date());
 }
 
+Outcome<QDate> requiredClosingDate(db::Connection& db) {
+    if (const std::optional<QDate> closed = closingDate(db))
+        return *closed;
+    return Refusal{"Closing date is missing, please specify closing date"};
+}
+
 void saveClosingDate(db::Connection& db, QDate date) {
     db.transaction([&] {
         if (db.update("tblClosingDate", {{"ClosingDate", date}}) == 0)
@@ -15,9 +21,9 @@ void saveClosingDate(db::Connection& db, QDate date) {
 }
 
 Outcome<> checkAfterClosing(db::Connection& db, QDate date, const QString& field) {
-    const std::optional<QDate> closed = closingDate(db);
-    if (!closed)
-        return Refusal{"Closing date is missing, please specify closing date"};
+    const Outcome<QDate> closed = requiredClosingDate(db);
+    if (closed.refused())
+        return closed.refusal();
     if (date <= *closed)
         return Refusal{"Sorry, you enter wrong date because data has closed at this date", field};
     return {};

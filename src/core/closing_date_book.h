@@ -6,6 +6,8 @@ namespace qorb {
 
 /// Nothing when the database has no closing date.
 std::optional<QDate> closingDate(db::Connection& db);
+/// The closing date, which this action cannot do without.
+Outcome<QDate> requiredClosingDate(db::Connection& db);
 void saveClosingDate(db::Connection& db, QDate date);
 
 /// Refuses a date on or before the closing date, as a fault of `field`.

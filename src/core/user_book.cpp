@@ -10,13 +10,9 @@ constexpr auto incorrectOldPassword = "User name or old password is incorrect";
 
 /// Names that differ only in letter case may both be stored; the one spelt as typed is meant.
 std::optional<Row> storedUser(db::Connection& db, const QString& name) {
-    const Rows users =
-        db.rows("SELECT UserName, Password, UserType FROM tblLogon WHERE UserName = ?", {name});
-    if (users.empty())
-        return std::nullopt;
-    const auto exact =
-        std::ranges::find_if(users, [&](const Row& user) { return user["UserName"].text() == name; });
-    return exact == users.end() ? users.front() : *exact;
+    return spelledAsTyped(
+        db.rows("SELECT UserName, Password, UserType FROM tblLogon WHERE UserName = ?", {name}), "UserName",
+        name);
 }
 
 } // namespace

@@ -37,12 +37,11 @@ void frmPrintVoucher::setUpListingFrame() {
 }
 
 void frmPrintVoucher::proposePeriod() {
-    if (const std::optional<QDate> closed = closingDate(db())) {
-        mskDateFrom.setDate(closed->addDays(1));
-        mskDateTo.setDate(QDate::currentDate());
-    } else {
-        refuse({"Closing date is missing, please specify closing date"});
-    }
+    const Outcome<QDate> closed = requiredClosingDate(db());
+    if (refused(closed))
+        return;
+    mskDateFrom.setDate(closed->addDays(1));
+    mskDateTo.setDate(QDate::currentDate());
 }
 
 void frmPrintVoucher::openForOneVoucher() {

@@ -2,6 +2,8 @@
 
 #include "platform/values/outcome.h"
 
+#include <algorithm>
+
 namespace qorb {
 
 QString dateText(QDate date) {
@@ -91,6 +93,14 @@ Rows makeRows(const QStringList& columns, std::vector<std::vector<Value>> values
     for (std::vector<Value>& row : values)
         rows.emplace_back(names, std::move(row));
     return rows;
+}
+
+std::optional<Row> spelledAsTyped(const Rows& rows, QAnyStringView column, const QString& typed) {
+    if (rows.empty())
+        return std::nullopt;
+    const auto exact =
+        std::ranges::find_if(rows, [&](const Row& row) { return row[column].text() == typed; });
+    return exact == rows.end() ? rows.front() : *exact;
 }
 
 } // namespace qorb

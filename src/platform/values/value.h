@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -77,5 +78,9 @@ using Rows = std::vector<Row>;
 
 /// Rows that no statement gave, for a grid or a report.
 Rows makeRows(const QStringList& columns, std::vector<std::vector<Value>> values);
+
+/// Of rows whose column matched the typed text without regard to case, the one spelled exactly as typed,
+/// or else the first. Nothing when there are none.
+std::optional<Row> spelledAsTyped(const Rows& rows, QAnyStringView column, const QString& typed);
 
 } // namespace qorb
