@@ -234,6 +234,8 @@ const std::vector<Index>& indexes() {
         {"ixOrderParty", "tblPurchaseOrder", "PartyName, PartyPONo"},
         {"ixOrderPartyPONo", "tblPurchaseOrder", "PartyPONo, TitleName"},
         {"ixOrderDescription", "tblPurchaseOrder", "Description"},
+        // The order window lists every description in the order of entry, without reading the lines.
+        {"ixOrderEntry", "tblPurchaseOrder", "SrNo, Description"},
         {"ixChallanNumber", "tblDeliveryChallan", "TitleName, DeliveryChallanNo"},
         {"ixChallanRecord", "tblDeliveryChallan", "RecordNo"},
         {"ixChallanParty", "tblDeliveryChallan", "PartyName, PONo"},

@@ -197,18 +197,20 @@ void Connection::reopen() {
     }
 }
 
-QSqlQuery Connection::newQuery() {
+QSqlQuery Connection::newQuery(Fetch fetch) {
     if (m_undone)
         throw Error(Error::Kind::Statement, "The work was undone after an earlier failure");
     if (m_lost)
         reopen();
     QSqlQuery query(handle(m_name));
-    query.setForwardOnly(true);
+    // PostgreSQL sends each row of a forward-only query as a reply of its own, which costs a list of a
+    // hundred thousand texts a third of its time. SQLite would copy the rows of any other kind of query.
+    query.setForwardOnly(fetch == Fetch::RowByRow || m_address.engine != Engine::Postgres);
     return query;
 }
 
-QSqlQuery Connection::run(const QString& sql, const Parameters& parameters) {
-    QSqlQuery query = newQuery();
+QSqlQuery Connection::run(const QString& sql, const Parameters& parameters, Fetch fetch) {
+    QSqlQuery query = newQuery(fetch);
     if (beforeStatement)
         beforeStatement(sql);
     // PostgreSQL prepares only statements on rows, and those without values have no need of it.
@@ -296,8 +298,13 @@ Value Connection::value(const QString& sql, const Parameters& parameters) {
 }
 
 QStringList Connection::texts(const QString& sql, const Parameters& parameters) {
+    QSqlQuery query = run(sql, parameters, Fetch::Whole);
     QStringList result;
-    forEachRow(sql, parameters, [&](const Row& row) { result << row[0].text(); });
+    result.reserve(std::max(query.size(), 0));
+    while (query.next())
+        result << fetched(query.value(0)).text();
+    if (query.lastError().isValid())
+        fail(query);
     return result;
 }
 

@@ -115,8 +115,15 @@ private:
 
     void open();
     void reopen();
-    QSqlQuery newQuery();
-    QSqlQuery run(const QString& sql, const Parameters& parameters);
+    /// How the rows of a statement come from the server.
+    enum class Fetch {
+        /// As they are read, so that a long result never stands whole in memory.
+        RowByRow,
+        /// At once, for a result that is kept whole anyway.
+        Whole,
+    };
+    QSqlQuery newQuery(Fetch fetch = Fetch::RowByRow);
+    QSqlQuery run(const QString& sql, const Parameters& parameters, Fetch fetch = Fetch::RowByRow);
     void runPrepared(QSqlQuery& query, const Parameters& parameters);
     [[noreturn]] void fail(const QSqlQuery& query);
     void runQuietly(const QString& sql);
