@@ -204,7 +204,8 @@ QSqlQuery Connection::newQuery(Fetch fetch) {
         reopen();
     QSqlQuery query(handle(m_name));
     // PostgreSQL sends each row of a forward-only query as a reply of its own, which costs a list of a
-    // hundred thousand texts a third of its time. SQLite would copy the rows of any other kind of query.
+    // hundred thousand texts a third of its time. SQLite reads row by row either way, and would only copy
+    // them all into a cache of its own.
     query.setForwardOnly(fetch == Fetch::RowByRow || m_address.engine != Engine::Postgres);
     return query;
 }

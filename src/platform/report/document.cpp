@@ -30,7 +30,9 @@ Document::Document(Report report)
       m_table(layout(), m_whole, contentWidth()), m_showsLogo(layout().showsLogo && !m_report.logo.isNull()),
       m_header(pageHeader(layout(), m_whole, contentWidth(), m_showsLogo)),
       m_printedAt(QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm")),
-      m_bodyHeight(pageSize().height() - 2 * pageMargin - m_header.height - footerOf(0).height) {
+      // Before the pages are counted: the footer is as high whatever its numbers.
+      m_bodyHeight(pageSize().height() - 2 * pageMargin - m_header.height -
+                   pageFooter(m_printedAt, 1, 1, contentWidth()).height) {
     addBands(layout().head, false);
     if (!layout().columns.empty())
         addTable();
