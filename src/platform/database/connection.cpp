@@ -24,36 +24,6 @@ QString causeOf(const QSqlError& error) {
     return text.section('\n', 0, 0).simplified();
 }
 
-/// Refuses what one engine would store wrongly and the other not at all.
-QVariant bindable(const Value& value, const QString& column = {}) {
-    const auto refuse = [&](const QString& reason) {
-        return Error(Error::Kind::BadValue, (column.isEmpty() ? "A value" : inWords(column)) + reason,
-                     column);
-    };
-    const Value::Content& content = value.content();
-    if (const auto* text = std::get_if<QString>(&content)) {
-        if (text->contains(QChar::Null))
-            throw refuse(" holds a character that cannot be stored");
-        return text->isNull() ? QString("") : *text; // Qt would send a null QString as NULL
-    }
-    if (const auto* date = std::get_if<QDate>(&content)) {
-        if (!date->isValid() || date->year() < 1 || date->year() > 9999)
-            throw refuse(" is not a date");
-        return date->toString(Qt::ISODate);
-    }
-    if (const auto* amount = std::get_if<Amount>(&content)) {
-        if (!amount->isStorable())
-            throw refuse(" is too large");
-        return amount->toDouble();
-    }
-    if (const auto* number = std::get_if<double>(&content)) {
-        if (!std::isfinite(*number))
-            throw refuse(" is too large");
-        return *number;
-    }
-    return value.isNull() ? QVariant() : QVariant(value.whole());
-}
-
 /// As QDate::toString(Qt::ISODate) writes it, which goes through printf: a long report reads a hundred
 /// thousand dates.
 QString isoText(QDate date) {
@@ -75,6 +45,36 @@ QString isoText(QDate date) {
                              digit(day / 10),
                              digit(day)};
     return QString(letters, std::size(letters));
+}
+
+/// Refuses what one engine would store wrongly and the other not at all.
+QVariant bindable(const Value& value, const QString& column = {}) {
+    const auto refuse = [&](const QString& reason) {
+        return Error(Error::Kind::BadValue, (column.isEmpty() ? "A value" : inWords(column)) + reason,
+                     column);
+    };
+    const Value::Content& content = value.content();
+    if (const auto* text = std::get_if<QString>(&content)) {
+        if (text->contains(QChar::Null))
+            throw refuse(" holds a character that cannot be stored");
+        return text->isNull() ? QString("") : *text; // Qt would send a null QString as NULL
+    }
+    if (const auto* date = std::get_if<QDate>(&content)) {
+        if (!date->isValid() || date->year() < 1 || date->year() > 9999)
+            throw refuse(" is not a date");
+        return isoText(*date);
+    }
+    if (const auto* amount = std::get_if<Amount>(&content)) {
+        if (!amount->isStorable())
+            throw refuse(" is too large");
+        return amount->toDouble();
+    }
+    if (const auto* number = std::get_if<double>(&content)) {
+        if (!std::isfinite(*number))
+            throw refuse(" is too large");
+        return *number;
+    }
+    return value.isNull() ? QVariant() : QVariant(value.whole());
 }
 
 Value fetched(const QVariant& variant) {
