@@ -9,6 +9,8 @@ namespace {
 
 const Account& cash = fixed_accounts::cashInHand;
 const Refusal notFound{"No voucher # found, please enter correct voucher #", "ShowVoucherNo"};
+const Refusal numberTaken{"Voucher # already exist, duplication is not allowed, please change the voucher #.",
+                          "VoucherNo"};
 
 DocumentKey documentOf(const VoucherKey& key) {
     return {key.type, key.number, key.date};
@@ -97,6 +99,11 @@ Outcome<> write(db::Connection& db, const Draft& draft, const VoucherKey& key,
     return {};
 }
 
+/// Refuses a key that a voucher has.
+Outcome<> checkFree(db::Connection& db, const VoucherKey& key) {
+    return ledgerRows(db, documentOf(key)).empty() ? Outcome<>() : numberTaken;
+}
+
 /// Somebody may have modified the voucher since it was loaded, or deleted it and given its number to another.
 Outcome<> checkUnchanged(db::Connection& db, const Draft& draft, const VoucherKey& stored) {
     const Outcome<Rows> lines = voucherLines(db, stored);
@@ -132,8 +139,13 @@ Outcome<qint64> postVoucher(db::Connection& db, const Draft& draft, VoucherKey k
     if (draft.lines().empty())
         return nothingEntered;
     return db.transaction([&]() -> Outcome<qint64> {
-        if (key.number >= firstFreeNumber && !ledgerRows(db, {key.type, key.number}).empty())
+        // A number below the proposed ones was typed over them: saving under it would join another voucher.
+        if (key.number < firstFreeNumber) {
+            if (Outcome<> free = checkFree(db, key); free.refused())
+                return free.refusal();
+        } else if (!ledgerRows(db, {key.type, key.number}).empty()) {
             key.number = nextVoucherNumber(db, key.type);
+        }
         if (const Outcome<> written = write(db, draft, key, std::nullopt, stamp); written.refused())
             return written.refusal();
         return key.number;
@@ -150,14 +162,13 @@ Outcome<Rows> voucherLines(db::Connection& db, const VoucherKey& key) {
 }
 
 Outcome<> checkNewKey(db::Connection& db, const VoucherKey& stored, const VoucherKey& key) {
-    if (key != stored && !ledgerRows(db, documentOf(key)).empty())
-        return Refusal{"Voucher # already exist, duplication is not allowed, please change the voucher #.",
-                       "VoucherNo"};
-    return {};
+    return key == stored ? Outcome<>() : checkFree(db, key);
 }
 
 Outcome<> repostVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored,
                         const VoucherKey& key, const Stamp& stamp) {
+    if (draft.lines().empty()) // Delete is the way to remove a voucher
+        return nothingEntered;
     return db.transaction([&] {
         for (const Outcome<>& check : {checkUnchanged(db, draft, stored), checkNewKey(db, stored, key)}) {
             if (check.refused())

@@ -234,6 +234,40 @@ TEST_P(Vouchers, ANumberFreedAndTakenAgainMeanwhileIsNotShared) {
         ElementsAre("i: Number 1 has been taken meanwhile, so this has been saved as number 2", saved));
 }
 
+TEST_P(Vouchers, ANumberTypedOverTheProposedOneNeverJoinsAnotherVoucher) {
+    addVoucher("CP", march5, "21-10-001", "19-10-001", 5);
+    begin("mnuPCashPaidVoucher");
+    addLine("alp", "10");
+    clerk.fill("txtVoucherNo", "1");
+    save();
+    EXPECT_THAT(
+        messages.take(),
+        ElementsAre("Voucher # already exist, duplication is not allowed, please change the voucher #."));
+    EXPECT_EQ(clerk.focused(), "txtVoucherNo");
+    EXPECT_THAT(posted(), ElementsAre("CP|1|2026-03-05|21-10-001|5", "CP|1|2026-03-05|19-10-001|-5"));
+
+    // Another day's voucher 1 is another voucher.
+    clerk.fill({{"mskDate", "06032026"}, {"txtVoucherNo", "1"}});
+    save();
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_THAT(posted().mid(2),
+                ElementsAre("CP|1|2026-03-06|18-10-001|10", "CP|1|2026-03-06|19-10-001|-10"));
+}
+
+TEST_P(Vouchers, ALoadedVoucherWithoutLinesIsNotRepostedButStays) {
+    addVoucher("JV", march5, "21-10-001", "19-11-001", 5);
+    load("JV", "1");
+    for (int line = 0; line < 2; ++line) {
+        clerk.press(Qt::Key_F8);
+        clerk.press(Qt::Key_F7);
+    }
+    save();
+    EXPECT_THAT(messages.take(),
+                ElementsAre(lineDeleted, lineDeleted, "No entry is till entered, so data can not be saved"));
+    EXPECT_EQ(clerk.focused(), "cmbPartyName");
+    EXPECT_THAT(posted(), ElementsAre("JV|1|2026-03-05|21-10-001|5", "JV|1|2026-03-05|19-11-001|-5"));
+}
+
 TEST_P(Vouchers, AVoucherThatTookThePlaceOfTheLoadedOneIsLeftAlone) {
     const QString changed = "This voucher has been changed meanwhile, please load it again";
     addVoucher("JV", march5, "21-10-001", "19-11-001", 5);
@@ -389,11 +423,16 @@ TEST_P(Vouchers, AChequeIsSettledOnlyByALineThatIsSaved) {
     clerk.press(Qt::Key_F7);
     save();
     EXPECT_THAT(settled(), ElementsAre("2", "3"));
+    EXPECT_THAT(messages.take(), ElementsAre(lineDeleted, saved));
 
     load("CR", "2");
     clerk.press(Qt::Key_F7);
+    EXPECT_THAT(messages.take(), ElementsAre(lineDeleted));
+    clerk.click("chkPostDatedCheque");
+    clerk.fill("cmbPartyName", "");
+    addLine("alp", "5");
     save();
-    EXPECT_THAT(messages.take(), ElementsAre(lineDeleted, saved, lineDeleted, modified));
+    EXPECT_THAT(messages.take(), ElementsAre(modified));
     EXPECT_THAT(settled(), ElementsAre("2"));
 }
 
