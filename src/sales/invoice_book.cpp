@@ -1,6 +1,7 @@
 #include "sales/invoice_book.h"
 
 #include "core/ledger.h"
+#include "sales/pick_list_book.h"
 
 namespace qorb::sales {
 namespace {
@@ -126,7 +127,7 @@ Outcome<Account> saveInvoice(db::Connection& db, const InvoiceToSave& invoice) {
         const std::optional<Account> party = invoice.partyName.isEmpty()
                                                  ? accountWithCode(db, headerOf(lines.front()).party.code)
                                                  : accountNamed(db, invoice.partyName);
-        if (!party)
+        if (!party || !isInvoiceParty(*party))
             return Refusal{unknownPartyMessage, "PartyName"};
         if (invoice.loaded && !isStillAsLoaded(db, *invoice.loaded))
             return overtaken;

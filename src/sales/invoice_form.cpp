@@ -29,7 +29,7 @@ InvoiceForm::InvoiceForm(Session& session) : ChildWindow(session, "frmInvoice", 
     setUpDescriptions();
     LoadTermsOfSale();
     onActivate([this] {
-        cmbPartyName.setItems(postableNamesExceptCash(db()));
+        cmbPartyName.setItems(invoicePartyNames(db()));
         reloadDescriptions();
     });
 }

@@ -88,9 +88,10 @@ void frmInvoice::setUpEntryFrame() {
 void frmInvoice::setUpLineButtons() {
     const auto header = [this](const QString& unknownParty) -> Check {
         return [this, unknownParty] {
-            return allPass({filled(txtInvoiceNo, numberMissing), validDate(mskDate),
-                            filled(cmbPartyName, partyMissing),
-                            require([this] { return !txtPartyCode.isEmpty(); }, unknownParty, cmbPartyName)});
+            return allPass(
+                {filled(txtInvoiceNo, numberMissing), validDate(mskDate), filled(cmbPartyName, partyMissing),
+                 require([this] { return invoicePartyNamed(db(), cmbPartyName.text()).has_value(); },
+                         unknownParty, cmbPartyName)});
         };
     };
     const Check headerOfStagedLine = header("Party Code not found, please select correct party name");
@@ -158,7 +159,7 @@ void frmInvoice::setUpLoadPanel() {
 void frmInvoice::openForEntry() {
     const bool showsStoredNumber = txtInvoiceNo.isReadOnly();
     startOver(Mode::New, "SALES TAX INVOICE");
-    cmbPartyName.setItems(postableNamesExceptCash(db()));
+    cmbPartyName.setItems(invoicePartyNames(db()));
     dgInvoice.setColumns(itemAndTaxColumns());
     dgInvoice.setCaption({});
     txtInvoiceNo.setLocked(false);
@@ -171,7 +172,7 @@ void frmInvoice::openForEntry() {
 
 void frmInvoice::openForModification() {
     startOver(Mode::Modify, "MODIFY SALES TAX INVOICE");
-    cmbPartyName.setItemsShowingFirst(allAccountNames(db()));
+    cmbPartyName.setItemsShowingFirst(invoicePartyNames(db()));
     showLoadPanel();
     open();
 }

@@ -1,6 +1,5 @@
 #include "sales/pick_list_book.h"
 
-#include "core/accounts.h"
 #include "core/database_book.h"
 
 namespace qorb::sales {
@@ -12,6 +11,26 @@ Value challanNoOf(const Delivery& delivery) {
 }
 
 } // namespace
+
+bool isInvoiceParty(const Account& account) {
+    using namespace fixed_accounts;
+    return !isGroupAccount(account.code) && account.code != cashInHand.code &&
+           account.code != invoiceBalance.code;
+}
+
+QStringList invoicePartyNames(db::Connection& db) {
+    QStringList names;
+    for (const Row& row : db.rows("SELECT PartyCode, PartyName FROM tblPartyInfo ORDER BY PartyName")) {
+        if (isInvoiceParty({row["PartyCode"].text(), row["PartyName"].text()}))
+            names << row["PartyName"].text();
+    }
+    return names;
+}
+
+std::optional<Account> invoicePartyNamed(db::Connection& db, const QString& name) {
+    const std::optional<Account> account = accountNamed(db, name);
+    return account && isInvoiceParty(*account) ? account : std::nullopt;
+}
 
 QStringList orderNumbers(db::Connection& db, const Delivery& delivery) {
     return db.texts("SELECT DISTINCT PartyPONo FROM tblPurchaseOrder WHERE PartyCode = ? ORDER BY PartyPONo",

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/database/connection.h"
+#include "core/accounts.h"
 
-// What the invoice window offers: a party's orders, their challans and lines, and what was invoiced before.
+// What the invoice window offers: its parties, a party's orders, their challans and lines, and what was
+// invoiced before.
 
 namespace qorb::sales {
 
@@ -18,6 +19,13 @@ struct Delivery {
 
     bool operator==(const Delivery&) const = default;
 };
+
+/// An invoice debits a customer: not a group, the cash or the account that invoices are credited to.
+bool isInvoiceParty(const Account& account);
+/// By name.
+QStringList invoicePartyNames(db::Connection& db);
+/// Nothing for a name that no such account has.
+std::optional<Account> invoicePartyNamed(db::Connection& db, const QString& name);
 
 QStringList orderNumbers(db::Connection& db, const Delivery& delivery);
 QStringList challanNumbers(db::Connection& db, const Delivery& delivery);

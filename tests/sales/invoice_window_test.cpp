@@ -128,6 +128,8 @@ TEST_P(Invoices, ALineIsRefusedForItsFirstFault) {
         {"mskDate", "31042026", "Wrong date, please enter correct date"},
         {"cmbPartyName", "", "Party name is missing, please select party name"},
         {"cmbPartyName", "NOBODY", "Party name not found, please select correct party name"},
+        {"cmbPartyName", "CUSTOMERS", "Party name not found, please select correct party name"},
+        {"cmbPartyName", "CASH IN HAND", "Party name not found, please select correct party name"},
         {"txtCED", ".", "CED is not a proper number, please enter correct number"},
         {"txtRate", ".", "RATE is not a proper number, please enter correct number"},
     };
@@ -226,6 +228,7 @@ TEST_P(Invoices, TwoClerksKeepTheirOwnLinesAndTheHeaderOnScreenIsSaved) {
         {"txtInvoiceNo", "0", "The number of a document must be 1 or more"},
         {"mskDate", "0507", "Date is missing, please enter proper date"},
         {"cmbPartyName", "NOBODY", "Party name not found, please select correct party name"},
+        {"cmbPartyName", "INVOICE BALANCE", "Party name not found, please select correct party name"},
     };
     for (const auto& [box, text, message] : faults) {
         clerk.click("cmdNewInvoice");
