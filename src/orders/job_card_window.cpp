@@ -16,7 +16,11 @@ frmJobCard::frmJobCard(Session& session)
                              .outerFrame = "frOuterDeliveryChallan",
                              .numberBox = "txtJobCardNo"}) {
     arrange();
-    txtJobCardNo.onLeave([this] { LoadJobCard(); });
+    // Passing these boxes again, as after a refusal, must keep what has been typed below them since.
+    txtJobCardNo.onLeave([this] {
+        if (txtJobCardNo.tryWhole() != m_shownCardNo)
+            LoadJobCard();
+    });
     cmbPartyName.onLeave([this] { lookUpParty(); });
     cmbPartyPONo.onLeave([this] { lookUpOrderDate(); });
     setUpButtons();
@@ -79,7 +83,8 @@ void frmJobCard::setUpButtons() {
     });
     cmdDelete.checks({filled(txtJobCardNo, numberMissing)});
     cmdDelete.onClick([this] {
-        finish(removeJobCard(db(), txtJobCardNo.read()), "Job Card detail has deleted successfully");
+        if (finish(removeJobCard(db(), txtJobCardNo.read()), "Job Card detail has deleted successfully"))
+            m_shownCardNo.reset(); // leaving the number empties the fields
     });
     cmdPrint.checks({filled(txtJobCardNo, "Job Card # is missing, please enter job card #.")});
     cmdPrint.onClick([this] { print(); });
@@ -122,7 +127,8 @@ void frmJobCard::lookUpParty() {
 }
 
 void frmJobCard::lookUpOrderDate() {
-    if (cmbPartyPONo.isEmpty())
+    const std::pair order{txtPartyCode.text(), cmbPartyPONo.text()};
+    if (cmbPartyPONo.isEmpty() || std::exchange(m_orderDateShownFor, order) == order)
         return;
     if (const std::optional<QDate> date = orderDate(db(), {txtPartyCode.text(), cmbPartyPONo.text()}))
         mskPODate.setDate(*date);
@@ -141,11 +147,12 @@ void frmJobCard::save() {
     NextJobCardNo();
 }
 
-void frmJobCard::finish(const Outcome<>& outcome, const QString& success) {
+bool frmJobCard::finish(const Outcome<>& outcome, const QString& success) {
     if (refused(outcome))
-        return;
+        return false;
     inform(success);
     txtJobCardNo.focus();
+    return true;
 }
 
 void frmJobCard::print() {
@@ -179,6 +186,8 @@ void frmJobCard::LoadJobCard() {
     }
     m_awaitsFreeNumber = false;
     LoadedJobCardNo = number;
+    m_shownCardNo = number;
+    m_orderDateShownFor = {txtPartyCode.text(), cmbPartyPONo.text()};
 }
 
 } // namespace qorb::orders

@@ -23,7 +23,8 @@ private:
     void lookUpParty();
     void lookUpOrderDate();
     void save();
-    void finish(const Outcome<>& outcome, const QString& success);
+    /// Returns false when the outcome was refused.
+    bool finish(const Outcome<>& outcome, const QString& success);
     void print();
 
     void NextJobCardNo();
@@ -41,6 +42,10 @@ private:
     qint64 LoadedJobCardNo = 0;
     /// Save has asked for another number, and typing a free one must not wipe the card that waits for it.
     bool m_awaitsFreeNumber = false;
+    /// The number of the card that the fields show, stored or new; none after a deletion.
+    std::optional<qint64> m_shownCardNo;
+    /// The party's code and order number for which the order's date was last shown.
+    std::pair<QString, QString> m_orderDateShownFor;
 };
 
 } // namespace qorb::orders

@@ -127,6 +127,7 @@ bool frmPurchaseOrder::loadLine(qint64 recordNo) {
     txtJobNo.setValue(line["JobNo"]);
     txtDemandNo.setValue(line["DemandNo"]);
     txtUnitPrice.setValue(line["UnitPrice"]);
+    m_termsShownFor = {cmbDesc.text(), chkDesc.isChecked()};
     return true;
 }
 
@@ -138,6 +139,10 @@ void frmPurchaseOrder::refresh(Task done) {
 }
 
 void frmPurchaseOrder::showItemTerms() {
+    // Passing the box again, as after a refusal further up, must keep the unit and price typed since.
+    const std::pair description{cmbDesc.text(), chkDesc.isChecked()};
+    if (std::exchange(m_termsShownFor, description) == description)
+        return;
     const std::optional<ItemTerms> terms =
         chkDesc.isChecked() ? codedItemTerms(db(), cmbDesc.text()) : ItemTerms();
     if (!terms)

@@ -41,6 +41,8 @@ private:
     TextBox txtUnitPrice{"txtUnitPrice", Typing().maxLength, DecimalKey};
 
     OrderDescriptions m_descriptions;
+    /// The description that the unit and the prices were last shown for, and whether it was an item's name.
+    std::optional<std::pair<QString, bool>> m_termsShownFor;
 };
 
 } // namespace qorb::orders

@@ -93,7 +93,10 @@ void InvoiceForm::setUpBoxes() {
 }
 
 void InvoiceForm::setUpLookUps() {
-    txtTermOfSale.onLeave([this] { txtDescCode.setText(lastDescCode(db(), txtTermOfSale.trimmed())); });
+    txtTermOfSale.onLeave([this] {
+        if (std::exchange(m_codedTermOfSale, txtTermOfSale.trimmed()) != txtTermOfSale.trimmed())
+            txtDescCode.setText(lastDescCode(db(), txtTermOfSale.trimmed()));
+    });
 
     showCodeOfName(session, cmbPartyName, txtPartyCode);
     const auto offerOrders = [this] { offer(cmbPartyPONo, orderNumbers(db(), chosenDelivery())); };
@@ -124,7 +127,10 @@ void InvoiceForm::setUpDescriptions() {
     };
     cmbDescSrNo.onLeave(takeTypedText);
     cmbDesc.onEnter(takeTypedText);
-    cmbDesc.onLeave([this] { txtInvoiceDesc.setText(cmbDesc.text()); });
+    cmbDesc.onLeave([this] {
+        if (std::exchange(m_shortenedDescription, cmbDesc.text()) != cmbDesc.text())
+            txtInvoiceDesc.setText(cmbDesc.text());
+    });
 }
 
 InvoiceKey InvoiceForm::typedKey() const {
@@ -184,7 +190,9 @@ void InvoiceForm::showLine(const Row& staged) {
     cmbDescSrNo.setText(line.description);
     cmbDesc.setText(line.description);
     cmbDemandNo.setText(line.demandNo);
-    m_pickedDelivery = chosenDelivery();
+    m_ratedDelivery = chosenDelivery();
+    m_shortenedDescription = line.description;
+    m_codedTermOfSale = line.termsOfSale;
 
     txtTermOfSale.setText(line.termsOfSale);
     txtRateOfSaleTax.setValue(line.saleTaxRate);
@@ -208,7 +216,7 @@ void InvoiceForm::CalculateLineAmounts() {
 }
 
 void InvoiceForm::clearAmounts() {
-    m_pickedDelivery.reset();
+    m_ratedDelivery.reset();
     for (TextBox* box : {&txtQuantity, &txtRate, &txtPrice})
         box->setText("0");
 }
@@ -218,6 +226,8 @@ void InvoiceForm::clearForNextInvoice() {
         {&txtTermOfSale, &cmbDesc, &cmbPartyPONo, &txtGateEntryNo, &txtInvoiceDesc, &txtDTRE, &txtDescCode});
     for (TextBox* box : {&txtRateOfSaleTax, &txtFurtherTax, &txtWeight})
         box->setText("0");
+    m_shortenedDescription.reset();
+    m_codedTermOfSale.reset();
     reloadDescriptions();
     clearAmounts();
 }
@@ -262,9 +272,8 @@ void InvoiceForm::LoadInvoiceDescriptions() {
 
 void InvoiceForm::lookUpRateAndQuantity() {
     const Delivery delivery = chosenDelivery();
-    if (chkInvoiceDesc.isChecked() || delivery == m_pickedDelivery)
+    if (chkInvoiceDesc.isChecked() || std::exchange(m_ratedDelivery, delivery) == delivery)
         return;
-    m_pickedDelivery.reset();
     if (const std::optional<double> rate = orderedRate(db(), delivery))
         txtRate.setValue(*rate);
     if (!cmbChallanNo.isEmpty())

@@ -82,8 +82,15 @@ private:
     void dgLoadInvoiceDesc();
 
     PartySearchGrid dgSearch{*this, session, "dgSearch"};
-    /// What the picked line was invoiced from.
-    std::optional<Delivery> m_pickedDelivery;
+    // What the boxes that these lookups fill were last filled for. Passing the boxes that the lookups follow
+    // again, as after a refusal further up, must keep what the clerk has typed over their results since.
+
+    /// That of the rate and the quantity.
+    std::optional<Delivery> m_ratedDelivery;
+    /// The description that the short description was taken from.
+    std::optional<QString> m_shortenedDescription;
+    /// The term of sale that the description code was looked up for.
+    std::optional<QString> m_codedTermOfSale;
 };
 
 } // namespace qorb::sales

@@ -109,5 +109,28 @@ TEST_P(JobCards, ModifyChecksTheCardAndIsReachedByKeyboard) {
                 ElementsAre("1|2026-07-05|2026-07-09|18-10-001|500|HELD"));
 }
 
+TEST_P(JobCards, PassingTheNumberAgainKeepsTheCard) {
+    addLine("tblPurchaseOrder",
+            {{"PartyCode", "18-10-002"}, {"PartyName", "O'BETA FOODS"}, {"PartyPONo", "PO-9"}, {"PONo", 1}});
+    clerk.choose("mnuEnterJobCard");
+    clerk.fill(sound);
+    clerk.fill({{"cmbPartyPONo", "po-9\n"}});
+    EXPECT_EQ(clerk.text("mskPODate"), "01/07/2026");
+    clerk.fill({{"mskPODate", "03072026"}, {"mskIssueDate", "31062026"}});
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre(dateWrong));
+
+    // Back up over the number, and down again over the order number to Save.
+    for (int steps = 0; clerk.focused() != "txtJobCardNo" && steps < 5; ++steps)
+        clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    clerk.type("\n\n06072026");
+    for (int steps = 0; clerk.focused() != "cmdSave" && steps < 30; ++steps)
+        clerk.type("\n");
+    clerk.type("\n");
+    EXPECT_THAT(messages.take(), ElementsAre(cardSaved));
+    EXPECT_THAT(query("SELECT JobCardNo, PartyPONo, PODate, Quantity FROM tblJobCard"),
+                ElementsAre("1|PO-9|2026-07-03|500"));
+}
+
 } // namespace
 } // namespace qorb::test

@@ -159,5 +159,27 @@ TEST_P(PurchaseOrders, TheListsOfferDescriptionsItemsAndParties) {
     EXPECT_EQ(shown({"cmbPartyName", "txtPartyCode", "cmbDesc"}), "||UNCODED");
 }
 
+TEST_P(PurchaseOrders, PassingTheDescriptionAgainKeepsTheTypedUnitAndPrice) {
+    clerk.choose("mnuEnterPurchaseOrder");
+    clerk.fill(sound);
+    clerk.fill({{"mskDate", "31062026"}, {"txtType", "box"}, {"txtUnitPrice", "12.5"}});
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre(dateWrong));
+    ASSERT_EQ(clerk.focused(), "mskDate");
+    clerk.type("30062026");
+    QStringList way;
+    while (clerk.focused() != "cmdSave" && way.size() < 20) {
+        clerk.type("\n");
+        way << clerk.focused();
+    }
+    EXPECT_THAT(way, Contains("cmbDesc"));
+    clerk.type("\n");
+    EXPECT_THAT(messages.take(), ElementsAre(lineSaved));
+    EXPECT_THAT(stored("Description, Type, UnitPrice"), ElementsAre("CARTON|BOX|12.5"));
+
+    clerk.type("label\n"); // another description is another item
+    EXPECT_EQ(shown({"txtType", "txtUnitPrice"}), "PCS|0");
+}
+
 } // namespace
 } // namespace qorb::test

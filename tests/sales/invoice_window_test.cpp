@@ -119,6 +119,29 @@ TEST_P(Invoices, AChallanIsInvoicedFromTheKeyboard) {
               "Amount|5,750.00|Sales tax|978.00|Further tax / CED|316.00|NET AMOUNT|7,044.00");
 }
 
+TEST_P(Invoices, PassingTheBoxesAgainKeepsWhatWasTypedOverTheirLookUps) {
+    storeOrderAndChallan();
+    storeInvoice({.key = {"KORVELS", 41, day}, .party = beta, .descCode = "4819.1"}, {line("TRAY", 1, 100)});
+    begin(clerk);
+    clerk.type("\npo\n7\n\n\n1\n\n\n\n\nd1\n");
+    const QStringList looked{"txtDescCode", "txtInvoiceDesc", "txtQuantity", "txtRate"};
+    EXPECT_EQ(shown(looked), "4819.1|RED BOX LARGE|400|12.5");
+    clerk.fill({{"txtDescCode", "4819.9"},
+                {"txtInvoiceDesc", "red box"},
+                {"txtQuantity", "390"},
+                {"txtRate", "13"},
+                {"txtInvoiceNo", ""}});
+    clerk.click("cmdNew");
+    EXPECT_THAT(messages.take(), ElementsAre("Invoice # is missing, please enter Invoice #"));
+    clerk.type("42");
+    for (int steps = 0; clerk.focused() != "cmdNew" && steps < 30; ++steps)
+        clerk.type("\n");
+    EXPECT_EQ(shown(looked), "4819.9|RED BOX|390|13");
+    clerk.type("\n");
+    EXPECT_THAT(messages.take(), ElementsAre(itemSaved));
+    EXPECT_THAT(clerk.rows("dgInvoice"), ElementsAre("RED BOX LARGE|PO-9|390|13"));
+}
+
 TEST_P(Invoices, ALineIsRefusedForItsFirstFault) {
     const struct {
         QString box, text, message;
