@@ -1,5 +1,7 @@
 #include "orders/document_form.h"
 
+#include "platform/forms/function_key.h"
+
 namespace qorb::orders {
 
 DocumentForm::DocumentForm(Session& session, const Names& names)
@@ -7,6 +9,9 @@ DocumentForm::DocumentForm(Session& session, const Names& names)
       m_number(names.numberBox), m_names(names) {
     txtPartyCode.setLocked();
     txtPartyCode.setWidthInCharacters(10);
+    giveFunctionKey(*this, m_frame, Qt::Key_F2, cmdNew);
+    giveFunctionKey(*this, m_frame, Qt::Key_F10, cmdPrint);
+    cmdAddParty.serve(*this, m_frame, &cmbPartyName);
 }
 
 void DocumentForm::showTask(Task task) {

@@ -42,8 +42,6 @@ LineForm::LineForm(Session& session, const Parts& parts)
     cmdSave.onClick([this] { save(); });
     cmdModify.onClick([this] { finish(Task::Modify, modifyLine(), "Item has modified successfully"); });
     cmdDelete.onClick([this] { remove(); });
-    giveFunctionKey(*this, m_frame, Qt::Key_F2, cmdNew);
-    giveFunctionKey(*this, m_frame, Qt::Key_F10, cmdPrint);
 }
 
 void LineForm::arrange(const Item& boxes, const Item& buttonRow) {

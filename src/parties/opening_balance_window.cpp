@@ -35,6 +35,7 @@ void frmOpeningBalance::setUpNewFrame() {
     arrange(frOuterOpeningBalance, cmbPartyName, mskPartyCode, m_new,
             buttons({cmdOpeningBalance, cmdAddParty}));
     keepInStep(session, cmbPartyName, mskPartyCode);
+    cmdAddParty.serve(*this, frOuterOpeningBalance, &cmbPartyName);
 
     cmdOpeningBalance.checks({validDate(m_new.date)});
     cmdOpeningBalance.onClick({filled(mskPartyCode, "Party code is missing, please select party code"),

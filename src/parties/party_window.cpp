@@ -1,6 +1,7 @@
 #include "parties/party_window.h"
 
 #include "core/closing_date_book.h"
+#include "platform/forms/function_key.h"
 
 namespace qorb::parties {
 namespace {
@@ -63,12 +64,35 @@ void frmPartyInfo::save() {
     showParticulars({.saleTaxNo = blankSaleTaxNo, .ntn = blankNtn});
     txtLastCode.setText(lastCode);
     mskPartyCode.focus();
+    returnToPartyBox();
+}
+
+void frmPartyInfo::openFor(Control& partyBox) {
+    m_partyBox = &partyBox.widget();
+    open();
+}
+
+void frmPartyInfo::returnToPartyBox() {
+    auto* box = dynamic_cast<Control*>(std::exchange(m_partyBox, nullptr).data());
+    auto* window = box ? dynamic_cast<ChildForm*>(box->form()) : nullptr;
+    if (!window) // the window that wanted the party has been closed meanwhile
+        return;
+    window->open();
+    box->focus();
 }
 
 AddPartyButton::AddPartyButton(Session& session, const QString& name) : Button(name, Picture::AddParty) {
     // A click must get through even while a box of the window would hold the user back.
     setFocusPolicy(Qt::TabFocus);
-    onClick([&session] { session.window<frmPartyInfo>().open(); });
+    onClick([this, &session] {
+        frmPartyInfo& window = session.window<frmPartyInfo>();
+        m_partyBox ? window.openFor(*m_partyBox) : window.open();
+    });
+}
+
+void AddPartyButton::serve(Form& form, QWidget& frame, Control* partyBox) {
+    m_partyBox = partyBox;
+    giveFunctionKey(form, frame, Qt::Key_F3, *this);
 }
 
 } // namespace qorb::parties

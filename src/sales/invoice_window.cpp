@@ -60,7 +60,7 @@ void frmInvoice::setUpEntryFrame() {
     cmdNewInvoice.setFixedHeight(txtInvoiceNo.height());
     dgInvoice.setFixedHeight(224);
     for (DisplayBox* total : {&txtValueExSaleTax, &txtSaleTax, &txtTotalCED, &txtNetAmount})
-        total->setWidthInCharacters(11);
+        total->setWidthInCharacters(10); // with its margins, room for the eleven digits of the largest amount
 
     const Item totals = strip({{"VALUE EX.", txtValueExSaleTax},
                                {"SALE TAX", txtSaleTax},
@@ -135,6 +135,7 @@ void frmInvoice::setUpFunctionKeys() {
     offerLines(*this, frOuterInvoice, dgInvoice);
     giveFunctionKey(*this, frOuterInvoice, Qt::Key_F9, cmdModifyInvoice);
     giveFunctionKey(*this, frOuterInvoice, Qt::Key_F10, cmdPrint);
+    cmdAddParty.serve(*this, frOuterInvoice, &cmbPartyName);
 }
 
 void frmInvoice::setUpLoadPanel() {

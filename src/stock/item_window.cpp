@@ -27,6 +27,7 @@ void ItemForm::arrange(std::vector<Field> firstFields, Button& action, std::func
     addFrame(windowTitle())
         .setContent(column({row({column({fields(all), spring()}), dg}),
                             panel("frButton", buttons({action, cmdAddCompany, cmdCancel}))}));
+    cmdAddCompany.serve(*this, *this);
 
     action.checks({filled(txtItemName, "Item name is missing, please enter item name."),
                    filled(mskItemCode, "Item code is missing, please enter item code."),

@@ -10,6 +10,8 @@ VoucherForm::VoucherForm(Session& session, const QString& name, const QString& t
     hideMinimizeImage();
     offerLines(*this, *this, dg);
     giveFunctionKey(*this, *this, Qt::Key_F2, cmdNewVoucher);
+    cmdAddParty.serve(*this, *this, &cmbPartyName);
+    giveFunctionKey(*this, *this, Qt::Key_F4, cmdAddItem);
     txtVoucherNo.setFixedWidth(mskDate.width());
     txtRecordNo.setFixedWidth(mskDate.width());
     txtRecordNo.setLocked();

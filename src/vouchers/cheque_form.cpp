@@ -26,8 +26,9 @@ void ChequeForm::arrange(const std::vector<Field>& lastFields, const Item& butto
         {"BANK CODE:", m_bank.code},       {"CARE OF:", cmbCareOf},
     };
     all.insert(all.end(), lastFields.begin(), lastFields.end());
-    addFrame(windowTitle())
-        .setContent(column({panel("Frame6", fields(all)), panel("frButton", buttonRow)}), 540);
+    Frame& frame = addFrame(windowTitle());
+    frame.setContent(column({panel("Frame6", fields(all)), panel("frButton", buttonRow)}), 540);
+    cmdAddParty.serve(*this, frame, &m_party.name);
 }
 
 void ChequeForm::storeWith(Button& button, std::function<void(Cheque)> store) {

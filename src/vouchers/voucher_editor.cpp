@@ -118,6 +118,7 @@ void VoucherEditor::setUpFunctionKeys() {
     });
     offerLines(*this, frOuterVoucher, dgVoucher);
     onKey(Qt::Key_F9, [this] { cmdModifyVoucher.click(); });
+    cmdAddParty.serve(*this, frOuterVoucher, &cmbPartyName);
 }
 
 // The entry fields

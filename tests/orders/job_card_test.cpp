@@ -109,10 +109,14 @@ TEST_P(JobCards, ModifyChecksTheCardAndIsReachedByKeyboard) {
                 ElementsAre("1|2026-07-05|2026-07-09|18-10-001|500|HELD"));
 }
 
-TEST_P(JobCards, PassingTheNumberAgainKeepsTheCard) {
+TEST_P(JobCards, TheButtonsHaveKeysAndPassingTheNumberAgainKeepsTheCard) {
     addLine("tblPurchaseOrder",
             {{"PartyCode", "18-10-002"}, {"PartyName", "O'BETA FOODS"}, {"PartyPONo", "PO-9"}, {"PONo", 1}});
     clerk.choose("mnuEnterJobCard");
+    QStringList captions;
+    for (const char* button : {"cmdAddParty", "cmdPrint", "cmdNew"})
+        captions << clerk.text(button).trimmed();
+    EXPECT_THAT(captions, ElementsAre("ADD PARTY (F3)", "PRINT (F10)", "NEW (F2)"));
     clerk.fill(sound);
     clerk.fill({{"cmbPartyPONo", "po-9\n"}});
     EXPECT_EQ(clerk.text("mskPODate"), "01/07/2026");
@@ -130,6 +134,9 @@ TEST_P(JobCards, PassingTheNumberAgainKeepsTheCard) {
     EXPECT_THAT(messages.take(), ElementsAre(cardSaved));
     EXPECT_THAT(query("SELECT JobCardNo, PartyPONo, PODate, Quantity FROM tblJobCard"),
                 ElementsAre("1|PO-9|2026-07-03|500"));
+
+    clerk.press(Qt::Key_F2);
+    EXPECT_EQ(shown({"txtJobCardNo", "txtQuantity"}), "2|");
 }
 
 } // namespace

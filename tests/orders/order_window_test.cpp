@@ -181,5 +181,29 @@ TEST_P(PurchaseOrders, PassingTheDescriptionAgainKeepsTheTypedUnitAndPrice) {
     EXPECT_EQ(shown({"txtType", "txtUnitPrice"}), "PCS|0");
 }
 
+TEST_P(PurchaseOrders, F3AddsAnUnknownPartyAndLeadsBackToThePartyBox) {
+    clerk.choose("mnuEnterPurchaseOrder");
+    EXPECT_THAT(clerk.text("cmdAddParty").toStdString(), testing::HasSubstr("ADD PARTY (F3)"));
+    clerk.fill(sound);
+    clerk.fill("cmbPartyName", "gamma prints");
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre(nameUnknown));
+    clerk.press(Qt::Key_F3);
+    ASSERT_EQ(clerk.activeWindow(), "frmPartyInfo");
+    clerk.fill({{"mskPartyCode", "18-10-003"}, {"txtPartyName", "GAMMA PRINTS"}, {"txtBalance", "0"}});
+    clerk.click("cmdPartySave");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has added successfully"));
+    EXPECT_EQ(clerk.activeWindow(), "frmPurchaseOrder");
+    EXPECT_EQ(clerk.focused(), "cmbPartyName");
+    clerk.type("gamma p\n");
+    EXPECT_EQ(shown({"cmbPartyName", "txtPartyCode"}), "GAMMA PRINTS|18-10-003");
+
+    clerk.choose("mnuPPartyInfo"); // opened from the menu, it stays for the next party
+    clerk.fill({{"mskPartyCode", "18-10-004"}, {"txtPartyName", "DELTA"}, {"txtBalance", "0"}});
+    clerk.click("cmdPartySave");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has added successfully"));
+    EXPECT_EQ(clerk.activeWindow(), "frmPartyInfo");
+}
+
 } // namespace
 } // namespace qorb::test
