@@ -22,11 +22,14 @@ Column sumOfMonths(const QString& caption, const QStringList& months, Positive s
 }
 
 Layout comparison(Layout layout, Positive side) {
+    // Thirteen figures across: in a smaller type, a month has room for -3,000,000,001 and the year for
+    // -36,000,000,012.
     layout.orientation = Orientation::Landscape;
+    layout.typeSize = 22;
     layout.columns = {codeColumn(), nameColumn()};
     for (const QString& month : monthColumns)
-        layout.columns.push_back(sumOfMonths(month.left(3).toUpper(), {month}, side, 16.5));
-    layout.columns.push_back(sumOfMonths("TOTAL", monthColumns, side, 20));
+        layout.columns.push_back(sumOfMonths(month.left(3).toUpper(), {month}, side, 17.8));
+    layout.columns.push_back(sumOfMonths("TOTAL", monthColumns, side, 19.5));
     return inAccountGroups(std::move(layout));
 }
 

@@ -41,13 +41,22 @@ Layout crSingleVoucher() {
     return {
         .name = "crSingleVoucher",
         .title = voucherTitle,
+        // On every page, so that a long voucher's later pages say whose lines they hold.
+        .subtitle =
+            [](const Scope& voucher) {
+                return voucher.rows.empty()
+                           ? QString()
+                           : Text("{VoucherType} voucher # {VoucherNo} dated {VDate:date}")(voucher);
+            },
         .order = {"PartyCR", "PartyCode", "PartyDR"},
         .head = {{boxed("VOUCHER TYPE", {{{}, "{VoucherType}", Weight::Bold}}),
                   boxed("VOUCHER #", {{{}, "{VoucherNo}", Weight::Bold}}),
                   boxed("DATE", {{{}, "{VDate:date}", Weight::Bold}})}},
         .columns = {serial(), text("A/C CODE", "PartyCode", 20), text("A/C NAME", "PartyName"),
-                    text("DESCRIPTION", "PartyDesc"), money("DEBIT", unlessZero("PartyDR")).totalled(),
-                    money("CREDIT", unlessZero("PartyCR")).totalled()},
+                    text("DESCRIPTION", "PartyDesc"),
+                    // Wide enough for sixty lines of the largest amount that a line takes.
+                    money("DEBIT", unlessZero("PartyDR"), 33).totalled(),
+                    money("CREDIT", unlessZero("PartyCR"), 33).totalled()},
         .ruledTable = true,
         .foot = {summary({{"VOUCHER AMOUNT", {voucherAmount, Format::Money}, Weight::Large}}),
                  signatures({"PREPARED BY", "CHECKED BY", "APPROVED BY", "RECEIVED BY"})},

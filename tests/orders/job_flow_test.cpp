@@ -162,7 +162,7 @@ TEST_P(JobFlow, TheVariantLayoutsPrintLongDocuments) {
     EXPECT_EQ(printed("DM-").value(0), "1|PRINTED CARTON 45 ML|4500123456|DM-8955|5,625,000|KG");
     runReport(clerk.session, {orders::crPoDcStatus(), "PoDcStatus"});
     EXPECT_EQ(printed("DM-").size(), 45);
-    EXPECT_THAT(printed("^ALPHA"), ElementsAre("ALPHA MILLS"));
+    EXPECT_THAT(printed("^ALPHA"), ElementsAre("ALPHA MILLS", "ALPHA MILLS (continued)"));
 }
 
 TEST_P(JobFlow, ThePeriodReportsRunOverSeveralPages) {

@@ -5,6 +5,7 @@
 
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace qorb::test {
 namespace {
@@ -26,9 +27,10 @@ Layout statement() {
                         {{{}, "ALPHA MILLS", Weight::Bold}, {"Address", "Mall Road"}, {"Phone", ""}}),
                   boxed("DETAILS", {{"First day", "{Day:date}"}})}},
         .columns = {serial(), date("DATE", "Day"), text("DETAIL", "Detail"),
-                    money("DEBIT", debitOf("Amount")).totalled(),
-                    money("CREDIT", creditOf("Amount")).totalled(),
-                    runningBalance("BALANCE", "Amount", [](const Scope&) { return -100; })},
+                    money("DEBIT", debitOf("Amount"), 34).totalled(),
+                    money("CREDIT", creditOf("Amount"), 34).totalled(),
+                    runningBalance(
+                        "BALANCE", "Amount", [](const Scope&) { return -100; }, 40)},
         .opening = "OPENING",
         .groups = {{"{Kind}", "KIND {Kind}", "TOTAL {Kind}"}},
         .foot = {summary({{"Entries", Text(rowCount())},
@@ -66,17 +68,51 @@ TEST(Report, GroupsTotalsAndRunningBalancesAreExact) {
                             "Entries|4|NET|12,345,678,901.2345 DR"));
 }
 
+TEST(Report, AFigureTooWideForItsColumnKeepsTheTypeOfTheTable) {
+    for (const int typeSize : {29, 23}) {
+        Layout narrow = statement();
+        narrow.head = narrow.foot = {};
+        narrow.columns[3].width = 15;
+        narrow.typeSize = typeSize;
+        const Document document(
+            {narrow, std::make_shared<Rows>(makeRows({"Kind", "Day", "Detail", "Amount"},
+                                                     {{"A", QDate(2026, 7, 5), "one", 12345678901.2345}}))});
+        const std::vector<Block> blocks = document.blocks(0);
+        int wrapped = 0;
+        // Between the page's header and its footer, every line of the table is set in one size.
+        for (const Block& block : std::span(blocks).subspan(1, blocks.size() - 2)) {
+            for (const Block::Words& words : block.words) {
+                EXPECT_EQ(words.style.size, block.words.front().style.size)
+                    << words.lines.join(' ').toStdString();
+                wrapped += words.lines.size() > 1 && words.lines.join("") == "12,345,678,901.2345" ? 1 : 0;
+                if (words.lines == QStringList{"one"}) {
+                    EXPECT_EQ(words.style.size, typeSize);
+                }
+            }
+        }
+        EXPECT_EQ(wrapped, 3) << "the row, its group's total and the grand total";
+    }
+}
+
 TEST(Report, WhateverTheLengthHeadsRepeatAndNoTotalStandsAlone) {
     std::vector<std::vector<Value>> rows;
     for (int count = 1; count <= 110; ++count) {
         rows.push_back({count / 20, QDate(2026, 7, 5), "entry", 10});
         const Document document(reportOf(rows));
         int printed = 0;
+        QString group;
         for (int page = 0; page < document.pageCount(); ++page) {
             const QStringList lines = linesOf(document, page);
             printed += lines.filter("|entry|").size();
             EXPECT_THAT(lines, Contains("SR #|DATE|DETAIL|DEBIT|CREDIT|BALANCE")) << count;
             EXPECT_FALSE(lines[2].startsWith("TOTAL")) << count;
+            // A group that runs on to this page says so above its rows.
+            if (page > 0 && lines[2] != group + " (continued)") {
+                EXPECT_TRUE(lines[2].startsWith("KIND") && lines[2] != group)
+                    << count << lines[2].toStdString();
+            }
+            if (const QStringList last = lines.filter(QRegularExpression("^KIND \\d+$")); !last.isEmpty())
+                group = last.back();
             EXPECT_FALSE(lines[lines.size() - 2].startsWith("KIND")) << count;
             EXPECT_TRUE(
                 lines.back().endsWith(QString("Page %1 of %2").arg(page + 1).arg(document.pageCount())));

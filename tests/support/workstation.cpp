@@ -78,6 +78,15 @@ Printed Workstation::printed(const frmViewReport& viewer) {
     for (int page = 0; page < document.pageCount(); ++page) {
         for (const QStringList& texts : document.texts(page))
             printed.lines << texts.join('|');
+        // Whatever a test prints, its layout has room for each figure on one line.
+        static const QRegularExpression figure(R"(^-?[\d,.]+(DR|CR)?$)");
+        for (const report::Block& block : document.blocks(page)) {
+            for (const report::Block::Words& words : block.words) {
+                if (words.lines.size() > 1 && figure.match(words.lines.join("").remove(' ')).hasMatch())
+                    ADD_FAILURE() << printed.layout.toStdString() << " breaks "
+                                  << words.lines.join("").toStdString();
+            }
+        }
     }
     if (const QString path = picturePath(printed.layout + ".pdf"); !path.isEmpty()) {
         QPrinter printer(QPrinter::HighResolution);

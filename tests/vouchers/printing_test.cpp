@@ -4,6 +4,7 @@ namespace qorb::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 class VoucherPrinting : public BooksTest {
 protected:
@@ -28,6 +29,33 @@ TEST_P(VoucherPrinting, ACashVoucherIsPrintedWithoutItsCashLine) {
     EXPECT_TRUE(voucher.lines.front().contains("CASH PAID VOUCHER"));
     EXPECT_EQ(voucher.lineWith("TOTAL"), "TOTAL|123,456,789.00|0.00");
     EXPECT_EQ(clerk.focused(), "cmbVoucherType");
+}
+
+TEST_P(VoucherPrinting, EveryPageOfALongVoucherSaysWhichItIs) {
+    addAccount("18-10-002", "THE INTERNATIONAL PACKAGING AND CARTON CO PVT LTD");
+    const Amount largest = *Amount::parse("99999999999");
+    std::vector<LedgerLine> lines;
+    for (int line = 0; line < 60; ++line) {
+        const QString account = line % 4 < 2 ? "18-10-001" : "18-10-002";
+        lines.push_back({account, line % 2 ? 0 : largest, line % 2 ? largest : 0,
+                         "ADJUSTMENT OF THE ADVANCE FOR ORDER 4711"});
+    }
+    EXPECT_FALSE(db.transaction([&] {
+                       return post(db, {.type = "JV",
+                                        .number = 1,
+                                        .date = {2026, 3, 5},
+                                        .lines = lines,
+                                        .stamp = Stamp{"ADMINISTRATOR", {2026, 3, 5}}});
+                   }).refused());
+    clerk.choose("mnuPrintVoucher");
+    clerk.fill({{"cmbVoucherType", "JV"}, {"txtShowVoucherNo", "1"}, {"mskDate", "05032026"}});
+    clerk.click("cmdVoucherNoOkay");
+
+    const Printed voucher = clerk.printed();
+    EXPECT_GT(voucher.pages, 1);
+    EXPECT_THAT(voucher.lines.filter("JOURNAL VOUCHER|JV voucher # 1 dated 05/03/2026"),
+                SizeIs(voucher.pages));
+    EXPECT_EQ(voucher.lineWith("TOTAL"), "TOTAL|2,999,999,999,970.00|2,999,999,999,970.00");
 }
 
 TEST_P(VoucherPrinting, EachListingSelectsItsOwnRows) {

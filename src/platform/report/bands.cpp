@@ -58,10 +58,11 @@ double addFigures(Block& block, const std::vector<PrintedLine>& lines, double le
         const Style style = styleOf(line.weight);
         const double inner = width - 24;
         const double valueWidth = std::min(style.widthOf(line.value) + 1, inner * 0.6);
-        const double taken =
+        const double labelTaken =
             block.addWrapped(line.label, left + 12, top + margin, inner - valueWidth - padding, style);
-        block.addLine(line.value, left + 12 + inner - valueWidth, top + margin, valueWidth, style,
-                      Qt::AlignRight);
+        const double taken =
+            std::max(labelTaken, block.addWrapped(line.value, left + 12 + inner - valueWidth, top + margin,
+                                                  valueWidth, style, Qt::AlignRight));
         const QRectF place(left, top, width, taken + 2 * margin);
         if (line.weight == Weight::Large)
             block.fills.push_back({place, ink::tint});
@@ -112,7 +113,7 @@ Block pageHeader(const Layout& layout, const Scope& report, double width, bool w
     Block block;
 
     double top =
-        block.addLine(text("QTClientName"), left, 0, room, {58, true, ink::accent}, Qt::AlignHCenter);
+        block.addWrapped(text("QTClientName"), left, 0, room, {58, true, ink::accent}, Qt::AlignHCenter);
     for (const QString& line :
          {text("QTClientAddress"),
           joined({{"Phone: ", text("QTClientPhone")}, {"E-mail: ", text("QTClientEmail")}}),
@@ -126,11 +127,11 @@ Block pageHeader(const Layout& layout, const Scope& report, double width, bool w
 
     constexpr double copyWidth = 28 * millimetre;
     const double titleTop = top;
-    top += block.addLine(layout.title(report), copyWidth, top, width - 2 * copyWidth, {42, true},
-                         Qt::AlignHCenter);
+    top += block.addWrapped(layout.title(report), copyWidth, top, width - 2 * copyWidth, {42, true},
+                            Qt::AlignHCenter);
     if (const QString copyWord = layout.copyWord(report); !copyWord.isEmpty()) {
         block.addBorder({width - copyWidth, titleTop, copyWidth, 52}, ink::rule);
-        block.addLine(copyWord, width - copyWidth, titleTop + 10, copyWidth, label, Qt::AlignHCenter);
+        block.addWrapped(copyWord, width - copyWidth, titleTop + 10, copyWidth, label, Qt::AlignHCenter);
     }
     if (const QString subtitle = layout.subtitle(report); !subtitle.trimmed().isEmpty())
         top += block.addWrapped(subtitle, 0, top, width, {29, false, ink::muted}, Qt::AlignHCenter);
@@ -142,9 +143,9 @@ Block pageFooter(const QString& printedAt, int page, int pageCount, double width
     Block block;
     const Style style{23, false, ink::muted};
     block.addRule(0, 3 * millimetre, width, ink::hairline);
-    block.addLine("Printed " + printedAt, 0, gap, width, style);
-    block.height = gap + block.addLine(QString("Page %1 of %2").arg(page).arg(pageCount), 0, gap, width,
-                                       style, Qt::AlignRight);
+    block.addWrapped("Printed " + printedAt, 0, gap, width, style);
+    block.height = gap + block.addWrapped(QString("Page %1 of %2").arg(page).arg(pageCount), 0, gap, width,
+                                          style, Qt::AlignRight);
     return block;
 }
 

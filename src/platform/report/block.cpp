@@ -96,16 +96,6 @@ double Block::addWrapped(const QString& text, double left, double top, double wi
     return taken;
 }
 
-double Block::addLine(const QString& text, double left, double top, double width, const Style& style,
-                      Qt::Alignment alignment) {
-    Style fitting = style;
-    while (fitting.size > 8 && fitting.widthOf(text) > width)
-        --fitting.size;
-    const double lowered = (style.size - fitting.size) * 0.95; // onto the same base line
-    words.push_back({{left, top + lowered, width, fitting.lineHeight()}, {text}, fitting, alignment});
-    return style.lineHeight();
-}
-
 void Block::addRule(double left, double top, double width, QColor colour, double thickness) {
     fills.push_back({{left, top - thickness / 2, width, thickness}, colour});
 }

@@ -49,12 +49,10 @@ struct Block {
         QColor colour;
     };
 
-    /// Returns the height that the wrapped text takes.
+    /// Returns the height that the wrapped text takes. Type is never set smaller to make a text fit: one
+    /// that is wider than its place goes on, whole, on the next line.
     double addWrapped(const QString& text, double left, double top, double width, const Style& style,
                       Qt::Alignment alignment = Qt::AlignLeft);
-    /// Sets the text on one line, smaller if it must be.
-    double addLine(const QString& text, double left, double top, double width, const Style& style,
-                   Qt::Alignment alignment = Qt::AlignLeft);
     void addRule(double left, double top, double width, QColor colour, double thickness = 2);
     void addBorder(const QRectF& place, QColor colour);
 

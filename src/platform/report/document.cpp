@@ -98,26 +98,40 @@ void Document::addGroups(std::size_t depth, int first, int count) {
                        key.compare(group.key(scopeOf(first + size, 1)), Qt::CaseInsensitive) == 0;)
             ++size;
 
-        if (const QString heading = group.heading(scopeOf(first, size)); !heading.isEmpty()) {
+        const QString heading = group.heading(scopeOf(first, size));
+        if (!heading.isEmpty()) {
             add(Piece::TableLine, m_table.heading(heading, static_cast<int>(depth)));
             m_nextKeepsWithPrevious = true;
+            m_blocks.push_back(m_table.heading(heading + " (continued)", static_cast<int>(depth)));
+            enterGroup(static_cast<int>(m_blocks.size()) - 1);
         }
         addGroups(depth + 1, first, size);
         if (const QString caption = group.total(scopeOf(first, size)); !caption.isEmpty())
             add(Piece::TableLine, m_table.total(caption, first, size, false), true);
+        if (!heading.isEmpty())
+            enterGroup(-1);
     }
+}
+
+void Document::enterGroup(int heading) {
+    std::vector<int> headings = m_contexts.back();
+    if (heading < 0)
+        headings.pop_back();
+    else
+        headings.push_back(heading);
+    m_contexts.push_back(std::move(headings));
 }
 
 void Document::addRow(int row) {
     if (!m_table.shows(row))
         return;
     const int lines = m_table.lineCount(row);
-    const int mostInOnePiece = std::max(1, Table::linesFitting(m_bodyHeight / 2));
+    const int mostInOnePiece = std::max(1, m_table.linesFitting(m_bodyHeight / 2));
     for (int firstLine = 0; firstLine < lines; firstLine += mostInOnePiece) {
         const int inPiece = std::min(mostInOnePiece, lines - firstLine);
         append({.kind = Piece::TableRow,
                 .index = row,
-                .height = Table::rowHeight(inPiece),
+                .height = m_table.rowHeight(inPiece),
                 .firstLine = firstLine,
                 .lines = inPiece});
     }
@@ -130,6 +144,7 @@ void Document::add(Piece::Kind kind, Block block, bool keepsWithPrevious) {
 
 void Document::append(Piece piece) {
     piece.keepsWithPrevious |= std::exchange(m_nextKeepsWithPrevious, false);
+    piece.context = static_cast<int>(m_contexts.size()) - 1;
     m_flow.push_back(piece);
 }
 
@@ -140,9 +155,13 @@ void Document::paginate() {
     const auto turnPage = [&](const Piece& next) {
         m_pages.emplace_back();
         room = height;
-        if (next.kind == Piece::TableLine || next.kind == Piece::TableRow) {
-            m_pages.back().push_back(*m_columnHeads);
-            room -= m_columnHeads->height;
+        if (next.kind != Piece::TableLine && next.kind != Piece::TableRow)
+            return;
+        m_pages.back().push_back(*m_columnHeads);
+        room -= m_columnHeads->height;
+        for (const int heading : m_contexts[next.context]) {
+            m_pages.back().push_back({Piece::TableLine, heading, m_blocks[heading].height});
+            room -= m_blocks[heading].height;
         }
     };
 
@@ -162,6 +181,7 @@ void Document::paginate() {
         }
     }
     m_flow = {};
+    m_contexts = {};
 }
 
 Block Document::blockOf(const Piece& piece) const {
@@ -232,12 +252,19 @@ const Row* Document::rowAt(int page, double top) const {
 }
 
 QList<QStringList> Document::texts(int page) const {
-    QList<QStringList> lines{m_header.texts()};
-    for (const Piece& piece : m_pages.at(page))
-        lines << blockOf(piece).texts();
-    lines << footerOf(page).texts();
+    QList<QStringList> lines;
+    for (const Block& block : blocks(page))
+        lines << block.texts();
     lines.removeAll(QStringList());
     return lines;
+}
+
+std::vector<Block> Document::blocks(int page) const {
+    std::vector<Block> blocks{m_header};
+    for (const Piece& piece : m_pages.at(page))
+        blocks.push_back(blockOf(piece));
+    blocks.push_back(footerOf(page));
+    return blocks;
 }
 
 } // namespace qorb::report

@@ -36,6 +36,8 @@ public:
     const Row* rowAt(int page, double top) const;
     /// What the page says, from top to bottom: the texts of each line of the table and of each band.
     QList<QStringList> texts(int page) const;
+    /// What the page is made of, from its header to its footer.
+    std::vector<Block> blocks(int page) const;
 
 private:
     /// A block of the page's body: a row of the table, or else one of m_blocks.
@@ -49,12 +51,16 @@ private:
         bool keepsWithPrevious = false;
         int firstLine = 0;
         int lines = 0;
+        /// Of the groups that a line of the table lies in: the headings that a page turned before it repeats.
+        int context = 0;
     };
     using Page = std::vector<Piece>;
 
     void addBands(const std::vector<report::Band>& bands, bool afterTable);
     void addTable();
     void addGroups(std::size_t depth, int first, int count);
+    /// The heading of a group that has begun, or -1 for the end of the innermost one.
+    void enterGroup(int heading);
     void addRow(int row);
     void add(Piece::Kind kind, Block block, bool keepsWithPrevious = false);
     void append(Piece piece);
@@ -78,6 +84,8 @@ private:
     /// All pieces in order, until they are dealt out to the pages.
     std::vector<Piece> m_flow;
     bool m_nextKeepsWithPrevious = false;
+    /// The continued headings (their indices in m_blocks) of each context, from the outermost group in.
+    std::vector<std::vector<int>> m_contexts{{}};
     std::vector<Page> m_pages;
 };
 

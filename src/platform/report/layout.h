@@ -69,7 +69,8 @@ public:
 
 using Condition = std::function<bool(const Scope&)>;
 
-/// A column of the table. Text wraps; a figure that is too wide is set smaller, never cut.
+/// A column of the table. Text wraps, and so, whole, does a figure that is too wide: its type is never set
+/// smaller, so a layout gives a figure column the room of the largest amount that it shows.
 struct Column {
     enum class Kind { Plain, Serial, Running };
 
@@ -115,7 +116,7 @@ Column blank(const QString& caption, double width);
 /// Consecutive rows with the same key. The layout's order must bring them together.
 struct Group {
     Text key;
-    /// A line above the rows, unless it comes out empty.
+    /// A line above the rows, unless it comes out empty. A page that the group runs on to repeats it.
     Text heading;
     /// The caption of a total line below the rows, unless it comes out empty.
     Text total;
@@ -186,6 +187,8 @@ struct Layout {
     std::vector<Band> head;
 
     std::vector<Column> columns;
+    /// Of every cell of the table. A table of many figures across may take a smaller one.
+    int typeSize = 29;
     /// Rules between all cells, as forms have them.
     bool ruledTable = false;
     /// The caption of a first line that shows where the running columns begin.

@@ -7,19 +7,14 @@ namespace {
 
 constexpr double inset = 12;
 constexpr double margin = 7;
-const Style body;
-const Style strong{.bold = true};
 
 using Kind = Column::Kind;
-
-bool wraps(const Column& column) {
-    return column.format == Format::Text;
-}
 
 } // namespace
 
 Table::Table(const Layout& layout, const Scope& report, double width)
-    : m_layout(layout), m_report(report), m_width(width) {
+    : m_layout(layout), m_report(report),
+      m_width(width), m_body{.size = layout.typeSize}, m_strong{.size = layout.typeSize, .bold = true} {
     double fixedWidth = 0;
     int flexible = 0;
     for (const Column& column : layout.columns) {
@@ -76,34 +71,25 @@ QString Table::cellText(const PlacedColumn& column, int row) const {
 
 int Table::lineCount(int row) const {
     qsizetype lines = 1;
-    for (const PlacedColumn& column : m_columns) {
-        if (wraps(column.declared))
-            lines = std::max(lines, body.lineCount(cellText(column, row), column.width - 2 * inset));
-    }
+    for (const PlacedColumn& column : m_columns)
+        lines = std::max(lines, m_body.lineCount(cellText(column, row), column.width - 2 * inset));
     return static_cast<int>(lines);
 }
 
-double Table::rowHeight(int lines) {
-    return lines * body.lineHeight() + 2 * margin;
+double Table::rowHeight(int lines) const {
+    return lines * m_body.lineHeight() + 2 * margin;
 }
 
-int Table::linesFitting(double height) {
-    return static_cast<int>((height - 2 * margin) / body.lineHeight());
+int Table::linesFitting(double height) const {
+    return static_cast<int>((height - 2 * margin) / m_body.lineHeight());
 }
 
 Block Table::columnHeads() const {
-    const Style style{25, true, ink::accent};
+    const Style style{std::min(25, m_body.size), true, ink::accent};
     Block block;
     for (const PlacedColumn& column : m_columns) {
-        // A caption is set smaller rather than broken within a word.
-        const double room = column.width - 2 * inset;
-        Style fitting = style;
-        for (const QString& word : column.declared.caption.split(' ')) {
-            while (fitting.size > 16 && fitting.widthOf(word) > room)
-                --fitting.size;
-        }
-        const double taken = block.addWrapped(column.declared.caption, column.left + inset, 12, room, fitting,
-                                              column.declared.alignment);
+        const double taken = block.addWrapped(column.declared.caption, column.left + inset, 12,
+                                              column.width - 2 * inset, style, column.declared.alignment);
         block.height = std::max(block.height, taken + 24);
     }
     for (Block::Words& caption : block.words)
@@ -118,15 +104,9 @@ Block Table::columnHeads() const {
 Block Table::rowBlock(int row, int firstLine, int lines) const {
     Block block{.height = rowHeight(lines)};
     for (const PlacedColumn& column : m_columns) {
-        const Column& declared = column.declared;
-        const double room = column.width - 2 * inset;
-        if (wraps(declared)) {
-            block.addWrapped(cellText(column, row), column.left + inset, margin, room, body,
-                             declared.alignment);
-            block.words.back().lines = block.words.back().lines.mid(firstLine, lines);
-        } else if (firstLine == 0) {
-            block.addLine(cellText(column, row), column.left + inset, margin, room, body, declared.alignment);
-        }
+        block.addWrapped(cellText(column, row), column.left + inset, margin, column.width - 2 * inset, m_body,
+                         column.declared.alignment);
+        block.words.back().lines = block.words.back().lines.mid(firstLine, lines);
     }
     addRules(block, true);
     return block;
@@ -167,7 +147,7 @@ Block Table::total(const QString& caption, int first, int count, bool grand) con
 
 Block Table::note(const QString& text) const {
     Block block;
-    block.height = 60 + block.addLine(text, 0, 30, m_width, {.colour = ink::muted}, Qt::AlignHCenter);
+    block.height = 60 + block.addWrapped(text, 0, 30, m_width, {.colour = ink::muted}, Qt::AlignHCenter);
     addRules(block, false);
     return block;
 }
@@ -180,12 +160,14 @@ Block Table::figureLine(const QString& caption, const std::vector<Value>& figure
     const double top = margin + 3;
 
     Block block;
-    block.height = 2 * top + block.addWrapped(caption, inset, top, captionWidth - 2 * inset, strong);
+    double taken = block.addWrapped(caption, inset, top, captionWidth - 2 * inset, m_strong);
     for (std::size_t index = 0; index < figures.size(); ++index) {
         const PlacedColumn& column = m_columns[index];
-        block.addLine(formatted(figures[index], column.declared.format), column.left + inset, top,
-                      column.width - 2 * inset, strong, column.declared.alignment);
+        taken = std::max(taken, block.addWrapped(formatted(figures[index], column.declared.format),
+                                                 column.left + inset, top, column.width - 2 * inset, m_strong,
+                                                 column.declared.alignment));
     }
+    block.height = 2 * top + taken;
     return block;
 }
 

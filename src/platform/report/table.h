@@ -15,8 +15,8 @@ public:
     bool shows(int row) const { return m_serials[row] > 0; }
     /// Of the row's longest text.
     int lineCount(int row) const;
-    static double rowHeight(int lines);
-    static int linesFitting(double height);
+    double rowHeight(int lines) const;
+    int linesFitting(double height) const;
 
     Block columnHeads() const;
     /// A row that is taller than a page is set in pieces.
@@ -49,6 +49,9 @@ private:
     std::vector<PlacedColumn> m_columns;
     /// The number of each row among those shown; 0 for a hidden one.
     std::vector<int> m_serials;
+    /// One type size for every cell: `m_strong` is that of the total lines.
+    Style m_body;
+    Style m_strong;
 };
 
 } // namespace qorb::report
