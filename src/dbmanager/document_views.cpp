@@ -56,7 +56,7 @@ Views documentViews() {
         {"SaleRegister", QString(R"(
             SELECT INV.InvoiceNo, INV.InvoiceDate, INV.Quantity, INV.Price, INV.SaleTaxPayable, PI.PartyName,
                    PI.PartySaleTaxNo, INV.TermsOfSale, INV.PartyCode, INV.InvoiceDesc, INV.Rate, INV.Weight,
-                   INV.RateOfSaleTax, INV.TitleName
+                   INV.RateOfSaleTax, INV.TitleName, INV.ValueIncludingTax
             FROM tblInvoice INV JOIN tblPartyInfo PI ON INV.PartyCode = PI.PartyCode
             WHERE INV.InvoiceDate BETWEEN %1 AND %2)").arg(parameter("SDate"), parameter("EDate"))},
 

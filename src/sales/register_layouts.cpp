@@ -37,8 +37,15 @@ Layout crSaleRegister() {
         words.removeAll(QString());
         return words.join(": ");
     };
-    const Field withSalesTax = [](const Scope& line) {
-        return line["Price"].amount() + line["SaleTaxPayable"].amount();
+    // The buyer heads the invoice's lines, so that a page it runs on to names the buyer again.
+    const Text invoice = "Invoice No. {InvoiceNo} dated {InvoiceDate:date}    {PartyName}";
+    const Text taxNo(taxNumber("PartySaleTaxNo"));
+    const auto heading = [invoice, taxNo](const Scope& lines) {
+        const QString number = taxNo(lines);
+        return invoice(lines) + (number.isEmpty() ? QString() : "    Sales Tax Reg. No. " + number);
+    };
+    const auto totalOfSeveral = [](const Scope& lines) {
+        return lines.rows.size() > 1 ? QString("INVOICE TOTAL") : QString();
     };
     return {
         .name = "crSaleRegister",
@@ -46,16 +53,16 @@ Layout crSaleRegister() {
         .subtitle = typedPeriod,
         .orientation = Orientation::Landscape,
         .order = {"TitleName", "InvoiceDate", "InvoiceNo", "TermsOfSale", "InvoiceDesc", "Price"},
-        .columns = {date("DATE", "InvoiceDate"), text("INVOICE #", "InvoiceNo", 15),
-                    text("BUYER", "PartyName", 48).onceFor(invoiceKey),
-                    text("SALES TAX REG. NO.", taxNumber("PartySaleTaxNo"), 29).onceFor(invoiceKey),
-                    text("DESCRIPTION OF GOODS", goods), quantity("QUANTITY", "Quantity", 16),
-                    quantity("WEIGHT", unlessZero("Weight"), 14).totalled().onlyIf(hasAny("Weight")),
-                    rate("RATE", "Rate", 14), money("VALUE EXCL. TAX", "Price", 23).totalled(),
-                    quantity("TAX %", "RateOfSaleTax", 9).centred(),
-                    money("SALES TAX", "SaleTaxPayable", 21).totalled(),
-                    money("VALUE WITH SALES TAX", withSalesTax, 23).totalled()},
-        .groups = {{"{TitleName}", "{TitleName}", "TOTAL {TitleName}"}},
+        // What the invoices charged in all, as their net amounts and the ledger hold it.
+        .columns = {text("DESCRIPTION OF GOODS", goods), quantity("QUANTITY", "Quantity", 24),
+                    quantity("WEIGHT", unlessZero("Weight"), 22).totalled().onlyIf(hasAny("Weight")),
+                    rate("RATE", "Rate", 20), money("VALUE EXCL. TAX", "Price", 32).totalled(),
+                    quantity("TAX %", "RateOfSaleTax", 11).centred(),
+                    money("SALES TAX", "SaleTaxPayable", 30).totalled(),
+                    money("FURTHER TAX / CED", otherTaxes(), 30).totalled().onlyIf(hasAny(otherTaxes())),
+                    money("VALUE INCL. TAX", "ValueIncludingTax", 32).totalled()},
+        .groups = {{"{TitleName}", "{TitleName}", "TOTAL {TitleName}"},
+                   {.key = invoiceKey, .heading = heading, .total = totalOfSeveral}},
         .total = "GRAND TOTAL",
     };
 }

@@ -203,8 +203,15 @@ TEST_P(SalesPrinting, SixtyLinesRunOverPagesAndAddUp) {
     clerk.choose("mnuViewPrintSaleRegister");
     fillJuly();
     clerk.click("cmdSaleRegister");
-    EXPECT_EQ(clerk.printed().lineWith("GRAND"),
-              "GRAND TOTAL|750|228,750,000.00|38,887,500.00|267,637,500.00");
+    // With the further tax and CED, the register comes to the invoice's net amount.
+    const Printed journal = clerk.printed();
+    EXPECT_EQ(journal.lineWith("GRAND"),
+              "GRAND TOTAL|750|228,750,000.00|38,887,500.00|9,150,000.00|276,787,500.00");
+    // Each page that the invoice runs on to names its buyer again.
+    EXPECT_GT(journal.pages, 1);
+    EXPECT_THAT(journal.lines.filter(QRegularExpression(
+                    "^Invoice No. 1204 dated 05/07/2026 +ALPHA MILLS +Sales Tax Reg. No. 12-00-5205-001-73")),
+                SizeIs(journal.pages));
 }
 
 TEST_P(SalesPrinting, TheRegistersSelectByTitlePartyAndPeriod) {
@@ -221,9 +228,10 @@ TEST_P(SalesPrinting, TheRegistersSelectByTitlePartyAndPeriod) {
     clerk.fill("mskPartyCode", "1810001");
     clerk.photograph("frmSaleRegister");
     const std::pair<QString, QString> registers[] = {
-        {"optSaleRegisterSingleParty", "GRAND TOTAL|300.00|51.00|351.00"},
-        {"optSaleRegister", "GRAND TOTAL|1,300.00|221.00|1,521.00"},
-        {"optSaleRegisterAllTitle", "GRAND TOTAL|11,300.00|1,921.00|13,221.00"},
+        // The register and the summary agree, the further tax included.
+        {"optSaleRegisterSingleParty", "GRAND TOTAL|300.00|51.00|6.00|357.00"},
+        {"optSaleRegister", "GRAND TOTAL|1,300.00|221.00|6.00|1,527.00"},
+        {"optSaleRegisterAllTitle", "GRAND TOTAL|11,300.00|1,921.00|6.00|13,227.00"},
         {"optSaleSummarySingleParty", "TOTAL|300.00|57.00|357.00"},
         {"optSaleSummary", "TOTAL|1,300.00|227.00|1,527.00"},
     };
