@@ -33,7 +33,8 @@ void frmStatusReport::showInvoiceStatus() {
                 .writesPeriod = false,
                 .formula = report::formula("{DcInvoiceStatus.DcDate} >= ? and {DcInvoiceStatus.DcDate} <= ? "
                                            "and {DcInvoiceStatus.TitleName} = ?",
-                                           {days.from, days.to, session.gTitleName})});
+                                           {days.from, days.to, session.gTitleName}),
+                .texts = tradingTitleText(session.gTitleName)});
 }
 
 void frmStatusReport::showSummary() {

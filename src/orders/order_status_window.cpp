@@ -41,7 +41,8 @@ void frmPartyPO::search() {
                   .writesPeriod = false,
                   .formula = report::formula("{PoDcStatus.PartyName} = ? and {PoDcStatus.TitleName} = ? and ",
                                              {cmbPartyName.text(), session.gTitleName}),
-                  .texts = {{"PartyText", cmbPartyName.text()}}};
+                  .texts = tradingTitleText(session.gTitleName)};
+    run.texts["PartyText"] = cmbPartyName.text();
     if (optSearchByDate.isChecked()) {
         run.period = period();
         run.formula += report::formula("{PoDcStatus.PODate} >= ? and {PoDcStatus.PODate} <= ?",

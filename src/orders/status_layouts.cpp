@@ -32,13 +32,14 @@ QString challanCount(const Scope& title) {
 } // namespace
 
 Layout crPoDcStatusReport() {
-    const auto totalOfSeveral = [](const Scope& line) {
-        return line.rows.size() > 1 ? QString("ITEM TOTAL") : QString();
+    const Text itemTotal = "TOTAL OF {PODesc}";
+    const auto totalOfSeveral = [itemTotal](const Scope& line) {
+        return line.rows.size() > 1 ? itemTotal(line) : QString();
     };
     return {
         .name = "crPoDcStatusReport",
         .title = "PURCHASE ORDER STATUS REPORT",
-        .subtitle = "[PartyText]\n[RangeText]",
+        .subtitle = "[PartyText]\n[RangeText]\n[TitleText]",
         .order = {"PartyName", "PODate", "PartyPONo", "PODesc", "JobNo", "POQuantity", "DCDate",
                   "DeliveryChallanNo", "DemandNo", "DCQuantity"},
         .columns = {text("DESCRIPTION", "PODesc"), text("INDENT #", "JobNo", 18),
@@ -64,7 +65,7 @@ Layout crDcInvStatusReport() {
     return {
         .name = "crDcInvStatusReport",
         .title = "DELIVERY / INVOICE STATUS REPORT",
-        .subtitle = periodSubtitle,
+        .subtitle = periodSubtitle + "\n[TitleText]",
         .orientation = Orientation::Landscape,
         .order = {"DeliveryChallanNo", "DCDate", "PONo", "DcDesc", "DCQuantity", "InvoiceNo", "InvQuantity"},
         .columns = {text("CHALLAN #", "DeliveryChallanNo", 20).centred(), date("DATE", "DCDate"),
@@ -86,6 +87,11 @@ Layout crDeliveryChallanSummary() {
                     text("P.O. #", "PONo", 38)},
         .groups = {{"{TitleName}", "{TitleName}", challanCount}},
     };
+}
+
+TextObjects tradingTitleText(const QString& title) {
+    return {{"TitleText", title.isEmpty() ? "No trading title has been chosen yet, so nothing is listed"
+                                          : "Trading title: " + title}};
 }
 
 } // namespace qorb::orders

@@ -5,12 +5,16 @@
 namespace qorb::orders {
 
 /// One customer's order lines beside their deliveries. Over the view PoDcStatus, with the text objects
-/// PartyText and RangeText.
+/// PartyText, RangeText and TitleText.
 report::Layout crPoDcStatusReport();
 /// The same for a selection of several customers, each under its own heading.
 report::Layout crPoDcStatus();
-/// Challan lines beside the invoice lines that bill them. Over the view DcInvoiceStatus.
+/// Challan lines beside the invoice lines that bill them. Over the view DcInvoiceStatus, with the text object
+/// TitleText.
 report::Layout crDcInvStatusReport();
+
+/// The text object TitleText of a status report, which lists the current trading title only.
+report::TextObjects tradingTitleText(const QString& title);
 /// Over the view DeliveryChallanSummary.
 report::Layout crDeliveryChallanSummary();
 

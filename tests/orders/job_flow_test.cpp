@@ -70,8 +70,9 @@ TEST_P(JobFlow, OneJobGoesFromOrderToTwoDeliveriesByKeyboard) {
     clerk.photograph("frmPartyPO");
     EXPECT_THAT(printed("PO-77|SI-|TOTAL"),
                 ElementsAre("P.O. # PO-77 of 01/07/2026", "CARTON|SI-1|5,000|1|10/07/2026|D-1|GE-1|3,000",
-                            "CARTON|SI-1|2|20/07/2026|D-1|GE-2|1,500", "ITEM TOTAL|5,000|4,500",
+                            "CARTON|SI-1|2|20/07/2026|D-1|GE-2|1,500", "TOTAL OF CARTON|5,000|4,500",
                             "LABEL|SI-2|333"));
+    EXPECT_EQ(printed("Trading title: KORVELS").size(), 1);
 
     db.insert("tblInvoice", {{"InvoiceNo", 41},
                              {"InvoiceDate", QDate(2026, 7, 11)},
@@ -87,6 +88,7 @@ TEST_P(JobFlow, OneJobGoesFromOrderToTwoDeliveriesByKeyboard) {
     EXPECT_THAT(printed("CARTON"),
                 ElementsAre("1|10/07/2026|ALPHA MILLS|PO-77|CARTON|3,000|41|11/07/2026|3,000",
                             "2|20/07/2026|ALPHA MILLS|PO-77|CARTON|1,500"));
+    EXPECT_EQ(printed("Trading title: KORVELS").size(), 1);
 }
 
 TEST_P(JobFlow, TheOrderStatusSelectsNumbersAsTextWithinTheCurrentTitle) {
@@ -106,6 +108,12 @@ TEST_P(JobFlow, TheOrderStatusSelectsNumbersAsTextWithinTheCurrentTitle) {
     clerk.click("cmdSearch");
     EXPECT_THAT(printed("^P.O."),
                 ElementsAre("P.O. # 1 of 01/07/2026", "P.O. # 10 of 01/07/2026", "P.O. # 9 of 01/07/2026"));
+
+    // Before any title is chosen the report says why it lists nothing.
+    clerk.session.gTitleName.clear();
+    clerk.click("cmdSearch");
+    EXPECT_THAT(printed("^P.O."), IsEmpty());
+    EXPECT_EQ(printed("No trading title has been chosen yet, so nothing is listed$").size(), 1);
 }
 
 TEST_P(JobFlow, TheChallanSummaryCoversAllTitlesAndWritesNothing) {

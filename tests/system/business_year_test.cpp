@@ -308,7 +308,7 @@ protected:
         const Entries alphasYear = Entries{{"cmbPartyName", "alp"}} + wholeYear;
         EXPECT_THAT(print("mnuViewPurchaseOrderStatusReport", {}, alphasYear, "cmdSearch", ",000"),
                     ElementsAre("CARTON|10,000|1|10/08/2024|D-1|6,000", "CARTON|2|20/08/2024|D-1|3,000",
-                                "ITEM TOTAL|10,000|9,000", "LABEL|20,000|1|10/08/2024|D-2|20,000"));
+                                "TOTAL OF CARTON|10,000|9,000", "LABEL|20,000|1|10/08/2024|D-2|20,000"));
         EXPECT_THAT(print("mnuViewDeliveryInvoiceStatusReport", {}, wholeYear, "cmdSearch", "PO-77"),
                     ElementsAre("1|10/08/2024|ALPHA TEXTILES|PO-77|CARTON|6,000|1|11/08/2024|6,000",
                                 "1|10/08/2024|ALPHA TEXTILES|PO-77|LABEL|20,000|1|11/08/2024|20,000",
@@ -322,7 +322,7 @@ protected:
     void checkTheRegisters() {
         EXPECT_THAT(
             print("mnuViewPrintSaleRegister", "optSaleRegister", wholeYear, "cmdSaleRegister", "^GRAND"),
-            ElementsAre("GRAND TOTAL|127,500.00|21,675.00|149,175.00"));
+            ElementsAre("GRAND TOTAL|127,500.00|21,675.00|5,100.00|154,275.00"));
         EXPECT_THAT(
             print("mnuViewSaleRegisterSummary", "optSaleSummary", wholeYear, "cmdSaleRegister", figures),
             ElementsAre("TOTAL|127,500.00|26,775.00|154,275.00"));
