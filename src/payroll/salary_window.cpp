@@ -134,8 +134,9 @@ void frmEmployeeSalary::showLines(Rows lines) {
         total += line["TotalSalary"].amount();
         balance += line["Balance"].amount();
     }
-    txtTotal.setValue(lines.empty() ? Value() : Value(total));
-    txtBalance.setValue(lines.empty() ? Value() : Value(balance));
+    // In the grid's form, which they sum.
+    txtTotal.setText(lines.empty() ? QString() : formatted(total, Format::Quantity));
+    txtBalance.setText(lines.empty() ? QString() : formatted(balance, Format::Quantity));
     dgVoucher.setRows(std::move(lines));
 }
 

@@ -20,6 +20,11 @@ std::vector<GridColumn> lineColumns() {
     };
 }
 
+/// As the ledger shows a balance: the amount and its side.
+QString cashText(Amount cash) {
+    return cash.abs().rounded(2).toString() + ' ' + sideOf(cash);
+}
+
 } // namespace
 
 VoucherEditor::VoucherEditor(Session& session)
@@ -272,13 +277,13 @@ void VoucherEditor::showTotals() {
 
     const Amount previous = balanceOnSide(session.gCashInHand, session.gCashInHandSide);
     const std::optional<Amount> current = cashAfter(previous, cmbVoucherType.text(), totals);
-    txtCCashInHand.setText(current ? current->rounded(2).toString() : QString());
+    txtCCashInHand.setText(current ? cashText(*current) : QString());
 }
 
 void VoucherEditor::showPreviousCash(Amount cash) {
     session.gCashInHand = cash.abs();
     session.gCashInHandSide = sideOf(cash);
-    txtPCashInHand.setText(session.gCashInHand.rounded(2).toString() + ' ' + session.gCashInHandSide);
+    txtPCashInHand.setText(cashText(cash));
 }
 
 void VoucherEditor::setCashVisible(bool visible) {

@@ -113,8 +113,8 @@ TEST_P(Payroll, ASheetIsEnteredModifiedAndPrintedByKeyboard) {
     enterSheet();
     EXPECT_THAT(clerk.rows("dgVoucher"), ElementsAre("ASLAM|30,000|20|1|1.5|1,500|31,500|5,000|26,500",
                                                      "BUSHRA|45,000|0|2|-2|-3,000|42,000|0|42,000"));
-    EXPECT_EQ(clerk.text("txtTotal"), "73500");
-    EXPECT_EQ(clerk.text("txtBalance"), "68500");
+    EXPECT_EQ(clerk.text("txtTotal"), "73,500");
+    EXPECT_EQ(clerk.text("txtBalance"), "68,500");
 
     clerk.choose("mnuUEmployeeSalary");
     EXPECT_EQ(clerk.text("txtVoucherNo"), "2");
@@ -170,7 +170,7 @@ TEST_P(Payroll, EachChangeOfASheetIsAllOrNothingAndCarriesItsDate) {
     });
     EXPECT_THAT(messages.take(), testing::SizeIs(1));
     EXPECT_THAT(storedLines(), ElementsAre("1|2026-08-02|ASLAM|-8500", "1|2026-08-02|CHAND|20000"));
-    EXPECT_EQ(clerk.text("txtBalance"), "11500");
+    EXPECT_EQ(clerk.text("txtBalance"), "11,500");
 }
 
 TEST_P(Payroll, ARefusedLineWritesNothingAndPointsAtItsFault) {

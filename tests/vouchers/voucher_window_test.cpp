@@ -153,7 +153,7 @@ TEST_P(Vouchers, CashInHandIsExactAndKeepsItsSign) {
     begin("mnuPCashReceivedVoucher");
     EXPECT_EQ(clerk.text("txtPCashInHand"), "123456789.12 CR");
     addLine("alp", "89.01", "DR");
-    EXPECT_EQ(clerk.text("txtCCashInHand"), "-123456700.12");
+    EXPECT_EQ(clerk.text("txtCCashInHand"), "123456700.12 CR");
     save();
     EXPECT_THAT(messages.take(), ElementsAre(saved));
     EXPECT_THAT(posted().mid(2),
