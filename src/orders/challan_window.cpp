@@ -59,7 +59,10 @@ Item frmDeliveryChallan::boxes() {
 void frmDeliveryChallan::setUpLookups() {
     onActivate([this] { FillChallanDescriptions(); });
     cmbTitleName.onChange([this] { NextChallanNo(); });
-    cmbTitleName.onLeave([this] { NextChallanNo(); });
+    cmbTitleName.onLeave([this] {
+        if (!editsStoredLines()) // passing the title must keep the number of the challan to change
+            NextChallanNo();
+    });
     txtDeliveryChallanNo.onLeave([this] {
         if (!filled(txtDeliveryChallanNo, numberMissing)())
             return;

@@ -35,7 +35,7 @@ LineForm::LineForm(Session& session, const Parts& parts)
     offerLines(*this, m_frame, m_grid);
     m_grid.onPick([this](const Row& line) {
         // Tab would lead from the grid through the title box, which proposes a new number.
-        if ((!cmdModify.isHidden() || !cmdDelete.isHidden()) && loadLine(line["RecordNo"].whole()))
+        if (editsStoredLines() && loadLine(line["RecordNo"].whole()))
             mskDate.focus();
     });
 

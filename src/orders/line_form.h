@@ -41,6 +41,8 @@ protected:
     void showLine(const Row& line, qint64 number);
 
     Check descriptionFilled();
+    /// Opened to modify or delete, rather than to enter.
+    bool editsStoredLines() const { return !cmdModify.isHidden() || !cmdDelete.isHidden(); }
 
     DropDownList cmbTitleName{"cmbTitleName"};
     TextBox txtRecordNo;

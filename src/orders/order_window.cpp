@@ -62,7 +62,8 @@ void frmPurchaseOrder::setUpLookups() {
     });
     cmbTitleName.onChange([this] { NextOrderNo(); });
     cmbTitleName.onLeave([this] {
-        NextOrderNo();
+        if (!editsStoredLines()) // passing the title must keep the number of the order to change
+            NextOrderNo();
         SelectTitleHeader(session, cmbTitleName.text());
     });
     txtPONo.onLeave([this] {

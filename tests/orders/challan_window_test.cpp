@@ -47,6 +47,19 @@ TEST_P(Challans, TheListsLeadFromTheCustomerToADemandNumber) {
     EXPECT_EQ(clerk.text("cmbDesc"), "POSTER");
 }
 
+TEST_P(Challans, PassingTheTitleAgainKeepsATypedNumber) {
+    addChallanLine(4, "TAG");
+    clerk.choose("mnuModifyDeliveryChallan");
+    clerk.fill("txtDeliveryChallanNo", "4");
+    clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(clerk.focused(), "cmbTitleName");
+    clerk.type("\n");
+    EXPECT_EQ(shown({"cmbTitleName", "txtDeliveryChallanNo"}), "KORVELS|4");
+    clerk.fill("cmbTitleName", "ZANT"); // another title proposes its own number
+    clerk.type("\n");
+    EXPECT_EQ(shown({"cmbTitleName", "txtDeliveryChallanNo"}), "ZANT|1");
+}
+
 TEST_P(Challans, SaveRefusesBadInputAndATypedNumberJoinsItsChallan) {
     addChallanLine(4, "TAG");
     const Entries sound{{"txtDeliveryChallanNo", "4"},    {"mskDate", "05072026"},
