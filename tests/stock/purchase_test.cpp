@@ -56,6 +56,10 @@ TEST_P(Purchases, ThePurchaseAccountOutlastsAVisitToAnotherWindow) {
     saveLine("B-1", "1", "10");
     clerk.click("cmdAddItem");
     clerk.press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_THAT(clerk.text("cmdAddItem").toStdString(), testing::HasSubstr("ADD ITEM (F4)"));
+    clerk.press(Qt::Key_F4);
+    EXPECT_EQ(clerk.activeWindow(), "frmItemCoding");
+    clerk.press(Qt::Key_F4, Qt::ControlModifier);
     clerk.fill({{"mskPartyCode", "1410001"}, {"txtQuantity", "1"}, {"txtUnitRate", "5"}});
     clerk.click("cmdSave");
     EXPECT_THAT(messages.take(), ElementsAre(saved));
