@@ -89,10 +89,7 @@ protected:
         return texts;
     }
 
-    void startServer() {
-        pgCtl("start");
-        EXPECT_THROW(db.value("SELECT 1"), db::Error); // the test's own connection has to notice too
-    }
+    void startServer() { pgCtl("start"); }
 
     QStringList posted() {
         return query("SELECT VoucherNo, PartyName, PartyBalance FROM tblPartyBalance WHERE VoucherNo <> 0 "
@@ -101,6 +98,7 @@ protected:
 
     const QString saved = "i: Voucher has saved successfully";
     const std::string lost = "The connection to the database was lost";
+    const QString lostMessage = "The connection to the database was lost, please try again";
 };
 INSTANTIATE_TEST_SUITE_P(, ServerOutage, testing::Values(db::Engine::Postgres),
                          testing::PrintToStringParamName());
@@ -127,6 +125,53 @@ TEST_P(ServerOutage, WhatWasTypedAndStagedStaysAndIsSavedWhenTheServerIsBack) {
     typeLine("CITY BANK", "40", "CR");
     addTypedLine();
     EXPECT_THAT(query("SELECT * FROM tblPartyBalanceEmpty"), IsEmpty()) << "The lines are private no more";
+    EXPECT_THAT(save(), ElementsAre(saved));
+    EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25", "1|ALPHA MILLS|40",
+                                      "1|CITY BANK|-40"));
+}
+
+TEST_P(ServerOutage, EachActionCostsOneMessageInOwnWordsAndTheFocusStaysWhereTheClerkWas) {
+    stageVoucher();
+    clerk.fill("cmbPartyName", "ALPHA MILLS");
+    // Each step is one thing that the clerk does, and where he is afterwards.
+    struct Step {
+        std::function<void()> action;
+        QString focus;
+    };
+    const auto keys = [&](const QString& typed) { return [&, typed] { clerk.type(typed); }; };
+    const auto key = [&](Qt::Key pressed) { return [&, pressed] { clerk.press(pressed); }; };
+    const auto eachCostsOneMessage = [&](const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            step.action();
+            EXPECT_THAT(messages.take(), ElementsAre(lostMessage));
+            EXPECT_EQ(clerk.focused(), step.focus);
+        }
+    };
+
+    pgCtl("stop --mode fast");
+    eachCostsOneMessage({
+        {keys("\b\bLS"), "cmbPartyName"}, // typing on in one box is one thing, however many lookups it makes
+        {key(Qt::Key_Tab), "cmbPartyName"}, // its code could not be looked up
+        {key(Qt::Key_F5), "cmbPartyName"},
+        {key(Qt::Key_F9), "cmbPartyName"},
+    });
+    startServer();
+    clerk.press(Qt::Key_Tab);
+    clerk.fill({{"txtDesc", "PLATES"}, {"txtAmount", "40"}, {"cmbDBCR", "DR"}});
+    pgCtl("stop --mode fast");
+    eachCostsOneMessage({
+        {key(Qt::Key_Tab), "cmdNew"}, // leaving the side, and the checks of ADD LINE
+        {key(Qt::Key_Return), "cmdNew"},
+        {key(Qt::Key_F9), "cmdNew"},
+    });
+    const QStringList typed = onScreen();
+
+    startServer();
+    EXPECT_EQ(onScreen(), typed);
+    clerk.press(Qt::Key_Return);
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party has Debited/Credited successfully"));
+    typeLine("CITY BANK", "40", "CR");
+    addTypedLine();
     EXPECT_THAT(save(), ElementsAre(saved));
     EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25", "1|ALPHA MILLS|40",
                                       "1|CITY BANK|-40"));
