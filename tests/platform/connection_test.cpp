@@ -115,20 +115,35 @@ TEST_P(Connections, OnlyAPlainUnusedNameMakesADatabase) {
     EXPECT_THAT(database.server->databases(database.name), ElementsAre(database.name));
 }
 
-TEST(LostConnection, IsReportedOnceAndComesBackWithItsPrivateRows) {
+TEST(LostConnection, ComesBackWithItsPrivateRowsAndIsReportedOnlyWhenWorkWasCutOff) {
     const ScratchDatabase database(db::Engine::Postgres);
     const auto db = database.connect();
     db->execute("CREATE TABLE tblLine (Amount double precision, Day date)");
     db->makePrivate("tblLine");
     db->transaction([&] { db->insert("tblLine", {{"Amount", 0.1}, {"Day", QDate(2026, 2, 1)}}); });
+    const auto cutOff = [&] {
+        database.connect()->execute("SELECT pg_terminate_backend(CAST(? AS integer), 5000)",
+                                    {db->value("SELECT pg_backend_pid()")});
+    };
+    const auto line = ElementsAre("0.1|2026-02-01");
 
-    database.connect()->execute("SELECT pg_terminate_backend(CAST(? AS integer), 5000)",
-                                {db->value("SELECT pg_backend_pid()")});
+    cutOff();
+    EXPECT_THAT(lines(*db, "SELECT * FROM tblLine"), line) << "A read connects again by itself";
     EXPECT_THAT(
-        [&] { db->transaction([&] { db->execute("DELETE FROM tblLine"); }); },
+        [&] {
+            db->transaction([&] {
+                db->execute("DELETE FROM tblLine");
+                cutOff();
+                db->execute("DELETE FROM tblLine");
+            });
+        },
         testing::Throws<db::Error>(testing::Property(&db::Error::kind, db::Error::Kind::ConnectionLost)));
-    EXPECT_THAT(lines(*db, "SELECT * FROM tblLine"), ElementsAre("0.1|2026-02-01"));
+    EXPECT_THAT(lines(*db, "SELECT * FROM tblLine"), line);
     EXPECT_THAT(lines(*db, "SELECT * FROM " + db->shared("tblLine")), IsEmpty());
+
+    cutOff();
+    db->transaction([&] { db->execute("DELETE FROM tblLine"); }); // begun on a connection that died meanwhile
+    EXPECT_THAT(lines(*db, "SELECT * FROM tblLine"), IsEmpty());
 }
 
 TEST(OfflineServer, RemembersAFileKeptElsewhereAndOverwritesNone) {

@@ -113,10 +113,10 @@ TEST_P(ServerOutage, WhatWasTypedAndStagedStaysAndIsSavedWhenTheServerIsBack) {
     const QStringList typed = onScreen();
 
     pgCtl("stop --mode fast");
-    EXPECT_THAT(save(), ElementsAre(Says(StartsWith(lost))));
-    EXPECT_THAT(save(), ElementsAre(Says(testing::HasSubstr("127.0.0.1"))));
+    EXPECT_THAT(save(), ElementsAre(lostMessage));
+    EXPECT_THAT(save(), ElementsAre(lostMessage)) << "Connecting again failed";
     clerk.press(Qt::Key_F5);
-    EXPECT_THAT(messages.take(), ElementsAre(Says(testing::HasSubstr("127.0.0.1"))));
+    EXPECT_THAT(messages.take(), ElementsAre(lostMessage));
     EXPECT_EQ(onScreen(), typed);
 
     startServer();
@@ -172,6 +172,7 @@ TEST_P(ServerOutage, EachActionCostsOneMessageInOwnWordsAndTheFocusStaysWhereThe
     EXPECT_THAT(messages.take(), ElementsAre("i: Party has Debited/Credited successfully"));
     typeLine("CITY BANK", "40", "CR");
     addTypedLine();
+    pgCtl("restart --mode fast"); // unnoticed, while the clerk looks the voucher over
     EXPECT_THAT(save(), ElementsAre(saved));
     EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25", "1|ALPHA MILLS|40",
                                       "1|CITY BANK|-40"));
