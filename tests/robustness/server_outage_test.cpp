@@ -187,7 +187,7 @@ TEST_P(ServerOutage, ACrashInTheMiddleOfASaveLeavesNoHalfVoucher) {
             if (sql.startsWith(statement) && --occurrence == 0)
                 pgCtl("stop --mode immediate");
         };
-        const QStringList shown = save();
+        QStringList shown = save();
         clerk.session.db().beforeStatement = {};
         startServer();
         EXPECT_EQ(contents(db), before);

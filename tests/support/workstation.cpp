@@ -5,6 +5,7 @@
 #include "platform/report/document.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -140,6 +141,7 @@ void BooksTest::failEachStatementOf(const std::function<void()>& action) {
             }
             committed |= sql == "COMMIT";
         };
+        QCoreApplication::processEvents(); // each try is a new thing that the user does
         action();
         workstation.beforeStatement = {};
         if (failed) {

@@ -3,6 +3,7 @@
 #include "platform/database/structure.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -131,10 +132,17 @@ QString postgresOptions(const Address& address) {
     return options;
 }
 
+/// Said in the program's words: the driver's text names addresses and ports, and tells a clerk nothing.
+const QString lostConnection = "The connection to the database was lost";
+
+Error lost() {
+    return {Error::Kind::ConnectionLost, lostConnection + ", please try again"};
+}
+
 /// Of a commit, only the answer may have been lost. Saving again blindly would enter the document twice.
-Error unanswered(const std::exception& failure) {
+Error unanswered() {
     return {Error::Kind::ConnectionLost,
-            QString::fromUtf8(failure.what()) +
+            lostConnection +
                 "\nThe work may or may not have been saved, please look before you save it again"};
 }
 
@@ -181,8 +189,13 @@ void Connection::open() {
 }
 
 void Connection::reopen() {
-    open();
+    try {
+        open();
+    } catch (const Error&) {
+        throw lost(); // the next statement tries again
+    }
     m_lost = false;
+    const QScopedValueRollback reopening(m_reopening, true);
     const QMap<QString, Rows> remembered = m_privateRows;
     try {
         for (auto table = remembered.begin(); table != remembered.end(); ++table) {
@@ -195,6 +208,19 @@ void Connection::reopen() {
         m_lost = true;
         throw;
     }
+}
+
+template <class Send>
+auto Connection::resentOnce(const Send& send) {
+    // A server that was restarted meanwhile is found out only by the first statement sent to it.
+    const bool wasLive = !m_lost && !m_reopening && !inTransaction();
+    try {
+        return send();
+    } catch (const Error& error) {
+        if (!wasLive || error.kind() != Error::Kind::ConnectionLost)
+            throw;
+    }
+    return send();
 }
 
 QSqlQuery Connection::newQuery(Fetch fetch) {
@@ -243,7 +269,7 @@ void Connection::fail(const QSqlQuery& query) {
     }
 
     if (m_lost)
-        throw Error(Error::Kind::ConnectionLost, "The connection to the database was lost: " + cause);
+        throw lost();
     if (const std::optional<WidthCheck> check = widthCheckNamedIn(cause)) {
         throw Error(Error::Kind::BadValue,
                     QString("%1 is too long, it can hold at most %2 characters")
@@ -263,7 +289,7 @@ void Connection::runQuietly(const QString& sql) {
 
 void Connection::forEachRow(const QString& sql, const Parameters& parameters,
                             const std::function<void(Row)>& visit) {
-    QSqlQuery query = run(sql, parameters);
+    QSqlQuery query = resentOnce([&] { return run(sql, parameters); });
     const QSqlRecord record = query.record();
     const auto columns = std::make_shared<QStringList>();
     for (int index = 0; index < record.count(); ++index)
@@ -299,7 +325,7 @@ Value Connection::value(const QString& sql, const Parameters& parameters) {
 }
 
 QStringList Connection::texts(const QString& sql, const Parameters& parameters) {
-    QSqlQuery query = run(sql, parameters, Fetch::Whole);
+    QSqlQuery query = resentOnce([&] { return run(sql, parameters, Fetch::Whole); });
     QStringList result;
     result.reserve(std::max(query.size(), 0));
     while (query.next())
@@ -391,8 +417,14 @@ void Connection::rememberPrivateRows() {
 
 Connection::Scope::Scope(Connection& connection, const QStringList& begin) : m_connection(connection) {
     try {
-        for (const QString& sql : connection.inTransaction() ? QStringList{"SAVEPOINT inner_work"} : begin)
-            connection.run(sql, {});
+        if (connection.inTransaction()) {
+            connection.run("SAVEPOINT inner_work", {});
+        } else {
+            connection.resentOnce([&] {
+                for (const QString& sql : begin)
+                    connection.run(sql, {});
+            });
+        }
     } catch (...) {
         if (!connection.inTransaction())
             connection.runQuietly("ROLLBACK");
@@ -412,10 +444,10 @@ void Connection::Scope::commit() {
             m_connection.rememberPrivateRows();
             sent = true;
             m_connection.run("COMMIT", {});
-        } catch (const std::exception& failure) {
+        } catch (...) {
             m_connection.m_privateRows = before;
             if (sent && m_connection.m_lost)
-                throw unanswered(failure);
+                throw unanswered();
             throw;
         }
     }

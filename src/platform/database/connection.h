@@ -115,6 +115,10 @@ private:
 
     void open();
     void reopen();
+    /// Returns what `send` returns, and sends it once more when it found that the connection had died while
+    /// nothing was open on it. Only for what cannot have changed anything when it failed.
+    template <class Send>
+    auto resentOnce(const Send& send);
     /// How the rows of a statement come from the server.
     enum class Fetch {
         /// As they are read, so that a long result never stands whole in memory.
@@ -137,6 +141,7 @@ private:
     /// The open transaction has been undone by a failure and only waits for its scopes to end.
     bool m_undone = false;
     bool m_lost = false;
+    bool m_reopening = false;
     QMap<QString, Rows> m_privateRows;
     bool m_privateRowsChanged = false;
 };

@@ -66,24 +66,34 @@ bool Form::attempt(const Reaction& action) {
 }
 
 bool Form::attemptAlone(const Reaction& action) {
+    // Leaving a box, entering the next and a button's checks are each attempted, and every one of them would
+    // fail again when the database is out of reach. The first failure ends all that the user did.
+    if (hasFailed())
+        return holdAt({});
     const QScopedValueRollback deeper(m_reactionDepth, m_reactionDepth + 1);
     try {
         action();
         return true;
     } catch (const Failure& failure) {
-        return refuse({failure.message(), failure.field()});
+        showFailure(this, failure.message());
+        return holdAt(failure.field());
     } catch (const std::exception& failure) {
-        return refuse({QString::fromUtf8(failure.what())});
+        showFailure(this, QString::fromUtf8(failure.what()));
+        return holdAt({});
     }
 }
 
 bool Form::refuse(const Refusal& refusal) {
-    ++m_objections;
     showCritical(this, refusal.message);
-    if (refusal.field.isEmpty())
+    return holdAt(refusal.field);
+}
+
+bool Form::holdAt(const QString& field) {
+    ++m_objections;
+    if (field.isEmpty())
         return false;
     for (Control* control : controlsInOrder()) {
-        if (control->isHolding(refusal.field) && canTakeFocus(*control)) {
+        if (control->isHolding(field) && canTakeFocus(*control)) {
             setCurrent(*control);
             break;
         }

@@ -14,7 +14,8 @@ public:
     explicit Form(const QString& name);
 
     /// Runs `action`. What it throws becomes a critical message, and the focus goes to the control that
-    /// holds the failure's field. Returns whether it ran through.
+    /// holds the failure's field. Once a failure has ended what the user is doing, nothing more of it runs.
+    /// Returns whether it ran through.
     bool attempt(const Reaction& action);
 
     /// Shows the refusal's message and puts the focus on its field. Always false, for a check to return.
@@ -49,6 +50,8 @@ private:
 
     /// Like attempt(), but a failure ends here even inside another action.
     bool attemptAlone(const Reaction& action);
+    /// Counts an objection, and puts the focus on the control that holds the field, if any. Always false.
+    bool holdAt(const QString& field);
 
     Control* current() const;
     std::vector<Control*> controlsInOrder() const;
