@@ -76,6 +76,7 @@ Column wholeAmount(const QString& caption, Field field, double width) {
 }
 
 std::vector<Column> taxColumns(Variant kind) {
+    // Sized for the largest line: a rate of 999,999.00 and amounts of eleven digits, which the ledger holds.
     return {serial("SR #", 8),
             text("DESCRIPTION OF GOODS", "Description"),
             quantity("QUANTITY", "Quantity", 16),
@@ -83,18 +84,20 @@ std::vector<Column> taxColumns(Variant kind) {
             quantity("WEIGHT KG", "Weight", 14).totalled().onlyIf([kind](const Scope&) {
                 return kind == Variant::WithDtreAndWeight;
             }),
-            rate("RATE", "Rate", 14),
-            wholeAmount("VALUE EXCL. TAX", "Price", 20),
+            rate("RATE", "Rate", 16),
+            wholeAmount("VALUE EXCL. TAX", "Price", 21),
             quantity("TAX %", "RateOfSaleTax", 9).centred(),
-            wholeAmount("SALES TAX", "SaleTaxPayable", 18),
-            wholeAmount("FURTHER TAX / CED", otherTaxes(), 16).onlyIf(hasAny(otherTaxes())),
-            wholeAmount("VALUE INCL. TAX", "ValueIncludingTax", 20)};
+            wholeAmount("SALES TAX", "SaleTaxPayable", 21),
+            wholeAmount("FURTHER TAX / CED", otherTaxes(), 20).onlyIf(hasAny(otherTaxes())),
+            wholeAmount("VALUE INCL. TAX", "ValueIncludingTax", 21)};
 }
 
 Layout taxInvoice(const QString& name, const QString& title, Variant kind) {
     Layout layout = document(name, title, "Invoice");
     layout.head = {sellerAndBuyer(), invoiceAndReferences(kind)};
     layout.columns = taxColumns(kind);
+    // Ten columns of figures beside the description.
+    layout.typeSize = 26;
     layout.foot = {
         {plain({{{}, "[BlankText1]"}, {{}, "[BlankText2]"}}),
          figures({{"Value excluding tax", moneySum("Price")},

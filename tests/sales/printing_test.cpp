@@ -96,6 +96,23 @@ TEST_P(SalesPrinting, EveryLayoutPrintsItsCopiesOfTheCurrentTitlesDocument) {
     }
 }
 
+TEST_P(SalesPrinting, EveryInvoiceLayoutHasRoomForTheLargestInvoice) {
+    // The largest rate that its box takes, on a line that the ledger can still hold with all its taxes.
+    sales::InvoiceLine largest =
+        line("PRINTED CARTON OF THE LARGEST SIZE THAT THE PRESS TAKES", 80'000, 999'999, 17);
+    largest.furtherTaxRate = 3;
+    largest.weight = 9'999'999;
+    storeInvoice({.key = {"KORVELS", 1, day}, .party = alpha, .dtre = "DT-1"}, {largest});
+    chooseTitle("KORVELS");
+    for (const auto& each : std::span(layouts).first(6)) {
+        SCOPED_TRACE(each.option.toStdString());
+        clerk.choose(each.menu);
+        viewFirstFound(each.option);
+        EXPECT_NE(clerk.printed().lineWith("95,999,904,000"), "");
+        closeViewers();
+    }
+}
+
 TEST_P(SalesPrinting, NoLayoutPrintsWithoutAProperNumberAndDate) {
     for (const auto& each : layouts) {
         SCOPED_TRACE(each.option.toStdString());
