@@ -1,5 +1,7 @@
 #include "orders/orders_fixture.h"
 
+#include <QTest>
+
 namespace qorb::test {
 namespace {
 
@@ -181,6 +183,26 @@ TEST_P(PurchaseOrders, PassingTheDescriptionAgainKeepsTheTypedUnitAndPrice) {
     EXPECT_EQ(shown({"txtType", "txtUnitPrice"}), "PCS|0");
 }
 
+TEST_P(PurchaseOrders, ShiftTypesACapitalInThePartyBoxAndAloneGoesBack) {
+    clerk.choose("mnuEnterPurchaseOrder");
+    clerk.fill("mskDate", "05072026");
+    clerk.type("\n");
+    QWidget& partyBox = clerk.widget("cmbPartyName");
+    QTest::keyClick(&partyBox, 'A', Qt::ShiftModifier);
+    clerk.type("lpha m");
+    EXPECT_EQ(shown({"cmbPartyName", "txtPartyCode"}), "ALPHA MILLS|18-10-001");
+    EXPECT_EQ(clerk.focused(), "cmbPartyName");
+
+    clerk.fill("cmbPartyName", "press"); // "PRINTING AND STATIONARY" is offered while it fits
+    EXPECT_EQ(clerk.text("cmbPartyName"), "press");
+
+    clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(clerk.focused(), "mskDate");
+    clerk.type("\n");
+    clerk.press(Qt::Key_Shift);
+    EXPECT_EQ(clerk.focused(), "txtPONo");
+}
+
 TEST_P(PurchaseOrders, F3AddsAnUnknownPartyAndLeadsBackToThePartyBox) {
     clerk.choose("mnuEnterPurchaseOrder");
     EXPECT_THAT(clerk.text("cmdAddParty").toStdString(), testing::HasSubstr("ADD PARTY (F3)"));
@@ -197,6 +219,10 @@ TEST_P(PurchaseOrders, F3AddsAnUnknownPartyAndLeadsBackToThePartyBox) {
     EXPECT_EQ(clerk.focused(), "cmbPartyName");
     clerk.type("gamma p\n");
     EXPECT_EQ(shown({"cmbPartyName", "txtPartyCode"}), "GAMMA PRINTS|18-10-003");
+
+    clerk.find<QWidget>("cmdAddParty").setEnabled(false);
+    clerk.press(Qt::Key_F3);
+    EXPECT_EQ(clerk.activeWindow(), "frmPurchaseOrder");
 
     clerk.choose("mnuPPartyInfo"); // opened from the menu, it stays for the next party
     clerk.fill({{"mskPartyCode", "18-10-004"}, {"txtPartyName", "DELTA"}, {"txtBalance", "0"}});

@@ -33,6 +33,7 @@ public:
         cmbParty.onChange([this, &diary] { diary << "party " + cmbParty.text(); });
         onActivate([&diary] { diary << "activated"; });
         FocusOnShiftKey(cmbSide, txtAmount);
+        FocusOnShiftKey(cmbParty, txtName);
         dgLines.onPick([&diary](const Row& row) { diary << "picked " + row["Key"].text(); });
         cmdSave.checks({[this] { return !txtName.isEmpty() || refuse("Name is missing", txtName); }});
         cmdSave.onClick([this, &diary] { diary << "saved " + txtAmount.amount().toString(); });
@@ -184,15 +185,34 @@ TEST_F(Forms, AComboCompletesAndReactsOnceToEachChange) {
     EXPECT_THAT(diary, ElementsAre("party ALPHA", "party ALPHA MILLS", "party ALPHA x", "party BETA"));
 }
 
-TEST_F(Forms, ShiftTabFromAListGoesBackOneBox) {
-    sample().cmbSide.focus();
-    QTest::keyPress(&sample().cmbSide, Qt::Key_Shift);
-    EXPECT_EQ(clerk.focused(), "txtAmount");
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCoreApplication::sendEvent(&sample().txtAmount, &tab);
-    EXPECT_EQ(clerk.focused(), "txtAmount");
-    clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+TEST_F(Forms, CompletionShowsTheNameAsStoredAndWhatIsTypedAsTyped) {
+    const struct {
+        QString keys, shown;
+    } cases[] = {{"alpha m", "ALPHA MILLS"}, {"alpine", "alpine"}, {"b\b", "b"}, {"beta", "BETA"}};
+    for (const auto& [keys, shown] : cases) {
+        sample().cmbParty.clear();
+        sample().cmbParty.focus();
+        clerk.type(keys);
+        EXPECT_EQ(clerk.text("cmbParty"), shown) << keys.toStdString();
+    }
+}
+
+TEST_F(Forms, ShiftWithALetterTypesItAndAloneOrWithTabGoesBack) {
+    QWidget& party = sample().cmbParty;
+    sample().cmbParty.focus();
+    QTest::keyClick(&party, 'B', Qt::ShiftModifier);
+    EXPECT_EQ(clerk.text("cmbParty"), "BETA");
+    QTest::keyPress(&party, Qt::Key_Shift);
     EXPECT_EQ(clerk.focused(), "cmbParty");
+    QTest::keyRelease(&party, Qt::Key_Shift);
+    EXPECT_EQ(clerk.focused(), "txtName");
+
+    sample().cmbParty.focus();
+    clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(clerk.focused(), "mskDate"); // the box before it, once
+    sample().cmbSide.focus();
+    clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(clerk.focused(), "txtAmount");
 }
 
 TEST_F(Forms, AGridRowIsPickedByMouseAndKeyboard) {

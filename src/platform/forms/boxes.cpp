@@ -285,7 +285,10 @@ ComboBox::ComboBox(const QString& name, int maxLength, KeyFilter filter) : Combo
 QString ComboBox::typedText() const {
     const QLineEdit* edit = lineEdit();
     const bool completed = edit && edit->selectionStart() > 0 && edit->selectionEnd() == text().size();
-    return completed ? text().left(edit->selectionStart()) : text();
+    if (!completed)
+        return text();
+    const QString typed = text().left(edit->selectionStart());
+    return typed.compare(m_typed, Qt::CaseInsensitive) == 0 ? m_typed : typed;
 }
 
 void ComboBox::setText(const QString& text) {
@@ -313,10 +316,18 @@ QStringList ComboBox::items() const {
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* event) {
-    if (!isEditable() || !isTypedCharacter(*event))
+    const bool typing = isEditable() && isTypedCharacter(*event);
+    const bool erasing =
+        isEditable() && (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete);
+    const QString typed = typedText();
+    if (!typing && !(erasing && typed != text()))
         return QComboBox::keyPressEvent(event);
     change([&] {
-        if (type(*lineEdit(), event->text(), m_typing) && lineEdit()->cursorPosition() == text().size())
+        // A name that completed the beginning must not lend its letters to a text that it no longer fits.
+        if (typed != text())
+            lineEdit()->setText(typed);
+        if (typing && type(*lineEdit(), event->text(), m_typing) &&
+            lineEdit()->cursorPosition() == text().size())
             complete();
     });
 }
@@ -332,6 +343,7 @@ void ComboBox::complete() {
             all, [&](const QString& item) { return item.startsWith(typed, Qt::CaseInsensitive); });
     if (match == all.end())
         return;
+    m_typed = typed;
     setCurrentIndex(static_cast<int>(match - all.begin()));
     setEditText(*match);
     lineEdit()->setSelection(static_cast<int>(match->size()), static_cast<int>(typed.size() - match->size()));

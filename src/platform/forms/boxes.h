@@ -199,6 +199,8 @@ private:
 
     QStringListModel* m_items;
     Typing m_typing;
+    /// What the user typed, in the letters typed, before complete() showed the rest of an item.
+    QString m_typed;
 };
 
 /// A combo box that shows only items of its list; setText() of anything else shows none.

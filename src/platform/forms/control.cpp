@@ -4,6 +4,36 @@
 #include "platform/forms/messages.h"
 
 namespace qorb {
+namespace {
+
+/// Sees Shift pressed and released with no other key, click or move of the focus between.
+class LoneShift : public QObject {
+public:
+    LoneShift(QWidget& box, Reaction released) : QObject(&box), m_released(std::move(released)) {
+        box.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            const bool shift = key.key() == Qt::Key_Shift && !key.isAutoRepeat();
+            if (type == QEvent::KeyPress && !key.isAutoRepeat())
+                m_alone = shift && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+            else if (shift && std::exchange(m_alone, false))
+                m_released();
+        } else if (type == QEvent::FocusOut || type == QEvent::MouseButtonPress) {
+            m_alone = false;
+        }
+        return false;
+    }
+
+    Reaction m_released;
+    bool m_alone = false;
+};
+
+} // namespace
 
 Control::Control(QWidget& widget, const QString& name) : m_widget(widget) {
     widget.setObjectName(name);
@@ -65,7 +95,6 @@ bool Control::intercept(QEvent& event) {
 }
 
 bool Control::interceptKey(Form& form, const QKeyEvent& event) {
-    const bool wentBackOnShift = std::exchange(form.m_wentBackOnShift, false);
     for (const KeyReaction& reaction : m_keyReactions) {
         bool used = true;
         form.attempt([&] { used = reaction(event); });
@@ -80,7 +109,7 @@ bool Control::interceptKey(Form& form, const QKeyEvent& event) {
     case Qt::Key_Backtab:
         if (event.key() == Qt::Key_Tab && !(event.modifiers() & Qt::ShiftModifier))
             form.moveOn();
-        else if (!wentBackOnShift) // or Shift+Tab would go back twice
+        else
             form.moveBack();
         return true;
     case Qt::Key_Return:
@@ -120,11 +149,9 @@ void Control::refuse(const QString& message) const {
 }
 
 void FocusOnShiftKey(Control& control, Control& target) {
-    control.onKey([&target](const QKeyEvent& event) {
-        if (event.key() != Qt::Key_Shift && event.modifiers() != Qt::ShiftModifier)
-            return false;
-        target.form()->moveBackOnShift(target, event.key() == Qt::Key_Shift);
-        return true;
+    new LoneShift(control.widget(), [&control, &target] {
+        if (Form* form = control.form())
+            form->moveBackOnShift(control, target);
     });
 }
 

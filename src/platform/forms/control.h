@@ -87,7 +87,8 @@ protected:
     bool event(QEvent* event) override { return intercept(*event) || Widget::event(event); }
 };
 
-/// Pressing Shift in `control` takes the focus back to `target`.
+/// Shift pressed and released alone in `control` takes the focus back to `target`. Shift with a letter types
+/// the capital, and Shift+Tab goes back as in every box.
 void FocusOnShiftKey(Control& control, Control& target);
 
 } // namespace qorb

@@ -193,10 +193,9 @@ void Form::move(bool next) {
         target->enter();
 }
 
-void Form::moveBackOnShift(Control& target, bool tabMayFollow) {
-    if (leaveCurrent())
+void Form::moveBackOnShift(Control& from, Control& target) {
+    if (current() == &from && leaveCurrent())
         putFocus(target);
-    m_wentBackOnShift = tabMayFollow;
 }
 
 bool Form::followFocus() {

@@ -62,7 +62,8 @@ private:
     void putFocus(Control& control);
     bool leaveCurrent();
     void move(bool next);
-    void moveBackOnShift(Control& target, bool tabMayFollow);
+    /// Unless the user has left `from` meanwhile.
+    void moveBackOnShift(Control& from, Control& target);
     /// Catches up with a move that Qt made, for the mouse. Returns false when it was turned back.
     bool followFocus();
     void followFocusSoon();
@@ -72,7 +73,6 @@ private:
     /// Counts the calls of focus() and the failures, by which a reaction is seen to have objected.
     int m_objections = 0;
     int m_reactionDepth = 0;
-    bool m_wentBackOnShift = false;
 };
 
 } // namespace qorb

@@ -14,7 +14,7 @@ void onFunctionKey(Form& form, QWidget& frame, Qt::Key key, Reaction reaction) {
 void giveFunctionKey(Form& form, QWidget& frame, Qt::Key key, Button& button) {
     button.setText(button.text() + " (" + QKeySequence(key).toString() + ')');
     onFunctionKey(form, frame, key, [&button] {
-        if (button.isVisible())
+        if (button.isVisible() && button.isEnabled())
             button.click();
     });
 }
