@@ -9,9 +9,13 @@ Views documentViews() {
 
         {"VoucherListing", "SELECT * FROM tblPartyBalance ORDER BY VDate, VoucherType, VoucherNo, SrNo"},
 
+        // Without the cash line that a cash voucher adds itself, on the side opposite its typed lines, as
+        // the voucher window leaves it out. A cash line typed into any voucher is printed.
         {"SingleVoucher", R"(
             SELECT PartyCode, PartyName, PartyDesc, PartyDR, PartyCR, VoucherType, VoucherNo, VDate
-            FROM tblPartyBalance WHERE PartyCode <> '19-10-001')"},
+            FROM tblPartyBalance
+            WHERE NOT (PartyCode = '19-10-001' AND (VoucherType = 'CP' AND PartyDR = 0
+                                                   OR VoucherType = 'CR' AND PartyCR = 0)))"},
 
         {"PostDatedCheque", R"(
             SELECT VDate, ChequeDate, PartyName, BankName, Amount, Description, EntryDate, Status
