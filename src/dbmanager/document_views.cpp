@@ -89,13 +89,21 @@ Views documentViews() {
             FROM tblPurchaseOrder PO JOIN tblPartyInfo PI ON PO.PartyCode = PI.PartyCode
             ORDER BY PO.PONo, PO.RecordNo)"},
 
+        // Equal lines are each a row of their own. A challan line delivers only the first of the order's
+        // lines that it matches, and an invoice line bills only the first of the challan's, so that no
+        // quantity is counted twice.
         {"PoDcStatus", R"(
-            SELECT DISTINCT PO.PartyPONo, PO.PartyName, PO.VDate AS PODate, PO.Description AS PODesc,
+            WITH Ordered AS (
+                SELECT SrNo, PartyPONo, PartyName, VDate, Description, Quantity, TitleName, JobNo,
+                       ROW_NUMBER() OVER (PARTITION BY PartyPONo, PartyName, TitleName, Description
+                                          ORDER BY SrNo) AS Nth
+                FROM tblPurchaseOrder)
+            SELECT PO.PartyPONo, PO.PartyName, PO.VDate AS PODate, PO.Description AS PODesc,
                    PO.Quantity AS POQuantity, PO.TitleName, DC.DeliveryChallanNo, DC.VDate AS DCDate,
-                   DC.Quantity AS DCQuantity, DC.DemandNo, DC.GateEntryNo, PO.JobNo
-            FROM tblPurchaseOrder PO LEFT JOIN tblDeliveryChallan DC
-              ON PO.PartyPONo = DC.PONo AND PO.PartyName = DC.PartyName AND PO.TitleName = DC.TitleName
-             AND PO.Description = DC.Description)"},
+                   DC.Quantity AS DCQuantity, DC.DemandNo, DC.GateEntryNo, PO.JobNo, PO.SrNo AS POSrNo
+            FROM Ordered PO LEFT JOIN tblDeliveryChallan DC
+              ON PO.Nth = 1 AND PO.PartyPONo = DC.PONo AND PO.PartyName = DC.PartyName
+             AND PO.TitleName = DC.TitleName AND PO.Description = DC.Description)"},
 
         {"DeliveryChallan", "SELECT * FROM tblDeliveryChallan ORDER BY DeliveryChallanNo"},
 
@@ -103,17 +111,24 @@ Views documentViews() {
             SELECT DISTINCT DeliveryChallanNo AS DC, PartyName, PartyCode, VDate, PONo, TitleName
             FROM DeliveryChallan ORDER BY TitleName, VDate, DeliveryChallanNo)"},
 
-        // Beyond the challan number in the status report's order, so that the sort which removes the
-        // duplicates is the report's too.
+        // In the status report's order.
         {"DcInvoiceStatus", R"(
-            SELECT DISTINCT DC.PONo, DC.PartyName, DC.VDate AS DCDate, DC.Description AS DcDesc,
+            WITH Delivered AS (
+                SELECT SrNo, PONo, PartyName, VDate, Description, Quantity, DeliveryChallanNo, TitleName,
+                       DemandNo,
+                       ROW_NUMBER() OVER (PARTITION BY TitleName, DeliveryChallanNo, DemandNo, PartyName,
+                                                       Description ORDER BY SrNo) AS Nth
+                FROM tblDeliveryChallan)
+            SELECT DC.PONo, DC.PartyName, DC.VDate AS DCDate, DC.Description AS DcDesc,
                    DC.Quantity AS DCQuantity, INV.InvoiceNo, INV.InvoiceDate AS InvDate,
-                   INV.Quantity AS InvQuantity, DC.DeliveryChallanNo, INV.Description, DC.TitleName
-            FROM tblDeliveryChallan DC LEFT JOIN tblInvoice INV
-              ON INV.ChallanNo = CAST(DC.DeliveryChallanNo AS text) AND INV.JobNo = DC.DemandNo
+                   INV.Quantity AS InvQuantity, DC.DeliveryChallanNo, INV.Description, DC.TitleName,
+                   DC.SrNo AS DCSrNo
+            FROM Delivered DC LEFT JOIN tblInvoice INV
+              ON DC.Nth = 1 AND INV.ChallanNo = CAST(DC.DeliveryChallanNo AS text) AND INV.JobNo = DC.DemandNo
              AND INV.TitleName = DC.TitleName AND INV.PartyName = DC.PartyName
              AND INV.Description = DC.Description
-            ORDER BY DC.DeliveryChallanNo, DCDate, DC.PONo, DcDesc, DCQuantity, INV.InvoiceNo, InvQuantity)"},
+            ORDER BY DC.DeliveryChallanNo, DCDate, DC.PONo, DcDesc, DCQuantity, DCSrNo, INV.InvoiceNo,
+                     InvQuantity)"},
 
         {"JobCard", "SELECT * FROM tblJobCard"},
 
