@@ -89,9 +89,8 @@ Views documentViews() {
             FROM tblPurchaseOrder PO JOIN tblPartyInfo PI ON PO.PartyCode = PI.PartyCode
             ORDER BY PO.PONo, PO.RecordNo)"},
 
-        // Equal lines are each a row of their own. A challan line delivers only the first of the order's
-        // lines that it matches, and an invoice line bills only the first of the challan's, so that no
-        // quantity is counted twice.
+        // Equal lines are each a row of their own, and no quantity is counted twice: a challan line
+        // delivers only the first of the order's lines that it matches.
         {"PoDcStatus", R"(
             WITH Ordered AS (
                 SELECT SrNo, PartyPONo, PartyName, VDate, Description, Quantity, TitleName, JobNo,
@@ -111,24 +110,29 @@ Views documentViews() {
             SELECT DISTINCT DeliveryChallanNo AS DC, PartyName, PartyCode, VDate, PONo, TitleName
             FROM DeliveryChallan ORDER BY TitleName, VDate, DeliveryChallanNo)"},
 
-        // In the status report's order.
+        // In the status report's order, a challan's lines as they were entered. A line that repeats an
+        // earlier one of its challan word for word is billed by no invoice line (unlike the order lines,
+        // the whole year's challans are read at once, and grouping them costs less than numbering them).
         {"DcInvoiceStatus", R"(
-            WITH Delivered AS (
-                SELECT SrNo, PONo, PartyName, VDate, Description, Quantity, DeliveryChallanNo, TitleName,
-                       DemandNo,
-                       ROW_NUMBER() OVER (PARTITION BY TitleName, DeliveryChallanNo, DemandNo, PartyName,
-                                                       Description ORDER BY SrNo) AS Nth
-                FROM tblDeliveryChallan)
+            WITH Repeated AS (
+                SELECT Later.SrNo FROM tblDeliveryChallan Later
+                JOIN (SELECT TitleName, DeliveryChallanNo, DemandNo, PartyName, Description,
+                             MIN(SrNo) AS FirstSrNo
+                      FROM tblDeliveryChallan
+                      GROUP BY TitleName, DeliveryChallanNo, DemandNo, PartyName, Description
+                      HAVING COUNT(*) > 1) Equal
+                  ON Later.TitleName = Equal.TitleName AND Later.DeliveryChallanNo = Equal.DeliveryChallanNo
+                 AND Later.DemandNo = Equal.DemandNo AND Later.PartyName = Equal.PartyName
+                 AND Later.Description = Equal.Description AND Later.SrNo > Equal.FirstSrNo)
             SELECT DC.PONo, DC.PartyName, DC.VDate AS DCDate, DC.Description AS DcDesc,
                    DC.Quantity AS DCQuantity, INV.InvoiceNo, INV.InvoiceDate AS InvDate,
                    INV.Quantity AS InvQuantity, DC.DeliveryChallanNo, INV.Description, DC.TitleName,
                    DC.SrNo AS DCSrNo
-            FROM Delivered DC LEFT JOIN tblInvoice INV
-              ON DC.Nth = 1 AND INV.ChallanNo = CAST(DC.DeliveryChallanNo AS text) AND INV.JobNo = DC.DemandNo
+            FROM tblDeliveryChallan DC LEFT JOIN tblInvoice INV
+              ON INV.ChallanNo = CAST(DC.DeliveryChallanNo AS text) AND INV.JobNo = DC.DemandNo
              AND INV.TitleName = DC.TitleName AND INV.PartyName = DC.PartyName
-             AND INV.Description = DC.Description
-            ORDER BY DC.DeliveryChallanNo, DCDate, DC.PONo, DcDesc, DCQuantity, DCSrNo, INV.InvoiceNo,
-                     InvQuantity)"},
+             AND INV.Description = DC.Description AND DC.SrNo NOT IN (SELECT SrNo FROM Repeated)
+            ORDER BY DC.DeliveryChallanNo, DCDate, DCSrNo, INV.InvoiceNo, InvQuantity)"},
 
         {"JobCard", "SELECT * FROM tblJobCard"},
 

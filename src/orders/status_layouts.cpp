@@ -68,9 +68,8 @@ Layout crDcInvStatusReport() {
         .title = "DELIVERY / INVOICE STATUS REPORT",
         .subtitle = periodSubtitle + "\n[TitleText]",
         .orientation = Orientation::Landscape,
-        // Equal lines of a challan in the order of entry, the first with the invoice lines that bill them.
-        .order = {"DeliveryChallanNo", "DCDate", "PONo", "DcDesc", "DCQuantity", "DCSrNo", "InvoiceNo",
-                  "InvQuantity"},
+        // A challan's lines as they were entered, as the view has them.
+        .order = {"DeliveryChallanNo", "DCDate", "DCSrNo", "InvoiceNo", "InvQuantity"},
         .columns = {text("CHALLAN #", "DeliveryChallanNo", 20).centred(), date("DATE", "DCDate"),
                     text("PARTY NAME", "PartyName"), text("P.O. #", "PONo", 38),
                     text("DESCRIPTION", "DcDesc"), quantity("DELIVERED", "DCQuantity"),
