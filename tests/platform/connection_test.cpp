@@ -3,6 +3,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace qorb::test {
 namespace {
 
@@ -156,6 +158,38 @@ TEST(OfflineServer, RemembersAFileKeptElsewhereAndOverwritesNone) {
         file);
     EXPECT_THROW(database.server->create(database.otherName("Again"), file), db::Error);
     EXPECT_THAT(database.server->databases("korvel"), ElementsAre(database.name, database.otherName("Far")));
+}
+
+TEST(OfflineServer, KeepsTheBooksForTheirOwnersEyes) {
+    const QTemporaryDir scratch;
+    const QString folder = scratch.filePath("ACCOUNTS");
+    const auto server = scratchServer(db::Engine::Sqlite, folder);
+    server->create("Korvels2026");
+    const QString file = folder + "/Korvels2026.mdf";
+    const auto modes = [&] {
+        QStringList found;
+        for (const QString& path : {folder, file, file + "-wal", file + "-shm"}) {
+            struct stat status {};
+            found << (::stat(QFile::encodeName(path), &status) == 0
+                          ? QString::number(status.st_mode & 0777, 8)
+                          : "missing");
+        }
+        return found;
+    };
+
+    const auto connection = server->connect("Korvels2026", db::Server::Login::Owner);
+    connection->transaction([&] {
+        connection->execute("CREATE TABLE tblNote (NoteText text)");
+        connection->insert("tblNote", {{"NoteText", "salaries"}});
+    });
+    EXPECT_THAT(modes(), ElementsAre("700", "600", "600", "600"));
+
+    // As a database made before the rule was left them, while another workstation has it open.
+    for (const QString& path : {file, file + "-wal", file + "-shm"})
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup | QFile::ReadOther);
+    const auto another = server->connect("Korvels2026", db::Server::Login::Owner);
+    EXPECT_THAT(modes(), ElementsAre("700", "600", "600", "600"));
+    EXPECT_THAT(another->texts("SELECT NoteText FROM tblNote"), ElementsAre("salaries"));
 }
 
 } // namespace

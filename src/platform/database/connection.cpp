@@ -2,6 +2,7 @@
 
 #include "platform/database/structure.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <QSqlDatabase>
@@ -139,6 +140,16 @@ Error lost() {
     return {Error::Kind::ConnectionLost, lostConnection + ", please try again"};
 }
 
+/// The books are for the eyes of the account that keeps them, as their backups are. A database made before
+/// that rule loses the rights of others; SQLite gives the journal files that it makes the rights of the
+/// database file.
+void keepToOwner(const QString& file) {
+    for (const QString& path : {file, file + "-wal", file + "-shm"}) {
+        if (QFileInfo::exists(path))
+            QFile::setPermissions(path, QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner));
+    }
+}
+
 /// Of a commit, only the answer may have been lost. Saving again blindly would enter the document twice.
 Error unanswered() {
     return {Error::Kind::ConnectionLost,
@@ -173,9 +184,12 @@ Connection::~Connection() {
 }
 
 void Connection::open() {
-    // SQLite would make an empty file of a mistyped name.
-    if (m_address.engine == Engine::Sqlite && !QFileInfo(m_address.database).isFile())
-        throw Error(Error::Kind::CannotConnect, "There is no database file " + m_address.database);
+    if (m_address.engine == Engine::Sqlite) {
+        // SQLite would make an empty file of a mistyped name.
+        if (!QFileInfo(m_address.database).isFile())
+            throw Error(Error::Kind::CannotConnect, "There is no database file " + m_address.database);
+        keepToOwner(m_address.database);
+    }
 
     QSqlDatabase database = handle(m_name);
     database.close();

@@ -43,8 +43,11 @@ private:
     void createNew(const QString& database, const QString& file) const override {
         const QString path = file.isEmpty() ? ownFile(database) : QFileInfo(file).absoluteFilePath();
         m_folder.mkpath(".");
+        QFile::setPermissions(m_folder.absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // SQLite gives the journal files that it makes the rights of this one.
         QFile data(path);
-        if (!data.open(QFile::WriteOnly | QFile::NewOnly))
+        if (!data.open(QFile::WriteOnly | QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
             throw Error(Error::Kind::CannotConnect,
                         QString("%1 cannot be created: %2").arg(path, data.errorString()));
         if (path == ownFile(database))
