@@ -82,8 +82,8 @@ void frmUserRights::save() {
         if (!box->isChecked())
             denied << box->objectName();
     }
-    saveDeniedRights(db(), m_userName, denied);
-    inform("User rights updated");
+    if (!refused(saveDeniedRights(db(), m_userName, denied)))
+        inform("User rights updated");
 }
 
 } // namespace qorb

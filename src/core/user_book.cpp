@@ -2,17 +2,51 @@
 
 #include "platform/passwords/password.h"
 
+#include <algorithm>
+#include <array>
+
 namespace qorb {
 namespace {
 
 constexpr auto invalidUser = "Invalid user name or password";
 constexpr auto incorrectOldPassword = "User name or old password is incorrect";
+constexpr auto lastManager = "Sorry, this is the only administrator who can manage users, so ";
 
-/// Names that differ only in letter case may both be stored; the one spelt as typed is meant.
+/// Without any of these nobody could create users, change their types or give them rights.
+constexpr std::array userManagement{"mnuUtilities", "mnuUUpdateUser", "mnuUNewUser"};
+
+/// Names that differ only in letter case may both be stored; the one spelt as typed is meant, or else the
+/// first of them. Every later read and write goes by the name as it is stored.
 std::optional<Row> storedUser(db::Connection& db, const QString& name) {
     return spelledAsTyped(
         db.rows("SELECT UserName, Password, UserType FROM tblLogon WHERE UserName = ?", {name}), "UserName",
         name);
+}
+
+/// Empty when there is none.
+User storedAs(db::Connection& db, const QString& name) {
+    const std::optional<Row> stored = storedUser(db, name);
+    return stored ? User{(*stored)["UserName"].text(), (*stored)["UserType"].text()} : User();
+}
+
+/// The condition that UserName is spelt exactly as the bound name, for a write to that user alone.
+QString spelledSo(db::Connection& db) {
+    return db.dialect().sameSpelling.arg("UserName");
+}
+
+bool managesUsers(const QStringList& denied) {
+    return std::ranges::none_of(userManagement, [&](const char* item) { return denied.contains(item); });
+}
+
+/// Whether `user` is an administrator and no other administrator could manage the users.
+bool isLastManager(db::Connection& db, const User& user) {
+    if (!user.isAdministrator())
+        return false;
+    return std::ranges::none_of(db.rows("SELECT UserName, UserType FROM tblLogon"), [&](const Row& row) {
+        const User other{row["UserName"].text(), row["UserType"].text()};
+        return other.name != user.name && other.isAdministrator() &&
+               managesUsers(deniedRights(db, other.name));
+    });
 }
 
 } // namespace
@@ -21,7 +55,7 @@ Outcome<User> identify(db::Connection& db, const QString& name, const QString& p
                        Clearance clearance) {
     const std::optional<Row> stored = storedUser(db, name);
     if (stored && passwordMatches(password, (*stored)["Password"].text())) {
-        const User user{name, (*stored)["UserType"].text()};
+        const User user{(*stored)["UserName"].text(), (*stored)["UserType"].text()};
         if (clearance == Clearance::AnyUser || user.isAdministrator())
             return user;
     }
@@ -43,39 +77,51 @@ Outcome<> createUser(db::Connection& db, const User& user, const QString& passwo
     });
 }
 
-Outcome<> updateUserType(db::Connection& db, const User& user) {
-    return db.transaction([&]() -> Outcome<> {
-        if (db.update("tblLogon", {{"UserType", user.type}}, "UserName = ?", {user.name}) == 0)
+Outcome<User> updateUserType(db::Connection& db, const User& user) {
+    return db.transaction([&]() -> Outcome<User> {
+        const User stored = storedAs(db, user.name);
+        if (stored.name.isEmpty())
             return Refusal{invalidUser, "UserName"};
-        return {};
+        const User updated{stored.name, user.type};
+        if (!updated.isAdministrator() && isLastManager(db, stored))
+            return Refusal{QString(lastManager) + "it can not become a common user", "UserName"};
+        db.update("tblLogon", {{"UserType", updated.type}}, spelledSo(db), {updated.name});
+        return updated;
     });
 }
 
 Outcome<> changePassword(db::Connection& db, const User& loggedOn, const PasswordChange& change) {
     const QString hash = hashPassword(change.newPassword);
     return db.transaction([&]() -> Outcome<> {
+        const QString name = storedAs(db, change.userName).name;
+        if (name.isEmpty())
+            return Refusal{incorrectOldPassword, "UserName"};
         if (!loggedOn.isAdministrator()) {
-            if (change.userName != loggedOn.name)
+            if (name != loggedOn.name)
                 return Refusal{incorrectOldPassword, "UserName"};
-            if (identify(db, change.userName, change.oldPassword).refused())
+            if (identify(db, name, change.oldPassword).refused())
                 return Refusal{incorrectOldPassword, "OldPassword"};
         }
-        if (db.update("tblLogon", {{"Password", hash}}, "UserName = ?", {change.userName}) == 0)
-            return Refusal{incorrectOldPassword, "UserName"};
+        db.update("tblLogon", {{"Password", hash}}, spelledSo(db), {name});
         return {};
     });
 }
 
 QStringList deniedRights(db::Connection& db, const QString& userName) {
-    return db.value("SELECT Menu FROM tblUserRights WHERE UserName = ? ORDER BY SrNo", {userName})
-        .text()
-        .split(',', Qt::SkipEmptyParts);
+    const std::optional<Row> rights = spelledAsTyped(
+        db.rows("SELECT UserName, Menu FROM tblUserRights WHERE UserName = ? ORDER BY SrNo", {userName}),
+        "UserName", userName);
+    return rights ? (*rights)["Menu"].text().split(',', Qt::SkipEmptyParts) : QStringList();
 }
 
-void saveDeniedRights(db::Connection& db, const QString& userName, const QStringList& rights) {
-    db.transaction([&] {
-        db.execute("DELETE FROM tblUserRights WHERE UserName = ?", {userName});
+Outcome<> saveDeniedRights(db::Connection& db, const QString& userName, const QStringList& rights) {
+    return db.transaction([&]() -> Outcome<> {
+        if (!managesUsers(rights) && isLastManager(db, storedAs(db, userName)))
+            return Refusal{QString(lastManager) +
+                           "UTILITIES, CREATE NEW USER and UPDATE USER must stay ticked"};
+        db.execute("DELETE FROM tblUserRights WHERE " + spelledSo(db), {userName});
         db.insert("tblUserRights", {{"UserName", userName}, {"Menu", rights.join(',')}});
+        return {};
     });
 }
 

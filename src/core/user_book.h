@@ -17,12 +17,14 @@ struct User {
 
 enum class Clearance { AnyUser, Administrator };
 
-/// The user with this name and password. The refusal never tells which of the three was wrong.
+/// The user with this name and password, by the name as stored. The refusal never tells which of the three
+/// was wrong.
 Outcome<User> identify(db::Connection& db, const QString& name, const QString& password,
                        Clearance clearance = Clearance::AnyUser);
 
 Outcome<> createUser(db::Connection& db, const User& user, const QString& password);
-Outcome<> updateUserType(db::Connection& db, const User& user);
+/// Returns the user by the name as stored. The last administrator who manages the users stays one.
+Outcome<User> updateUserType(db::Connection& db, const User& user);
 
 struct PasswordChange {
     QString userName;
@@ -35,6 +37,7 @@ Outcome<> changePassword(db::Connection& db, const User& loggedOn, const Passwor
 
 /// The names of the rights that the user has been denied. A user without a stored list has them all.
 QStringList deniedRights(db::Connection& db, const QString& userName);
-void saveDeniedRights(db::Connection& db, const QString& userName, const QStringList& rights);
+/// Refused when they would take the managing of users from the last administrator who has it.
+Outcome<> saveDeniedRights(db::Connection& db, const QString& userName, const QStringList& rights);
 
 } // namespace qorb

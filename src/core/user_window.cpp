@@ -102,14 +102,15 @@ void frmUser::saveNewUser() {
 }
 
 void frmUser::saveUserType() {
-    const User user = typedUser();
-    session.gRightsUserName = user.name;
-    if (refused(updateUserType(db(), user)))
+    const User typed = typedUser();
+    session.gRightsUserName = typed.name;
+    const Outcome<User> updated = updateUserType(db(), typed);
+    if (refused(updated))
         return txtNewUser.clear();
     inform("User has updated successfully");
 
     auto& rights = session.window<frmUserRights>();
-    rights.GetRules(user.name);
+    rights.GetRules(updated->name);
     txtNewUser.clear();
     txtNewUser.focus();
     rights.open();

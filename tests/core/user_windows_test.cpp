@@ -3,6 +3,9 @@
 #include "support/workstation.h"
 
 #include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
 namespace qorb::test {
 namespace {
@@ -19,13 +22,43 @@ protected:
         clerk.session.gUserType = commonUserType;
     }
 
-    void identifyAt(const QString& menuItem) {
+    void identifyAt(const QString& menuItem, const QString& nameAndPassword = "administrator\nCHANGEME") {
         clerk.choose(menuItem);
-        clerk.type("administrator\nCHANGEME\n\n");
+        clerk.type(nameAndPassword + "\n\n");
     }
 
     bool hasPassword(const QString& name, const QString& password) {
         return !identify(db, name, password).refused();
+    }
+
+    /// Through the identification and the user window, answering what they say.
+    QStringList updateUser(const QString& name, const char* type,
+                           const QString& administrator = "administrator\nCHANGEME") {
+        identifyAt("mnuUUpdateUser", administrator);
+        clerk.fill("txtNewUser", name);
+        clerk.click(type == administratorType ? "optAdministrator" : "optCommonUser");
+        clerk.click("cmdUpdateUser");
+        return messages.take();
+    }
+
+    void showTabOf(const QString& box) {
+        auto& tabs = dynamic_cast<QTabWidget&>(clerk.widget("tabMenu"));
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            if (tabs.widget(tab)->findChild<QCheckBox*>(box))
+                QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(tab).center());
+        }
+    }
+
+    /// In the rights window, with every other box ticked.
+    QStringList saveRightsClearing(const QStringList& boxes) {
+        for (QCheckBox* box : clerk.widget("frmUserRights").findChildren<QCheckBox*>())
+            box->setChecked(true);
+        for (const QString& box : boxes) {
+            showTabOf(box);
+            clerk.click(box);
+        }
+        clerk.click("cmdUpdateUser");
+        return messages.take();
     }
 
     QStringList clearedRights() {
@@ -147,7 +180,7 @@ TEST_P(Users, AnUpdatedUsersRightsAreShownAndSavedInTheirStoredOrder) {
 }
 
 TEST_P(Users, RightsAreNeverSavedUnderAnotherUsersName) {
-    saveDeniedRights(db, "SARA", {"mnuStock"});
+    ASSERT_FALSE(saveDeniedRights(db, "SARA", {"mnuStock"}).refused());
     identifyAt("mnuUUpdateUser");
     clerk.type("sara\n\n\n\n");
     EXPECT_THAT(clearedRights(), ElementsAre("mnuStock"));
@@ -167,6 +200,55 @@ TEST_P(Users, RightsAreNeverSavedUnderAnotherUsersName) {
     EXPECT_THAT(messages.take(), ElementsAre("i: User rights updated"));
     EXPECT_THAT(query("SELECT UserName, Menu FROM tblUserRights ORDER BY UserName"),
                 ElementsAre("ADMINISTRATOR|mnuAccount", "SARA|mnuStock"));
+}
+
+TEST_P(Users, TheLastAdministratorWhoManagesUsersStaysOne) {
+    const QString lastOne = "Sorry, this is the only administrator who can manage users, so ";
+    const QString demoted = lastOne + "it can not become a common user";
+    const QString restricted = lastOne + "UTILITIES, CREATE NEW USER and UPDATE USER must stay ticked";
+    const QStringList before = contents(db);
+    EXPECT_THAT(updateUser("administrator", commonUserType), ElementsAre(demoted));
+    EXPECT_EQ(clerk.activeWindow(), "frmUser");
+    EXPECT_THAT(updateUser("administrator", administratorType),
+                ElementsAre("i: User has updated successfully"));
+    ASSERT_EQ(clerk.activeWindow(), "frmUserRights");
+    for (const char* item : {"mnuUtilities", "mnuUNewUser", "mnuUUpdateUser"})
+        EXPECT_THAT(saveRightsClearing({item, "mnuUBackUp"}), ElementsAre(restricted)) << item;
+    EXPECT_EQ(contents(db), before);
+
+    // A second administrator counts only while he can manage the users himself.
+    EXPECT_THAT(updateUser("sara", administratorType), testing::SizeIs(1));
+    EXPECT_THAT(saveRightsClearing({"mnuUNewUser"}), ElementsAre("i: User rights updated"));
+    EXPECT_THAT(updateUser("administrator", commonUserType), ElementsAre(demoted));
+    EXPECT_THAT(updateUser("sara", administratorType), testing::SizeIs(1));
+    EXPECT_THAT(saveRightsClearing({"mnuUChangePassword"}), ElementsAre("i: User rights updated"));
+    EXPECT_THAT(updateUser("administrator", commonUserType), ElementsAre("i: User has updated successfully"));
+    EXPECT_THAT(saveRightsClearing({"mnuUtilities"}), ElementsAre("i: User rights updated"));
+    EXPECT_THAT(updateUser("sara", commonUserType, "sara\nsara"), ElementsAre(demoted));
+    EXPECT_THAT(query("SELECT UserName, UserType FROM tblLogon ORDER BY UserName"),
+                ElementsAre("ADMINISTRATOR|COMMON USER", "SARA|ADMINISTRATOR"));
+}
+
+TEST_P(Users, EveryReadAndWriteOfAUserGoesByTheNameAsSpelled) {
+    ASSERT_FALSE(createUser(db, {"sara", administratorType}, "small").refused());
+    ASSERT_FALSE(saveDeniedRights(db, "sara", {"mnuStock"}).refused());
+    ASSERT_FALSE(saveDeniedRights(db, "SARA", {"mnuTitle"}).refused());
+    const auto smallSara = [&] { return contents(db).filter(QRegularExpression(": sara\\b|\\|sara$")); };
+    const QStringList before = smallSara();
+    ASSERT_THAT(before, testing::SizeIs(2));
+
+    clerk.choose("mnuUChangePassword");
+    clerk.type("sara\nnew\nnew\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Password has changed successfully"));
+    EXPECT_TRUE(hasPassword("SARA", "new"));
+    EXPECT_TRUE(hasPassword("sara", "small"));
+
+    EXPECT_THAT(updateUser("sara", administratorType), ElementsAre("i: User has updated successfully"));
+    EXPECT_THAT(clearedRights(), ElementsAre("mnuTitle"));
+    EXPECT_THAT(saveRightsClearing({"mnuTitle", "mnuUBackUp"}), ElementsAre("i: User rights updated"));
+    EXPECT_THAT(deniedRights(db, "SARA"), ElementsAre("mnuUBackUp", "mnuTitle"));
+    EXPECT_EQ(smallSara(), before);
+    EXPECT_EQ(identify(db, "sara", "small")->name, "sara");
 }
 
 TEST_P(Users, ThePromptOpensAGuardedWindowOnlyForAnAdministrator) {

@@ -23,7 +23,7 @@ protected:
     }
 
     void deny(const QString& storedList) {
-        saveDeniedRights(db, "ADMINISTRATOR", {storedList});
+        EXPECT_FALSE(saveDeniedRights(db, "ADMINISTRATOR", {storedList}).refused());
         mainWindow().ApplyUserRights();
     }
 

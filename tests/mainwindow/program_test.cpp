@@ -145,7 +145,7 @@ TEST_P(StartUp, OnlyTheExactPasswordLogsOn) {
 }
 
 TEST_P(StartUp, RightsThatCannotBeReadLetNobodyIn) {
-    saveDeniedRights(*db, "ADMINISTRATOR", {"mnuUBackUp"});
+    ASSERT_FALSE(saveDeniedRights(*db, "ADMINISTRATOR", {"mnuUBackUp"}).refused());
     startAndConnect();
     session().db().beforeStatement = [](const QString& sql) {
         if (sql.contains("tblUserRights"))

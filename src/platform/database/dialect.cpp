@@ -16,6 +16,7 @@ const Dialect sqlite{
     .counterIndex = {},
     .textType = "nvarchar(%1) COLLATE NOCASE",
     .codeType = "nvarchar(%1)",
+    .sameSpelling = "%1 = ? COLLATE BINARY",
 
     .tableNames = "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'",
     .viewNames = "SELECT name FROM main.sqlite_master WHERE type = 'view'",
@@ -47,6 +48,7 @@ const Dialect postgres{
     .counterIndex = "CREATE INDEX ON %1 (%2)",
     .textType = "citext /* %1 */",
     .codeType = "text /* %1 */ COLLATE \"C\"",
+    .sameSpelling = "CAST(%1 AS text) = ?",
 
     .tableNames = "SELECT tablename FROM pg_tables WHERE schemaname = 'public'",
     .viewNames = "SELECT viewname FROM pg_views WHERE schemaname = 'public'",

@@ -28,6 +28,8 @@ struct Dialect {
     QString textType;
     /// Text of width %1 that holds no letters, and so is spared the cost of ignoring their case.
     QString codeType;
+    /// Text column %1 equals the bound text, letter case counted.
+    QString sameSpelling;
 
     QString tableNames;
     QString viewNames;
