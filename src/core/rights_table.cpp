@@ -1,5 +1,7 @@
 #include "core/rights_table.h"
 
+#include "core/session.h"
+
 namespace qorb {
 
 // clang-format off
@@ -137,6 +139,10 @@ QStringList menuItemsOf(const QStringList& rights) {
         }
     }
     return items;
+}
+
+bool mayUse(const Session& session, const QString& menuItem) {
+    return !session.deniedMenuItems.contains(menuItem);
 }
 
 } // namespace qorb

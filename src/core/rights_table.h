@@ -6,6 +6,8 @@
 
 namespace qorb {
 
+struct Session;
+
 /// One check box of the rights window.
 struct Right {
     /// How far it stands under the boxes of the menus above its item.
@@ -29,5 +31,8 @@ const std::vector<RightsTab>& rightsTabs();
 
 /// The names of the menu items that these rights protect.
 QStringList menuItemsOf(const QStringList& rights);
+
+/// Whether the logged-on user may use the menu item, and so do what it does by any other way.
+bool mayUse(const Session& session, const QString& menuItem);
 
 } // namespace qorb

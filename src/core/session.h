@@ -44,6 +44,9 @@ struct Session {
     QString gUserName;
     QString gUserType;
     QString gRightsUserName;
+    /// The menu items that the rights of the logged-on user take away, those under a denied menu included.
+    /// Read once, at log-on.
+    QStringList deniedMenuItems;
     /// The day on which the main window loaded: the entry date of what is saved.
     QDate gToday;
     /// The first day after the closing date, as it was when the main window loaded.

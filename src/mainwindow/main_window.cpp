@@ -84,10 +84,13 @@ void frmMDIKorvelsZANT::ApplyUserRights() {
     const QStringList denied = menuItemsOf(deniedRights(m_session.db(), m_session.gUserName));
     // What lies under a denied menu is disabled item by item, or its shortcut keys would go on working.
     std::vector<bool> allowedAtLevel{true};
+    m_session.deniedMenuItems.clear();
     for (const MenuEntry& entry : menuEntries()) {
         allowedAtLevel.resize(entry.level);
         allowedAtLevel.push_back(allowedAtLevel.back() && !denied.contains(entry.name));
         findChild<QAction*>(entry.name)->setEnabled(allowedAtLevel.back());
+        if (!allowedAtLevel.back())
+            m_session.deniedMenuItems << entry.name;
     }
     PicLeft->setEnabled(m_session.gUserType != commonUserType);
 }

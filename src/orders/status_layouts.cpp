@@ -10,9 +10,8 @@ using namespace report;
 
 namespace {
 
-/// The view repeats an order line for each of its deliveries. Equal lines of an order are told apart by
-/// their own number.
-constexpr auto orderLine = "{PartyName}|{PartyPONo}|{PODate}|{PODesc}|{JobNo}|{POQuantity}|{POSrNo}";
+/// The view repeats an order line for each of its deliveries.
+constexpr auto orderLine = "{PartyName}|{PartyPONo}|{PODate}|{PODesc}|{JobNo}|{POQuantity}";
 
 /// Quantities may have more digits than an amount.
 Value deliveredInAll(const Scope& deliveries) {
@@ -41,7 +40,7 @@ Layout crPoDcStatusReport() {
         .name = "crPoDcStatusReport",
         .title = "PURCHASE ORDER STATUS REPORT",
         .subtitle = "[PartyText]\n[RangeText]\n[TitleText]",
-        .order = {"PartyName", "PODate", "PartyPONo", "PODesc", "JobNo", "POQuantity", "POSrNo", "DCDate",
+        .order = {"PartyName", "PODate", "PartyPONo", "PODesc", "JobNo", "POQuantity", "DCDate",
                   "DeliveryChallanNo", "DemandNo", "DCQuantity"},
         .columns = {text("DESCRIPTION", "PODesc"), text("INDENT #", "JobNo", 18),
                     quantity("ORDERED", "POQuantity").onceFor(orderLine).totalled("POQuantity"),
@@ -68,8 +67,7 @@ Layout crDcInvStatusReport() {
         .title = "DELIVERY / INVOICE STATUS REPORT",
         .subtitle = periodSubtitle + "\n[TitleText]",
         .orientation = Orientation::Landscape,
-        // A challan's lines as they were entered, as the view has them.
-        .order = {"DeliveryChallanNo", "DCDate", "DCSrNo", "InvoiceNo", "InvQuantity"},
+        .order = {"DeliveryChallanNo", "DCDate", "PONo", "DcDesc", "DCQuantity", "InvoiceNo", "InvQuantity"},
         .columns = {text("CHALLAN #", "DeliveryChallanNo", 20).centred(), date("DATE", "DCDate"),
                     text("PARTY NAME", "PartyName"), text("P.O. #", "PONo", 38),
                     text("DESCRIPTION", "DcDesc"), quantity("DELIVERED", "DCQuantity"),

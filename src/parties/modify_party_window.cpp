@@ -1,6 +1,10 @@
 #include "parties/modify_party_window.h"
 
 #include "core/closing_date_book.h"
+#include "core/identification_window.h"
+#include "core/rights_table.h"
+
+#include <QPointer>
 
 namespace qorb::parties {
 
@@ -35,6 +39,9 @@ void frmModPartyInfo::fillLists() {
     // The new care-of name is meant for the party on screen, so that one stays as it was typed.
     if (std::exchange(m_wentToCareOf, false))
         return cmbCareOf.setItems(careOfNames(db()), cmbCareOf.text());
+    if (std::exchange(m_wentToIdentify, false))
+        return;
+    m_opening.setEnabled(mayUse(session, "mnuPModifyBalance"));
     FillCareOfCombo(session, cmbCareOf);
     cmbPartyName.setItemsShowingFirst(allAccountNames(db()));
     loadParty(); // also when the first party was showing already
@@ -54,13 +61,29 @@ void frmModPartyInfo::loadParty() {
     cmbCareOf.setText(party->careOf);
     const OpeningBalance none{closingDate(db()).value_or(QDate()), 0};
     m_opening.show(openingBalanceOf(db(), party->code).value_or(none));
+    m_loadedOpening = m_opening.shown();
     OldPartyCode = party->code;
     OldPartyName = party->name;
 }
 
 void frmModPartyInfo::modify() {
     const Account old{OldPartyCode, OldPartyName};
-    if (refused(modifyParty(db(), old, typedParty(cmbCareOf), m_opening.read(session), session.stamp())))
+    const Party party = typedParty(cmbCareOf);
+    const OpeningBalance opening = m_opening.read(session);
+    if (opening.date == m_loadedOpening.date && opening.balance == m_loadedOpening.balance)
+        return save(old, party, std::nullopt);
+    // The opening row changes only as MODIFY BALANCE changes it: after an administrator has identified.
+    m_wentToIdentify = true;
+    session.window<frmIdentification>().ask(GuardedOperation::ModifyBalance,
+                                            [window = QPointer(this), old, party, opening] {
+                                                if (window)
+                                                    window->save(old, party, opening);
+                                            });
+}
+
+void frmModPartyInfo::save(const Account& old, const Party& party,
+                           const std::optional<OpeningBalance>& opening) {
+    if (refused(modifyParty(db(), old, party, opening, session.stamp())))
         return;
     inform("The modification process of opening balance has completed");
     cmbPartyName.setItems(allAccountNames(db()));

@@ -13,6 +13,7 @@ private:
     void fillLists();
     void loadParty();
     void modify();
+    void save(const Account& old, const Party& party, const std::optional<OpeningBalance>& opening);
 
     ComboBox cmbPartyName{"cmbPartyName"};
     CodeBox mskOldPartyCode{"mskOldPartyCode"};
@@ -24,6 +25,9 @@ private:
     // The party as loaded; empty while the party box names no party.
     QString OldPartyCode;
     QString OldPartyName;
+    OpeningBalance m_loadedOpening;
+    /// Set while an administrator is asked to identify for a change of the opening balance.
+    bool m_wentToIdentify = false;
 };
 
 } // namespace qorb::parties

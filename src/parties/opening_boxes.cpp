@@ -11,8 +11,18 @@ OpeningBoxes::OpeningBoxes(const QString& dateName, const QString& balanceName, 
 }
 
 OpeningBalance OpeningBoxes::read(Session& session) const {
-    session.gVoucherDate = date.date();
-    return {session.gVoucherDate, balanceOnSide(balance.amount(), side.text())};
+    const OpeningBalance opening = shown();
+    session.gVoucherDate = opening.date;
+    return opening;
+}
+
+OpeningBalance OpeningBoxes::shown() const {
+    return {date.date(), balanceOnSide(balance.amount(), side.text())};
+}
+
+void OpeningBoxes::setEnabled(bool enabled) {
+    for (QWidget* box : std::initializer_list<QWidget*>{&date, &balance, &side})
+        box->setEnabled(enabled);
 }
 
 void OpeningBoxes::show(const OpeningBalance& opening) {

@@ -11,6 +11,9 @@ struct OpeningBoxes {
 
     /// The date also becomes gVoucherDate.
     OpeningBalance read(Session& session) const;
+    OpeningBalance shown() const;
+    /// Whether the user may change what they show.
+    void setEnabled(bool enabled);
     void show(const OpeningBalance& opening);
 
     DateBox date;

@@ -39,9 +39,10 @@ struct DuplicateMessages {
     QString name;
 };
 
-/// The rules that a new and a changed account share. What the account `old` has is no duplicate.
-Outcome<> checkParty(db::Connection& db, const Party& party, QDate openingDate, const Account& old,
-                     const DuplicateMessages& duplicate) {
+/// The rules that a new and a changed account share. What the account `old` has is no duplicate. The date
+/// matters only to an opening row that is written.
+Outcome<> checkParty(db::Connection& db, const Party& party, const std::optional<OpeningBalance>& opening,
+                     const Account& old, const DuplicateMessages& duplicate) {
     if (party.name.toUcs4().size() > longestName)
         return Refusal{QString("Party name is too long for the ledger, it can hold at most %1 characters")
                            .arg(longestName),
@@ -50,7 +51,7 @@ Outcome<> checkParty(db::Connection& db, const Party& party, QDate openingDate, 
         return Refusal{duplicate.code, "PartyCode"};
     if (party.name != old.name && accountNamed(db, party.name).value_or(Account()).name == party.name)
         return Refusal{duplicate.name, "PartyName"};
-    return checkNotBeforeClosing(db, openingDate);
+    return opening ? checkNotBeforeClosing(db, opening->date) : Outcome<>();
 }
 
 void carryChange(db::Connection& db, const Account& old, const Party& party, const Stamp& stamp) {
@@ -105,7 +106,7 @@ Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalan
     return db.transaction([&]() -> Outcome<> {
         const DuplicateMessages duplicate{"Party Code already exist, Duplication is not allowed",
                                           "Party Name already exist, Duplication is not allowed"};
-        if (Outcome<> check = checkParty(db, party, opening.date, {}, duplicate); check.refused())
+        if (Outcome<> check = checkParty(db, party, opening, {}, duplicate); check.refused())
             return check;
 
         db.insert("tblPartyInfo", recordOf(party, stamp));
@@ -116,20 +117,20 @@ Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalan
 }
 
 Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party,
-                      const OpeningBalance& opening, const Stamp& stamp) {
+                      const std::optional<OpeningBalance>& opening, const Stamp& stamp) {
     return db.transaction([&]() -> Outcome<> {
         // Another workstation may have renamed it since it was loaded, or given its code to another account.
         if (accountWithCode(db, old.code).value_or(Account()).name != old.name)
             return Refusal{"This party has been changed meanwhile, please choose it again", "OldPartyName"};
         const DuplicateMessages duplicate{"Party code already exist, Duplication is not allowed",
                                           "Party name already exist, Duplication is not allowed"};
-        if (Outcome<> check = checkParty(db, party, opening.date, old, duplicate); check.refused())
+        if (Outcome<> check = checkParty(db, party, opening, old, duplicate); check.refused())
             return check;
 
         db.update("tblPartyInfo", recordOf(party, stamp), "PartyCode = ?", {old.code});
         carryChange(db, old, party, stamp);
-        if (opening.balance != 0 || openingBalanceOf(db, party.code))
-            setOpeningBalance(db, {party.code, party.name}, opening, stamp);
+        if (opening && (opening->balance != 0 || openingBalanceOf(db, party.code)))
+            setOpeningBalance(db, {party.code, party.name}, *opening, stamp);
         return {};
     });
 }

@@ -36,8 +36,9 @@ Rows partiesContaining(db::Connection& db, const QString& text);
 Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalance& opening,
                       const Stamp& stamp);
 
-/// Changes the account that was loaded as `old`, and carries its code and name into the other tables.
+/// Changes the account that was loaded as `old`, and carries its code and name into the other tables. Without
+/// an `opening` its opening row stays as it is.
 Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party,
-                      const OpeningBalance& opening, const Stamp& stamp);
+                      const std::optional<OpeningBalance>& opening, const Stamp& stamp);
 
 } // namespace qorb::parties

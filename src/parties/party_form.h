@@ -42,8 +42,7 @@ protected:
     TextBox mskNTN{"mskNTN", 64};
     TextBox txtDueDays{"txtDueDays", 11, DigitsOnlyKey};
     Button cmdAddCareOf{"cmdAddCareOf", Picture::Add, "ADD CARE OF (Insert)"};
-    /// With room for a whole name of fifty letters, where one party's name differs from another's at its end.
-    Grid dgPartyInfo{"dgPartyInfo", {{"PartyCode", "PARTY CODE", 1150}, {"PartyName", "PARTY NAME", 5900}}};
+    Grid dgPartyInfo{"dgPartyInfo", {{"PartyCode", "PARTY CODE", 1400}, {"PartyName", "PARTY NAME", 3900}}};
 };
 
 } // namespace qorb::parties

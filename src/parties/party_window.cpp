@@ -1,6 +1,7 @@
 #include "parties/party_window.h"
 
 #include "core/closing_date_book.h"
+#include "core/rights_table.h"
 #include "platform/forms/function_key.h"
 
 namespace qorb::parties {
@@ -29,7 +30,10 @@ frmPartyInfo::frmPartyInfo(Session& session)
     m_opening.balance.zeroWhenLeftEmpty();
     m_opening.date.setDate(closingDate(db()).value_or(QDate()));
 
-    onActivate([this] { FillCareOfCombo(this->session, cmbCareOf); });
+    onActivate([this] {
+        FillCareOfCombo(this->session, cmbCareOf);
+        offerOpeningBalance();
+    });
     mskPartyCode.onChange([this] { showLastCode(); });
     mskPartyCode.onKey([this](const QKeyEvent&) {
         showLastCode();
@@ -54,6 +58,17 @@ void frmPartyInfo::showLastCode() {
         txtLastCode.setText(*code);
 }
 
+/// Only who may open balances gives the new account one; for the others its opening row holds 0.
+void frmPartyInfo::offerOpeningBalance() {
+    const bool mayOpen = mayUse(session, "mnuPOpeningBalance");
+    m_opening.balance.setEnabled(mayOpen);
+    m_opening.side.setEnabled(mayOpen);
+    if (!mayOpen) {
+        m_opening.balance.setText("0");
+        m_opening.side.setText("DR");
+    }
+}
+
 void frmPartyInfo::save() {
     if (refused(createParty(db(), typedParty(cmbCareOf), m_opening.read(session), session.stamp())))
         return;
@@ -61,6 +76,7 @@ void frmPartyInfo::save() {
 
     const QString lastCode = txtLastCode.text();
     clearAll({&mskPartyCode, &m_opening.balance});
+    offerOpeningBalance();
     showParticulars({.saleTaxNo = blankSaleTaxNo, .ntn = blankNtn});
     txtLastCode.setText(lastCode);
     mskPartyCode.focus();

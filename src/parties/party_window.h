@@ -17,6 +17,7 @@ public:
 
 private:
     void showLastCode();
+    void offerOpeningBalance();
     void save();
     void returnToPartyBox();
 

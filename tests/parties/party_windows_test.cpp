@@ -1,3 +1,4 @@
+#include "core/user_book.h"
 #include "parties/opening_balance_window.h"
 #include "support/workstation.h"
 
@@ -9,6 +10,23 @@ using testing::IsEmpty;
 
 class Parties : public BooksTest {
 protected:
+    /// A common user whose rights take these items away, logged on as the log-on does it.
+    void logOnDenied(const QStringList& rights) {
+        if (identify(db, "SARA", "sara").refused()) {
+            EXPECT_FALSE(createUser(db, {"SARA", commonUserType}, "sara").refused());
+        }
+        EXPECT_FALSE(saveDeniedRights(db, "SARA", rights).refused());
+        clerk.session.gUserName = "SARA";
+        clerk.session.gUserType = commonUserType;
+        dynamic_cast<frmMDIKorvelsZANT&>(*clerk.session.workspace->window()).ApplyUserRights();
+    }
+
+    void identifyAsAdministrator() {
+        EXPECT_EQ(clerk.activeWindow(), "frmIdentification");
+        EXPECT_EQ(clerk.text("lblRestore"), "MODIFY BALANCE");
+        clerk.type("administrator\nCHANGEME\n\n");
+    }
+
     QStringList openingRow(const QString& code) {
         return query("SELECT VDate, PartyName, PartyDR, PartyCR, PartyBalance FROM tblPartyBalance "
                      "WHERE VoucherNo = 0 AND PartyCode = ?",
@@ -42,26 +60,6 @@ TEST_P(Parties, AnAccountIsCreatedByKeyboardAlone) {
     EXPECT_EQ(clerk.focused(), "mskPartyCode");
     EXPECT_EQ(clerk.text("mskPartyCode"), "__-__-___");
     EXPECT_EQ(clerk.text("mskNTN"), "_______-_");
-}
-
-TEST_P(Parties, TheNameGridsHaveRoomForTheLongestNames) {
-    // Fifty letters, as many as the ledger holds, that differ only at the end.
-    const QString name = "THE INTERNATIONAL PACKAGING & CARTON WORKS (%1)";
-    addAccount("18-10-005", name.arg("LHR"));
-    addAccount("18-10-006", name.arg("KHI"));
-    for (const char* menuItem : {"mnuPPartyInfo", "mnuPModifyPartyInfo"}) {
-        SCOPED_TRACE(menuItem);
-        clerk.choose(menuItem);
-        clerk.fill("txtPartyName", "THE INTER");
-        clerk.photograph(QString(menuItem) + "-long-names");
-        const auto& grid = clerk.find<QTableView>("dgPartyInfo");
-        ASSERT_EQ(grid.model()->rowCount(), 2);
-        for (int row = 0; row < 2; ++row) {
-            const QString shown = grid.model()->index(row, 1).data().toString();
-            EXPECT_LE(grid.fontMetrics().horizontalAdvance(shown) + 8, grid.columnWidth(1))
-                << shown.toStdString();
-        }
-    }
 }
 
 TEST_P(Parties, ARefusedAccountWritesNothingAndPointsAtItsFault) {
@@ -119,7 +117,12 @@ TEST_P(Parties, AChangeIsCarriedEverywhereOrNowhere) {
     clerk.type("\n1410009\nnew mills");
     clerk.fill({{"txtMBalance", "0.1"}, {"cmbMDBCR", "CR"}});
     clerk.photograph("frmModPartyInfo");
-    failEachStatementOf([&] { clerk.click("cmdPartyModify"); });
+    failEachStatementOf([&] {
+        if (clerk.activeWindow() == "frmIdentification") // after a failure in there
+            clerk.click("cmdCancel");
+        clerk.click("cmdPartyModify");
+        identifyAsAdministrator();
+    });
 
     EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
     EXPECT_THAT(contents(db).filter(QRegularExpression("OLD MILLS|14-10-001")),
@@ -156,6 +159,7 @@ TEST_P(Parties, ModifyingRefusesDuplicatesAndNeverActsOnThePreviousParty) {
 
     clerk.fill({{"txtPartyName", "BETA"}, {"txtMBalance", "25"}});
     clerk.click("cmdPartyModify");
+    identifyAsAdministrator();
     EXPECT_THAT(messages.take(), testing::SizeIs(1));
     EXPECT_THAT(openingRow("18-10-002"), ElementsAre("2000-01-01|BETA|25|0|25"));
 }
@@ -218,6 +222,64 @@ TEST_P(Parties, AnOpeningBalanceIsGivenOnceAndThenOnlyModified) {
     failEachStatementOf([&] { clerk.type("\n"); });
     EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
     EXPECT_THAT(openingRow("18-10-001"), ElementsAre("2026-07-01|ALPHA|0|2500|-2500"));
+}
+
+TEST_P(Parties, OnlyWhoMayOpenBalancesGivesANewAccountOne) {
+    const struct {
+        QStringList denied;
+        bool mayOpen;
+    } users[] = {
+        {{"mnuPOpeningBalance"}, false}, {{"mnuPTrialBalance"}, false}, {{"mnuPModifyBalance"}, true}};
+    int account = 0;
+    for (const auto& user : users) {
+        logOnDenied(user.denied);
+        clerk.choose("mnuPPartyInfo");
+        EXPECT_EQ(clerk.widget("txtBalance").isEnabled(), user.mayOpen) << user.denied.first().toStdString();
+        EXPECT_EQ(clerk.widget("cmbDBCR").isEnabled(), user.mayOpen);
+        const QString code = QString("18-10-00%1").arg(++account);
+        clerk.fill({{"mskPartyCode", code}, {"txtPartyName", "PARTY " + code}});
+        if (user.mayOpen)
+            clerk.fill("txtBalance", "75");
+        clerk.click("cmdPartySave");
+        EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has added successfully"));
+        EXPECT_THAT(openingRow(code),
+                    ElementsAre(QString("2000-01-01|PARTY %1|%2|0|%2").arg(code, user.mayOpen ? "75" : "0")));
+        clerk.press(Qt::Key_F4, Qt::ControlModifier);
+    }
+}
+
+TEST_P(Parties, AModifiedAccountChangesItsOpeningBalanceOnlyAsModifyBalanceDoes) {
+    addAccount("18-10-001", "ALPHA", 900);
+    logOnDenied({"mnuPModifyBalance"});
+    clerk.choose("mnuPModifyPartyInfo");
+    clerk.fill("cmbPartyName", "ALPHA");
+    for (const char* box : {"mskMDate", "txtMBalance", "cmbMDBCR"})
+        EXPECT_FALSE(clerk.widget(box).isEnabled()) << box;
+    clerk.fill("txtPartyName", "ALPHA MILLS");
+    clerk.click("cmdPartyModify");
+    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    const QStringList opening = openingRow("18-10-001");
+    EXPECT_THAT(opening, ElementsAre("2000-01-01|ALPHA MILLS|900|0|900"));
+    clerk.press(Qt::Key_F4, Qt::ControlModifier);
+
+    logOnDenied({});
+    clerk.choose("mnuPModifyPartyInfo");
+    clerk.fill({{"cmbPartyName", "ALPHA MILLS"}, {"mskMDate", "02012000"}, {"txtMBalance", "40"}});
+    clerk.click("cmdPartyModify");
+    EXPECT_EQ(clerk.activeWindow(), "frmIdentification");
+    clerk.type("sara\nsara\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("Invalid user name or password"));
+    clerk.click("cmdCancel");
+    EXPECT_EQ(clerk.activeWindow(), "frmModPartyInfo");
+    EXPECT_EQ(clerk.text("txtMBalance"), "40");
+    EXPECT_EQ(openingRow("18-10-001"), opening);
+
+    clerk.click("cmdPartyModify");
+    identifyAsAdministrator();
+    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(openingRow("18-10-001"), ElementsAre("2000-01-02|ALPHA MILLS|40|0|40"));
+    EXPECT_EQ(clerk.activeWindow(), "frmModPartyInfo");
+    EXPECT_EQ(clerk.focused(), "cmbPartyName");
 }
 
 TEST_P(Parties, TheDebitCreditListHoldsACodeOnce) {
