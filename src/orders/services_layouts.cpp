@@ -23,7 +23,7 @@ Layout crOtherServicesRegister() {
                     text("INVOICE #", "InvoiceNo", 19), text("CUSTOMER", "PartyName"),
                     text("SERVICE", "Service"), text("SUPPLIER", "SupplierName"),
                     money("RECEIVABLE", "ServiceAmount").totalled(),
-                    money("PAYABLE", "SupplierAmount").totalled(), money("MARGIN", margin, 25).totalled()},
+                    money("PAYABLE", "SupplierAmount").totalled(), money("MARGIN", margin).totalled()},
         .groups = {{month, month, [month](const Scope& vouchers) { return "TOTAL " + month(vouchers); }}},
     };
 }

@@ -35,6 +35,20 @@ TEST_P(LedgerReports, ALedgerRunsInDateOrderFromItsBalanceBroughtForward) {
     EXPECT_EQ(clerk.focused(), "mskDateFrom");
 }
 
+TEST_P(LedgerReports, TheLedgersHaveRoomForTheLargestAmounts) {
+    const Amount largest = *Amount::parse("99999999999");
+    for (int times = 0; times < 9; ++times)
+        addVoucher("JV", day(10, 3), alpha, sales, largest, "THE LARGEST AMOUNT THAT A VOUCHER LINE TAKES");
+    for (const char* option : {"optLedger", "optLedgerWithSaleTax"}) {
+        const Printed printed = printFor("ALPHA MILLS", option, period("0103", "3103"));
+        EXPECT_EQ(printed.lines.filter("99,999,999,999.00").size(), 9) << option;
+        const QString total = printed.lineWith("TOTAL AND CLOSING");
+        EXPECT_TRUE(total.startsWith("TOTAL AND CLOSING BALANCE|900,000,000,991.25|") &&
+                    total.endsWith("|900,000,005,091.25 DR"))
+            << total.toStdString();
+    }
+}
+
 TEST_P(LedgerReports, ALedgerWithoutEntriesStillNamesItsAccountAndBalance) {
     for (const char* option : {"optLedger", "optLedgerWithSaleTax"}) {
         const Printed printed = printFor("ALPHA MILLS", option, period("0104", "3004"));
