@@ -9,9 +9,13 @@ Views documentViews() {
 
         {"VoucherListing", "SELECT * FROM tblPartyBalance ORDER BY VDate, VoucherType, VoucherNo, SrNo"},
 
+        // Without the cash line that a cash voucher adds itself, on the side opposite its typed lines, as
+        // the voucher window leaves it out. A cash line typed into any voucher is printed.
         {"SingleVoucher", R"(
             SELECT PartyCode, PartyName, PartyDesc, PartyDR, PartyCR, VoucherType, VoucherNo, VDate
-            FROM tblPartyBalance WHERE PartyCode <> '19-10-001')"},
+            FROM tblPartyBalance
+            WHERE NOT (PartyCode = '19-10-001' AND (VoucherType = 'CP' AND PartyDR = 0
+                                                   OR VoucherType = 'CR' AND PartyCR = 0)))"},
 
         {"PostDatedCheque", R"(
             SELECT VDate, ChequeDate, PartyName, BankName, Amount, Description, EntryDate, Status
@@ -85,13 +89,20 @@ Views documentViews() {
             FROM tblPurchaseOrder PO JOIN tblPartyInfo PI ON PO.PartyCode = PI.PartyCode
             ORDER BY PO.PONo, PO.RecordNo)"},
 
+        // Equal lines are each a row of their own, and no quantity is counted twice: a challan line
+        // delivers only the first of the order's lines that it matches.
         {"PoDcStatus", R"(
-            SELECT DISTINCT PO.PartyPONo, PO.PartyName, PO.VDate AS PODate, PO.Description AS PODesc,
+            WITH Ordered AS (
+                SELECT SrNo, PartyPONo, PartyName, VDate, Description, Quantity, TitleName, JobNo,
+                       ROW_NUMBER() OVER (PARTITION BY PartyPONo, PartyName, TitleName, Description
+                                          ORDER BY SrNo) AS Nth
+                FROM tblPurchaseOrder)
+            SELECT PO.PartyPONo, PO.PartyName, PO.VDate AS PODate, PO.Description AS PODesc,
                    PO.Quantity AS POQuantity, PO.TitleName, DC.DeliveryChallanNo, DC.VDate AS DCDate,
-                   DC.Quantity AS DCQuantity, DC.DemandNo, DC.GateEntryNo, PO.JobNo
-            FROM tblPurchaseOrder PO LEFT JOIN tblDeliveryChallan DC
-              ON PO.PartyPONo = DC.PONo AND PO.PartyName = DC.PartyName AND PO.TitleName = DC.TitleName
-             AND PO.Description = DC.Description)"},
+                   DC.Quantity AS DCQuantity, DC.DemandNo, DC.GateEntryNo, PO.JobNo, PO.SrNo AS POSrNo
+            FROM Ordered PO LEFT JOIN tblDeliveryChallan DC
+              ON PO.Nth = 1 AND PO.PartyPONo = DC.PONo AND PO.PartyName = DC.PartyName
+             AND PO.TitleName = DC.TitleName AND PO.Description = DC.Description)"},
 
         {"DeliveryChallan", "SELECT * FROM tblDeliveryChallan ORDER BY DeliveryChallanNo"},
 
@@ -99,17 +110,29 @@ Views documentViews() {
             SELECT DISTINCT DeliveryChallanNo AS DC, PartyName, PartyCode, VDate, PONo, TitleName
             FROM DeliveryChallan ORDER BY TitleName, VDate, DeliveryChallanNo)"},
 
-        // Beyond the challan number in the status report's order, so that the sort which removes the
-        // duplicates is the report's too.
+        // In the status report's order, a challan's lines as they were entered. A line that repeats an
+        // earlier one of its challan word for word is billed by no invoice line (unlike the order lines,
+        // the whole year's challans are read at once, and grouping them costs less than numbering them).
         {"DcInvoiceStatus", R"(
-            SELECT DISTINCT DC.PONo, DC.PartyName, DC.VDate AS DCDate, DC.Description AS DcDesc,
+            WITH Repeated AS (
+                SELECT Later.SrNo FROM tblDeliveryChallan Later
+                JOIN (SELECT TitleName, DeliveryChallanNo, DemandNo, PartyName, Description,
+                             MIN(SrNo) AS FirstSrNo
+                      FROM tblDeliveryChallan
+                      GROUP BY TitleName, DeliveryChallanNo, DemandNo, PartyName, Description
+                      HAVING COUNT(*) > 1) Equal
+                  ON Later.TitleName = Equal.TitleName AND Later.DeliveryChallanNo = Equal.DeliveryChallanNo
+                 AND Later.DemandNo = Equal.DemandNo AND Later.PartyName = Equal.PartyName
+                 AND Later.Description = Equal.Description AND Later.SrNo > Equal.FirstSrNo)
+            SELECT DC.PONo, DC.PartyName, DC.VDate AS DCDate, DC.Description AS DcDesc,
                    DC.Quantity AS DCQuantity, INV.InvoiceNo, INV.InvoiceDate AS InvDate,
-                   INV.Quantity AS InvQuantity, DC.DeliveryChallanNo, INV.Description, DC.TitleName
+                   INV.Quantity AS InvQuantity, DC.DeliveryChallanNo, INV.Description, DC.TitleName,
+                   DC.SrNo AS DCSrNo
             FROM tblDeliveryChallan DC LEFT JOIN tblInvoice INV
               ON INV.ChallanNo = CAST(DC.DeliveryChallanNo AS text) AND INV.JobNo = DC.DemandNo
              AND INV.TitleName = DC.TitleName AND INV.PartyName = DC.PartyName
-             AND INV.Description = DC.Description
-            ORDER BY DC.DeliveryChallanNo, DCDate, DC.PONo, DcDesc, DCQuantity, INV.InvoiceNo, InvQuantity)"},
+             AND INV.Description = DC.Description AND DC.SrNo NOT IN (SELECT SrNo FROM Repeated)
+            ORDER BY DC.DeliveryChallanNo, DCDate, DCSrNo, INV.InvoiceNo, InvQuantity)"},
 
         {"JobCard", "SELECT * FROM tblJobCard"},
 

@@ -10,8 +10,9 @@ using namespace report;
 
 namespace {
 
-/// The view repeats an order line for each of its deliveries.
-constexpr auto orderLine = "{PartyName}|{PartyPONo}|{PODate}|{PODesc}|{JobNo}|{POQuantity}";
+/// The view repeats an order line for each of its deliveries. Equal lines of an order are told apart by
+/// their own number.
+constexpr auto orderLine = "{PartyName}|{PartyPONo}|{PODate}|{PODesc}|{JobNo}|{POQuantity}|{POSrNo}";
 
 /// Quantities may have more digits than an amount.
 Value deliveredInAll(const Scope& deliveries) {
@@ -40,7 +41,7 @@ Layout crPoDcStatusReport() {
         .name = "crPoDcStatusReport",
         .title = "PURCHASE ORDER STATUS REPORT",
         .subtitle = "[PartyText]\n[RangeText]\n[TitleText]",
-        .order = {"PartyName", "PODate", "PartyPONo", "PODesc", "JobNo", "POQuantity", "DCDate",
+        .order = {"PartyName", "PODate", "PartyPONo", "PODesc", "JobNo", "POQuantity", "POSrNo", "DCDate",
                   "DeliveryChallanNo", "DemandNo", "DCQuantity"},
         .columns = {text("DESCRIPTION", "PODesc"), text("INDENT #", "JobNo", 18),
                     quantity("ORDERED", "POQuantity").onceFor(orderLine).totalled("POQuantity"),
@@ -67,7 +68,8 @@ Layout crDcInvStatusReport() {
         .title = "DELIVERY / INVOICE STATUS REPORT",
         .subtitle = periodSubtitle + "\n[TitleText]",
         .orientation = Orientation::Landscape,
-        .order = {"DeliveryChallanNo", "DCDate", "PONo", "DcDesc", "DCQuantity", "InvoiceNo", "InvQuantity"},
+        // A challan's lines as they were entered, as the view has them.
+        .order = {"DeliveryChallanNo", "DCDate", "DCSrNo", "InvoiceNo", "InvQuantity"},
         .columns = {text("CHALLAN #", "DeliveryChallanNo", 20).centred(), date("DATE", "DCDate"),
                     text("PARTY NAME", "PartyName"), text("P.O. #", "PONo", 38),
                     text("DESCRIPTION", "DcDesc"), quantity("DELIVERED", "DCQuantity"),

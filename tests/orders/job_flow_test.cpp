@@ -91,6 +91,37 @@ TEST_P(JobFlow, OneJobGoesFromOrderToTwoDeliveriesByKeyboard) {
     EXPECT_EQ(printed("Trading title: KORVELS").size(), 1);
 }
 
+TEST_P(JobFlow, EqualLinesAreEachCountedOnceInTheStatusReports) {
+    for (int line = 0; line < 2; ++line) {
+        addLine("tblPurchaseOrder", {{"PartyPONo", "PO-5"}, {"Description", "CARTON"}, {"Quantity", 1000}});
+        addLine("tblDeliveryChallan", {{"DeliveryChallanNo", 3},
+                                       {"PONo", "PO-5"},
+                                       {"Description", "CARTON"},
+                                       {"DemandNo", "D-5"},
+                                       {"Quantity", 400}});
+    }
+    db.insert("tblInvoice", {{"InvoiceNo", 9},
+                             {"InvoiceDate", QDate(2026, 7, 2)},
+                             {"TitleName", "KORVELS"},
+                             {"PartyName", "ALPHA MILLS"},
+                             {"ChallanNo", "3"},
+                             {"JobNo", "D-5"},
+                             {"Description", "CARTON"},
+                             {"Quantity", 800}});
+    clerk.session.gTitleName = "KORVELS";
+
+    clerk.choose("mnuViewPurchaseOrderStatusReport");
+    clerk.type("\nalp\n\n01072026\n01072026\n\n\n\n");
+    EXPECT_THAT(printed("CARTON|TOTAL"),
+                ElementsAre("CARTON|1,000|3|01/07/2026|D-5|400", "CARTON|3|01/07/2026|D-5|400",
+                            "TOTAL OF CARTON|1,000|800", "CARTON|1,000"));
+
+    clerk.choose("mnuViewDeliveryInvoiceStatusReport");
+    clerk.type("\n\n\n01072026\n01072026\n\n");
+    EXPECT_THAT(printed("CARTON"), ElementsAre("3|01/07/2026|ALPHA MILLS|PO-5|CARTON|400|9|02/07/2026|800",
+                                               "3|01/07/2026|ALPHA MILLS|PO-5|CARTON|400"));
+}
+
 TEST_P(JobFlow, TheOrderStatusSelectsNumbersAsTextWithinTheCurrentTitle) {
     for (const char* number : {"1", "10", "9", "90"})
         addLine("tblPurchaseOrder", {{"PartyPONo", number}});

@@ -58,6 +58,21 @@ TEST_P(VoucherPrinting, EveryPageOfALongVoucherSaysWhichItIs) {
     EXPECT_EQ(voucher.lineWith("TOTAL"), "TOTAL|2,999,999,999,970.00|2,999,999,999,970.00");
 }
 
+TEST_P(VoucherPrinting, ACashLineThatWasTypedIsPrinted) {
+    addVoucher("JV", {2026, 3, 6}, "19-10-001", "18-10-001", 70, "CASH BROUGHT BY THE CUSTOMER");
+    addVoucher("CR", {2026, 3, 6}, "19-10-001", "18-10-001", 40);
+    const struct {
+        QString type, total;
+    } vouchers[] = {{"JV", "TOTAL|70.00|70.00"}, {"CR", "TOTAL|0.00|40.00"}};
+
+    clerk.choose("mnuPrintVoucher");
+    for (const auto& [type, total] : vouchers) {
+        clerk.fill({{"cmbVoucherType", type}, {"txtShowVoucherNo", "1"}, {"mskDate", "06032026"}});
+        clerk.click("cmdVoucherNoOkay");
+        EXPECT_EQ(clerk.printed().lineWith("TOTAL"), total) << type.toStdString();
+    }
+}
+
 TEST_P(VoucherPrinting, EachListingSelectsItsOwnRows) {
     addVoucher("JV", {2025, 12, 31}, "21-10-001", "18-10-001", 1); // entered on 01/01/2026, like all
     addVoucher("BC", {2026, 1, 1}, "18-10-001", "21-10-005", 20);
