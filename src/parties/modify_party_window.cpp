@@ -24,7 +24,8 @@ frmModPartyInfo::frmModPartyInfo(Session& session)
     cmbPartyName.onChange([this] { loadParty(); });
     cmbPartyName.onLeave([this] { loadParty(); });
 
-    cmdPartyModify.checks({validDate(m_opening.date)});
+    // A date that the user may not change is not his to correct.
+    cmdPartyModify.checks({when([this] { return m_opening.date.isEnabled(); }, validDate(m_opening.date))});
     cmdPartyModify.onClick(
         {require([this] { return !OldPartyCode.isEmpty(); }, "Please first add party info. then modified",
                  cmbPartyName),
@@ -61,7 +62,7 @@ void frmModPartyInfo::loadParty() {
     cmbCareOf.setText(party->careOf);
     const OpeningBalance none{closingDate(db()).value_or(QDate()), 0};
     m_opening.show(openingBalanceOf(db(), party->code).value_or(none));
-    m_loadedOpening = m_opening.shown();
+    m_loadedOpening = m_opening.texts();
     OldPartyCode = party->code;
     OldPartyName = party->name;
 }
@@ -69,9 +70,9 @@ void frmModPartyInfo::loadParty() {
 void frmModPartyInfo::modify() {
     const Account old{OldPartyCode, OldPartyName};
     const Party party = typedParty(cmbCareOf);
-    const OpeningBalance opening = m_opening.read(session);
-    if (opening.date == m_loadedOpening.date && opening.balance == m_loadedOpening.balance)
+    if (m_opening.texts() == m_loadedOpening)
         return save(old, party, std::nullopt);
+    const OpeningBalance opening = m_opening.read(session);
     // The opening row changes only as MODIFY BALANCE changes it: after an administrator has identified.
     m_wentToIdentify = true;
     session.window<frmIdentification>().ask(GuardedOperation::ModifyBalance,

@@ -25,7 +25,8 @@ private:
     // The party as loaded; empty while the party box names no party.
     QString OldPartyCode;
     QString OldPartyName;
-    OpeningBalance m_loadedOpening;
+    /// What the opening boxes showed of the party.
+    QStringList m_loadedOpening;
     /// Set while an administrator is asked to identify for a change of the opening balance.
     bool m_wentToIdentify = false;
 };

@@ -11,13 +11,12 @@ OpeningBoxes::OpeningBoxes(const QString& dateName, const QString& balanceName, 
 }
 
 OpeningBalance OpeningBoxes::read(Session& session) const {
-    const OpeningBalance opening = shown();
-    session.gVoucherDate = opening.date;
-    return opening;
+    session.gVoucherDate = date.date();
+    return {session.gVoucherDate, balanceOnSide(balance.amount(), side.text())};
 }
 
-OpeningBalance OpeningBoxes::shown() const {
-    return {date.date(), balanceOnSide(balance.amount(), side.text())};
+QStringList OpeningBoxes::texts() const {
+    return {date.text(), balance.text(), side.text()};
 }
 
 void OpeningBoxes::setEnabled(bool enabled) {

@@ -11,7 +11,8 @@ struct OpeningBoxes {
 
     /// The date also becomes gVoucherDate.
     OpeningBalance read(Session& session) const;
-    OpeningBalance shown() const;
+    /// As they stand, whether they make a balance or not.
+    QStringList texts() const;
     /// Whether the user may change what they show.
     void setEnabled(bool enabled);
     void show(const OpeningBalance& opening);

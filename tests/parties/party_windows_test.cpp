@@ -258,8 +258,17 @@ TEST_P(Parties, AModifiedAccountChangesItsOpeningBalanceOnlyAsModifyBalanceDoes)
     clerk.fill("txtPartyName", "ALPHA MILLS");
     clerk.click("cmdPartyModify");
     EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
-    const QStringList opening = openingRow("18-10-001");
-    EXPECT_THAT(opening, ElementsAre("2000-01-01|ALPHA MILLS|900|0|900"));
+    EXPECT_THAT(openingRow("18-10-001"), ElementsAre("2000-01-01|ALPHA MILLS|900|0|900"));
+
+    // Nor does a date that is not written hold him back.
+    db.execute("DELETE FROM tblClosingDate");
+    db.insert("tblPartyInfo", {{"PartyCode", "18-10-002"}, {"PartyName", "BETA"}});
+    clerk.fill({{"cmbPartyName", "BETA"}, {"txtPartyName", "BETA MILLS"}});
+    EXPECT_EQ(clerk.text("mskMDate"), "__/__/____");
+    clerk.click("cmdPartyModify");
+    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(openingRow("18-10-002"), IsEmpty());
+    db.insert("tblClosingDate", {{"ClosingDate", QDate(2000, 1, 1)}});
     clerk.press(Qt::Key_F4, Qt::ControlModifier);
 
     logOnDenied({});
@@ -272,7 +281,7 @@ TEST_P(Parties, AModifiedAccountChangesItsOpeningBalanceOnlyAsModifyBalanceDoes)
     clerk.click("cmdCancel");
     EXPECT_EQ(clerk.activeWindow(), "frmModPartyInfo");
     EXPECT_EQ(clerk.text("txtMBalance"), "40");
-    EXPECT_EQ(openingRow("18-10-001"), opening);
+    EXPECT_THAT(openingRow("18-10-001"), ElementsAre("2000-01-01|ALPHA MILLS|900|0|900"));
 
     clerk.click("cmdPartyModify");
     identifyAsAdministrator();
