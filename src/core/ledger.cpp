@@ -47,7 +47,7 @@ db::Record recordOf(const Posting& posting, const LedgerLine& line, const Accoun
             {"RecordNo", line.recordNo},
             {"InvoiceNo", line.invoiceNo},
             {"PartyCode", account.code},
-            {"PartyName", account.name},
+            {"PartyName", line.name.isEmpty() ? account.name : line.name},
             {"PartyDR", line.debit},
             {"PartyCR", line.credit},
             {"PartyBalance", line.debit - line.credit},

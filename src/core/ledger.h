@@ -24,7 +24,7 @@ struct DocumentKey {
 };
 
 struct LedgerLine {
-    /// The account's name is always taken from the chart of accounts.
+    /// The row takes the account's name from the chart of accounts, unless `name` gives one.
     QString code;
     Amount debit;
     Amount credit;
@@ -34,6 +34,8 @@ struct LedgerLine {
     qint64 recordNo = 0;
     /// The replaced row that this line goes on in, keeping its place in the order of entry; 0 for none.
     qint64 srNo = 0;
+    /// A fixed text that some documents print in place of the account's name.
+    QString name;
 };
 
 struct Posting {

@@ -55,15 +55,21 @@ Outcome<db::Record> checkedRecord(db::Connection& db, const ServicesVoucher& vou
 Posting postingOf(const ServicesVoucher& voucher, const Stamp& stamp) {
     Posting posting{
         .type = servicesVoucherType, .number = voucher.number, .date = voucher.date, .stamp = stamp};
-    const auto add = [&](const QString& code, Amount debit, Amount credit) {
-        posting.lines.push_back(
-            {code, debit, credit, voucher.description, voucher.invoiceNo, voucher.careOf});
+    const auto add = [&](const QString& code, Amount debit, Amount credit, const QString& name = {}) {
+        posting.lines.push_back({.code = code,
+                                 .debit = debit,
+                                 .credit = credit,
+                                 .description = voucher.description,
+                                 .invoiceNo = voucher.invoiceNo,
+                                 .careOf = voucher.careOf,
+                                 .name = name});
     };
     add(voucher.customerCode, voucher.receivable, 0);
     add(voucher.supplierCode, 0, voucher.payable);
+    // The margin row reads the same whatever the account has been named.
     if (const Amount margin = voucher.receivable - voucher.payable; margin != 0)
-        add(fixed_accounts::otherServicesIncome.code, std::max(-margin, Amount()),
-            std::max(margin, Amount()));
+        add(fixed_accounts::otherServicesIncome.code, std::max(-margin, Amount()), std::max(margin, Amount()),
+            "OTHER SERVICES INCOM");
     return posting;
 }
 

@@ -36,6 +36,7 @@ TEST_P(OtherServices, AVoucherPostsCustomerSupplierAndMargin) {
         ElementsAre("1|55|2026-07-05|ALPHA MILLS|DIE CUTTING|5000000500|DIE WORKS|5000000420|AAMIR|OK|"
                     "2000-01-01"));
     EXPECT_THAT(ledger(1), ElementsAre("18-10-001|5000000500|0", "14-10-001|0|5000000420", "20-10-001|0|80"));
+    EXPECT_THAT(ledger(1, "PartyName"), ElementsAre("ALPHA MILLS", "DIE WORKS", "OTHER SERVICES INCOM"));
     EXPECT_THAT(ledger(1, "VDate, InvoiceNo, PartyDesc, CareOf, UserName"),
                 testing::Each("2026-07-05|55|DIE CUTTING|AAMIR|ADMINISTRATOR"));
     EXPECT_TRUE(accountWithCode(db, "20-10-001"));
