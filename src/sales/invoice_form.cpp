@@ -212,7 +212,7 @@ void InvoiceForm::CalculateLineAmounts() {
             box->setText("0");
     }
     const double quantity = txtQuantity.number();
-    txtPrice.setValue(priceOf(quantity, txtRate.number()));
+    txtPrice.setLedgerAmount(priceOf(quantity, txtRate.number()));
 }
 
 void InvoiceForm::clearAmounts() {

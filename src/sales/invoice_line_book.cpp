@@ -5,11 +5,11 @@ namespace {
 
 const Refusal noSuchLine{"No Invoice Item is selected, please pick it from the item detail"};
 
-Amount wholeAmount(double value) {
-    const Amount amount = Amount::fromDouble(roundHalfEven(value));
-    if (!amount.isStorable())
+/// The window refuses such amounts first, naming its box.
+Amount storedAmount(std::optional<Amount> amount) {
+    if (!amount)
         throw Failure("The amount is too large");
-    return amount;
+    return *amount;
 }
 
 db::Record addressOf(const InvoiceKey& key, const Account& party) {
@@ -29,11 +29,9 @@ db::Record recordOf(const InvoiceHeader& header) {
 }
 
 db::Record recordOf(const InvoiceLine& line, double cedRate) {
-    const Amount price = priceOf(line.quantity, line.rate);
+    const Amount price = storedAmount(priceOf(line.quantity, line.rate));
     const Amount LineSaleTax = taxOn(price, line.saleTaxRate);
-    const Amount LineFurtherTax = taxOn(price, line.furtherTaxRate);
-    const Amount LineCED = taxOn(price, cedRate);
-    const Amount LineValueIncludingTax = price + LineSaleTax + LineFurtherTax + LineCED;
+    const Amount LineValueIncludingTax = valueIncludingTax(line, cedRate);
     return {{"TermsOfSale", line.termsOfSale},
             {"Description", line.description},
             {"InvoiceDesc", line.shortDescription},
@@ -54,13 +52,18 @@ db::Record recordOf(const InvoiceLine& line, double cedRate) {
 
 } // namespace
 
-Amount priceOf(double quantity, double rate) {
-    return wholeAmount(quantity * rate);
+std::optional<Amount> priceOf(double quantity, double rate) {
+    return Amount::storable(roundHalfEven(quantity * rate));
 }
 
 Amount taxOn(Amount price, double percent) {
     // Dividing last keeps a tie exact: 17 percent of 50 is 8.5, not a hair more.
-    return wholeAmount(price.toDouble() * percent / 100);
+    return storedAmount(Amount::storable(roundHalfEven(price.toDouble() * percent / 100)));
+}
+
+Amount valueIncludingTax(const InvoiceLine& line, double cedRate) {
+    const Amount price = storedAmount(priceOf(line.quantity, line.rate));
+    return price + taxOn(price, line.saleTaxRate) + taxOn(price, line.furtherTaxRate) + taxOn(price, cedRate);
 }
 
 qint64 addLine(db::Connection& db, const InvoiceHeader& header, const InvoiceLine& line) {

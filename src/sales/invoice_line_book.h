@@ -48,9 +48,12 @@ struct InvoiceTotals {
     Amount net;
 };
 
-// The amounts of an invoice are whole numbers. One that no ledger row could hold throws a Failure.
-Amount priceOf(double quantity, double rate);
+// The amounts of an invoice are whole numbers. A tax that no ledger row could hold throws a Failure.
+/// Nothing for a price that the ledger cannot hold.
+std::optional<Amount> priceOf(double quantity, double rate);
 Amount taxOn(Amount price, double percent);
+/// What the line adds to the invoice's net amount.
+Amount valueIncludingTax(const InvoiceLine& line, double cedRate);
 
 /// Returns the SrNo of the new line. Every staged line takes the header.
 qint64 addLine(db::Connection& db, const InvoiceHeader& header, const InvoiceLine& line);

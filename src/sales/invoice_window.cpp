@@ -205,6 +205,7 @@ void frmInvoice::proposeNumber() {
 
 void frmInvoice::addTypedLine() {
     const InvoiceHeader header = typedHeader();
+    checkNetWith(typedLine(), header.cedRate, 0);
     session.gVoucherDate = header.key.date;
     LineSrNo = addLine(db(), header, typedLine());
     finishLine("Invoice Item has saved successfully");
@@ -213,11 +214,22 @@ void frmInvoice::addTypedLine() {
 
 void frmInvoice::modifyCurrentLine() {
     const InvoiceHeader header = typedHeader();
+    checkNetWith(typedLine(), header.cedRate, LineSrNo);
     session.gVoucherDate = header.key.date;
     if (refused(modifyLine(db(), LineSrNo, header, typedLine())))
         return;
     finishLine("Party invoice has modified successfully");
     reloadDescriptions();
+}
+
+/// Before a line is staged: what the invoice comes to with it, in the place of staged line `replaced`.
+void frmInvoice::checkNetWith(const InvoiceLine& line, double cedRate, qint64 replaced) {
+    Amount net = valueIncludingTax(line, cedRate);
+    for (const Row& staged : stagedLines(db())) {
+        if (staged["SrNo"].whole() != replaced)
+            net += staged["ValueIncludingTax"].amount();
+    }
+    txtNetAmount.checkLedgerAmount(net, &txtQuantity);
 }
 
 void frmInvoice::deleteCurrentLine() {

@@ -27,6 +27,7 @@ private:
 
     void addTypedLine();
     void modifyCurrentLine();
+    void checkNetWith(const InvoiceLine& line, double cedRate, qint64 replaced);
     void deleteCurrentLine();
     void finishLine(const QString& message);
     void showStagedLines();

@@ -23,9 +23,11 @@ Bill billOf(const Row& line) {
 }
 
 db::Record recordOf(const BillLine& line, const Stamp& stamp) {
-    return {{"ItemDesc", line.description}, {"Weight", line.weight},
-            {"Quantity", line.quantity},    {"UnitType", line.unitType},
-            {"UnitRate", line.rate},        {"Amount", lineAmount(line.quantity, line.rate).toWhole()},
+    const std::optional<Amount> amount = lineAmount(line.quantity, line.rate);
+    if (!amount) // the window refuses it first, naming its box
+        throw Failure("The amount is too large");
+    return {{"ItemDesc", line.description}, {"Weight", line.weight},       {"Quantity", line.quantity},
+            {"UnitType", line.unitType},    {"UnitRate", line.rate},       {"Amount", amount->toWhole()},
             {"UserName", stamp.userName},   {"EntryDate", stamp.entryDate}};
 }
 
@@ -112,8 +114,8 @@ Outcome<> writeHeaderAndPost(db::Connection& db, const Bill& bill, qint64 record
 
 } // namespace
 
-Amount lineAmount(double quantity, double rate) {
-    return Amount::fromDouble(roundHalfEven(quantity * rate));
+std::optional<Amount> lineAmount(double quantity, double rate) {
+    return Amount::storable(roundHalfEven(quantity * rate));
 }
 
 BillTotals billTotals(Amount goods, double taxPercent, Amount freight) {

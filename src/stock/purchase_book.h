@@ -46,8 +46,8 @@ struct BillTotals {
     Amount net() const { return goods + tax + freight; }
 };
 
-/// Line amounts and the tax are whole numbers.
-Amount lineAmount(double quantity, double rate);
+/// Line amounts and the tax are whole numbers. Nothing for a line amount that the ledger cannot hold.
+std::optional<Amount> lineAmount(double quantity, double rate);
 BillTotals billTotals(Amount goods, double taxPercent, Amount freight);
 /// Of the stored lines of one bill.
 BillTotals billTotals(std::span<const Row> lines);

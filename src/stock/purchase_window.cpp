@@ -67,7 +67,8 @@ void frmStock::followTheBoxes() {
     for (TextBox* box : {&txtQuantity, &txtUnitRate, &txtSaleTax, &txtFreight})
         box->zeroWhenLeftEmpty();
     for (TextBox* box : {&txtQuantity, &txtUnitRate})
-        box->onLeave([this] { txtAmount.setValue(lineAmount(txtQuantity.number(), txtUnitRate.number())); });
+        box->onLeave(
+            [this] { txtAmount.setLedgerAmount(lineAmount(txtQuantity.number(), txtUnitRate.number())); });
     for (TextBox* box : {&txtVoucherNo, &txtSaleTax, &txtSaleTaxAmount, &txtFreight})
         box->onLeave([this] { ComputeBillTotals(); });
     txtBillNo.onLeave([this] {
@@ -128,9 +129,24 @@ void frmStock::ComputeBillTotals() {
     // Before its first line is saved, a bill shows what that line will post.
     const Amount goods = stored ? *stored : Amount::fromWhole(txtAmount.whole());
     const BillTotals totals = billTotals(goods, txtSaleTax.number(), txtFreight.amount());
+    txtNetAmount.checkLedgerAmount(totals.net());
     txtTotal.setValue(totals.goods);
     txtSaleTaxAmount.setValue(totals.tax);
     txtNetAmount.setValue(totals.net());
+}
+
+/// Before a line is posted: what the bill comes to with it, in the place of the picked line when that is
+/// modified.
+void frmStock::checkNetWithTypedLine(bool replacesPicked) {
+    Amount goods = txtAmount.amount();
+    if (!isNewVoucher())
+        goods += storedGoods(db(), txtVoucherNo.whole()).value_or(0);
+    const std::optional<StoredBillLine> picked =
+        replacesPicked ? storedBillLine(db(), pickedSrNo()) : std::nullopt;
+    if (picked)
+        goods -= picked->amount;
+    txtNetAmount.checkLedgerAmount(billTotals(goods, txtSaleTax.number(), txtFreight.amount()).net(),
+                                   &txtQuantity);
 }
 
 void frmStock::pick(qint64 srNo) {
@@ -160,6 +176,7 @@ void frmStock::newVoucher() {
 }
 
 void frmStock::save() {
+    checkNetWithTypedLine(false);
     const Outcome<qint64> number = addBillLine(db(), typedBill(), typedLine(), poster());
     if (refused(number))
         return;
@@ -169,6 +186,7 @@ void frmStock::save() {
 }
 
 void frmStock::modify() {
+    checkNetWithTypedLine(true);
     if (refused(modifyBillLine(db(), pickedSrNo(), typedBill(), typedLine(), poster())))
         return;
     inform("Purchase stock has been modified successfully.");

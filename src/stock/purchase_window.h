@@ -24,6 +24,7 @@ private:
     void NextPurchaseNo() { showFreeNumber(nextPurchaseNo(db())); }
     void ShowBillLines();
     void ComputeBillTotals();
+    void checkNetWithTypedLine(bool replacesPicked);
     qint64 nextRecordNo() const override { return nextPurchaseRecordNo(db()); }
 
     void pick(qint64 srNo);

@@ -105,6 +105,17 @@ Totals Draft::totals() const {
     return totals;
 }
 
+Totals Draft::totalsWith(const VoucherLine& line, std::optional<qint64> replaced) const {
+    Totals totals{line.debit, line.credit};
+    for (const Row& staged : m_lines) {
+        if (staged["SrNo"].whole() != replaced) {
+            totals.debit += staged["PartyDR"].amount();
+            totals.credit += staged["PartyCR"].amount();
+        }
+    }
+    return totals;
+}
+
 qint64 Draft::ledgerRowOf(const Row& line) {
     return line["DBCR"].text() == loaded ? line["SrNo"].whole() : 0;
 }

@@ -54,6 +54,8 @@ public:
     /// The lines that are not deleted, in the order of entry.
     const Rows& lines() const { return m_lines; }
     Totals totals() const;
+    /// What the totals would be with `line` added, or in the place of the line `replaced`.
+    Totals totalsWith(const VoucherLine& line, std::optional<qint64> replaced = {}) const;
     /// The SrNo of the ledger row that one of the lines was loaded from; 0 for an added line.
     static qint64 ledgerRowOf(const Row& line);
     /// Whether these are the rows that it was started with, still with the same accounts and amounts.

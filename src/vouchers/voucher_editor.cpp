@@ -198,14 +198,27 @@ void VoucherEditor::beginDraft(const Rows& ledgerRows) {
 
 void VoucherEditor::addLine() {
     forceSide();
-    m_draft.addLine(header(), typedLine());
+    const VoucherLine line = typedLine();
+    checkCashLine(m_draft.totalsWith(line));
+    m_draft.addLine(header(), line);
     finishLine("Party has Debited/Credited successfully");
 }
 
 void VoucherEditor::modifyLine() {
     forceSide();
-    if (!refused(m_draft.modifyLine(header(), typedLine())))
+    const VoucherLine line = typedLine();
+    checkCashLine(m_draft.totalsWith(line, m_draft.currentLine));
+    if (!refused(m_draft.modifyLine(header(), line)))
         finishLine("Party has modified successfully");
+}
+
+/// The total that a cash voucher puts on the cash account as one line.
+void VoucherEditor::checkCashLine(const Totals& totals) const {
+    const QString type = cmbVoucherType.text();
+    if (type == cashPaid)
+        txtTotalDebit.checkLedgerAmount(totals.debit, &txtAmount);
+    else if (type == cashReceived)
+        txtTotalCredit.checkLedgerAmount(totals.credit, &txtAmount);
 }
 
 void VoucherEditor::deleteLine() {

@@ -54,6 +54,7 @@ private:
 
     void addLine();
     void modifyLine();
+    void checkCashLine(const Totals& totals) const;
     void deleteLine();
     void finishLine(const QString& message);
     void pickLine(const Row& line);

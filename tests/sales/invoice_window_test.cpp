@@ -65,8 +65,8 @@ TEST(InvoiceAmounts, HalvesGoToTheEvenNeighbour) {
     EXPECT_EQ(sales::priceOf(10, 1.15), 12);
     EXPECT_EQ(sales::taxOn(50, 17), 8);
     EXPECT_EQ(sales::taxOn(150, 17), 26);
-    EXPECT_EQ(sales::taxOn(sales::priceOf(5e6, 1000), 17), Amount::fromWhole(850'000'000));
-    EXPECT_THROW(sales::priceOf(1e9, 100), Failure);
+    EXPECT_EQ(sales::taxOn(*sales::priceOf(5e6, 1000), 17), Amount::fromWhole(850'000'000));
+    EXPECT_EQ(sales::priceOf(1e9, 100), std::nullopt);
 }
 
 TEST_P(Invoices, AChallanIsInvoicedFromTheKeyboard) {
@@ -168,6 +168,23 @@ TEST_P(Invoices, ALineIsRefusedForItsFirstFault) {
         EXPECT_EQ(clerk.focused(), fault.box);
     }
     EXPECT_THAT(clerk.rows("dgInvoice"), IsEmpty());
+}
+
+TEST_P(Invoices, AnAmountBeyondTheLedgerIsRefusedWhereItIsTyped) {
+    const QString tooLarge = " is too large for the ledger, it can hold at most 11 digits";
+    begin(clerk);
+    clerk.fill({{"cmbDescSrNo", "BOX"}, {"txtQuantity", "1000000"}, {"txtRate", "100000"}});
+    clerk.type("\n");
+    EXPECT_THAT(messages.take(), ElementsAre("AMOUNT" + tooLarge));
+    EXPECT_EQ(clerk.focused(), "txtRate");
+
+    clerk.fill("txtRate", "99999");
+    addItem(clerk, "BOX", "1000000", "99999");
+    clerk.fill({{"cmbDescSrNo", "TRAY"}, {"txtQuantity", "1000"}, {"txtRate", "1000"}});
+    clerk.click("cmdNew");
+    EXPECT_THAT(messages.take(), ElementsAre("NET AMOUNT" + tooLarge));
+    EXPECT_EQ(clerk.focused(), "txtQuantity");
+    EXPECT_THAT(clerk.rows("dgInvoice"), SizeIs(1));
 }
 
 TEST_P(Invoices, StagedLinesArePickedChangedAndDeletedOneByOne) {

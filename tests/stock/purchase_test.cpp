@@ -115,6 +115,30 @@ TEST_P(Purchases, ABillIsTypedLineByLineAndKeepsItsThreeLedgerRows) {
     EXPECT_EQ(clerk.focused(), "txtBillNo");
 }
 
+TEST_P(Purchases, AnAmountBeyondTheLedgerIsRefusedWhereItIsTyped) {
+    const QString tooLarge = " is too large for the ledger, it can hold at most 11 digits";
+    clerk.choose("mnuSEnterStock");
+    typeLine(clerk, "B1", "1", "10");
+    for (const char* quantity : {"10000000000", "999999999999999"}) {
+        clerk.fill("txtQuantity", quantity);
+        clerk.type("\n");
+        EXPECT_THAT(messages.take(), ElementsAre("AMOUNT" + tooLarge));
+        EXPECT_EQ(clerk.focused(), "txtQuantity");
+    }
+    clerk.fill({{"txtQuantity", "9999999999"}, {"txtFreight", "10"}});
+    clerk.type("\n");
+    EXPECT_THAT(messages.take(), ElementsAre("NET AMOUNT" + tooLarge));
+    EXPECT_EQ(clerk.focused(), "txtFreight");
+
+    clerk.fill("txtFreight", "0");
+    clerk.click("cmdSave");
+    typeLine(clerk, "B1", "1", "10");
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre(saved, "NET AMOUNT" + tooLarge));
+    EXPECT_EQ(clerk.focused(), "txtQuantity");
+    EXPECT_THAT(ledger(), ElementsAre("1|14-10-001|-99999999990", "1|20-12-001|99999999990"));
+}
+
 TEST_P(Purchases, ARefusedLineWritesNothingAndPointsAtItsFault) {
     const struct {
         QString box, text, message;
@@ -143,10 +167,13 @@ TEST_P(Purchases, ARefusedLineWritesNothingAndPointsAtItsFault) {
     }
 
     clerk.choose("mnuSEnterStock");
-    typeLine(clerk, "B1", "1000000", "1000000");
-    clerk.click("cmdSave");
-    EXPECT_THAT(messages.take(), ElementsAre(testing::Ne(saved))); // more than the ledger holds exactly
+    typeLine(clerk, "B1", "1000000", "1");
+    clerk.fill("txtUnitRate", "1000000");
+    clerk.type("\n");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("AMOUNT is too large for the ledger, it can hold at most 11 digits"));
     EXPECT_EQ(contents(db), before);
+    clerk.fill("txtUnitRate", "1");
 
     clerk.fill("mskPartyCode", "1499999");
     clerk.type("\n");

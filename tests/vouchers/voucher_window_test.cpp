@@ -172,6 +172,8 @@ TEST_P(Vouchers, ARefusedLineOrSaveNamesItsFaultOnce) {
         {"txtAmount", "", Qt::Key_F7, "Amount is missing, please enter amount"},
         {"txtAmount", ".", Qt::Key_F5,
          "AMOUNT is not a proper amount, please enter up to 11 digits and 4 decimals"},
+        {"txtAmount", "99999999999", Qt::Key_F5,
+         "DEBIT is too large for the ledger, it can hold at most 11 digits"},
         {"mskDate", "3102", Qt::Key_F5, "Date is missing, please enter proper date"},
         {"mskDate", "31022026", Qt::Key_Return, "Wrong date, please enter correct date"},
         {"mskDate", "01012000", Qt::Key_Return, closed},

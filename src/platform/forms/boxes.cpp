@@ -128,6 +128,19 @@ qint64 EntryBox::whole() const {
     return *tryWhole();
 }
 
+void EntryBox::setLedgerAmount(std::optional<Amount> amount, const Control* culprit) {
+    checkLedgerAmount(amount, culprit);
+    setValue(*amount);
+}
+
+void EntryBox::checkLedgerAmount(std::optional<Amount> amount, const Control* culprit) const {
+    if (amount && amount->isStorable())
+        return;
+    const Control& box = const_cast<EntryBox*>(this)->control();
+    throw Failure(box.caption() + " is too large for the ledger, it can hold at most 11 digits",
+                  culprit ? culprit->widget().objectName() : QString());
+}
+
 void EntryBox::refuseText(const QString& reason) const {
     const Control& box = const_cast<EntryBox*>(this)->control();
     throw Failure(box.caption() + ' ' + reason, box.widget().objectName());

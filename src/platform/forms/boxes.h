@@ -49,6 +49,13 @@ public:
     /// Shows a number plain, without separators.
     void setValue(const Value& value) { setText(value.text()); }
 
+    /// Shows an amount that a window has worked out for the ledger. None, or one that the ledger cannot hold,
+    /// is refused by a Failure that names this box, and the box keeps its text. The focus goes to `culprit`,
+    /// or else stays where it is: in the box that the amount was worked out from.
+    void setLedgerAmount(std::optional<Amount> amount, const Control* culprit = nullptr);
+    /// Refuses such an amount in the same words, without showing it: one that a line would bring.
+    void checkLedgerAmount(std::optional<Amount> amount, const Control* culprit = nullptr) const;
+
 protected:
     ~EntryBox() = default;
     [[noreturn]] void refuseText(const QString& reason) const;

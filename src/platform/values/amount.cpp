@@ -78,6 +78,13 @@ Amount Amount::fromDouble(double value) {
     return fromUnits(static_cast<qint64>(units));
 }
 
+std::optional<Amount> Amount::storable(double value) {
+    const double units = roundHalfEven(value * unitsInOne);
+    if (!(std::abs(units) < 1e15))
+        return std::nullopt;
+    return fromUnits(static_cast<qint64>(units));
+}
+
 std::optional<Amount> Amount::parse(const QString& text) {
     static const QRegularExpression form(R"(\A(-?)(?=\.?\d)0*(\d{0,14})(?:\.(\d{0,4})0*)?\z)");
     const QRegularExpressionMatch match = form.match(text.trimmed());

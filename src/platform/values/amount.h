@@ -32,6 +32,8 @@ public:
     static Amount fromDouble(double value);
     /// Reads "12", "-12.5" or ".5". Nothing for any other text, or for more than four decimals.
     static std::optional<Amount> parse(const QString& text);
+    /// Nothing for a value that isStorable() would refuse, however large.
+    static std::optional<Amount> storable(double value);
 
     /// Whether a floating-point column gives this amount back exactly: up to eleven whole digits.
     bool isStorable() const;
