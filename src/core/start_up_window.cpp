@@ -99,11 +99,19 @@ void frmSplashScreen::connectAndGoOn() {
 
 void frmSplashScreen::OpenDatabaseConnection() {
     takeServerName();
-    m_session.gConnected = reaches([this] {
-        m_session.use(chosenServer()->connect(cmbDataBase.text(), db::Server::Login::Workstation));
+    QString damage;
+    m_session.gConnected = reaches([&] {
+        try {
+            m_session.use(chosenServer()->connect(cmbDataBase.text(), db::Server::Login::Workstation));
+        } catch (const db::Error& error) {
+            // Choosing again would not help, so the clerk is told which file to have seen to.
+            if (error.kind() == db::Error::Kind::Damaged)
+                damage = '\n' + error.message();
+            throw;
+        }
     });
     if (!m_session.gConnected)
-        refuse("Database configuration problem, please select the required database.", cmbDataBase);
+        refuse("Database configuration problem, please select the required database." + damage, cmbDataBase);
 }
 
 void frmSplashScreen::showProgress() {

@@ -17,6 +17,19 @@ TEST(UnattendedRun, NeedsNoSettingsFile) {
     EXPECT_TRUE(passwordMatches("CHANGEME", db.value("SELECT Password FROM tblLogon").text()));
 }
 
+TEST(UnattendedRun, NamesADamagedDatabaseAndItsFile) {
+    const QTemporaryDir home;
+    const QString folder = home.filePath("data/korvels/ACCOUNTS");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = damagedDatabase(folder, "Korvels2026");
+    const Ended run = vosk({"--type", "OFFLINE", "--server", "ACCOUNTS", "--database", "Korvels2026"}, home);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors,
+              QString("qorb-vosk: The database Korvels2026 cannot be opened, its file %1 is damaged: "
+                      "file is not a database\n")
+                  .arg(file));
+}
+
 class CommandLine : public EngineTest {
 protected:
     std::unique_ptr<db::Connection> open(const QString& name) {

@@ -120,6 +120,15 @@ TEST_P(ManagerWindow, AFailedRunIsNeverCalledCompleted) {
     clerk.click("cmdProcess");
     expectFailure("KORVELSSOFT or SERVER");
 
+    if (GetParam() == db::Engine::Sqlite) {
+        const QString damaged = "KorvelsDamaged"; // not listed with the test's own database
+        const QString file = damagedDatabase(database.folder.path(), damaged);
+        clerk.fill({{"cmbType", "OFFLINE"}, {"cmbServer", "ACCOUNTS"}, {"cmbDataBase", damaged}});
+        clerk.click("cmdProcess");
+        expectFailure(qPrintable(
+            QString("The database %1 cannot be opened, its file %2 is damaged").arg(damaged, file)));
+    }
+
     clerk.fill({{"cmbType", "OFFLINE"}, {"cmbServer", "LAPTOP"}});
     clerk.type("\n");
     expectFailure("Connection not established, please check the server configuration.");

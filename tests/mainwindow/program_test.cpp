@@ -127,6 +127,21 @@ TEST_P(StartUp, TheLogOnIsNeverReachedWithoutAnOpenDatabase) {
     EXPECT_THAT(endings, ElementsAre(0));
 }
 
+TEST_P(StartUp, ADamagedFileIsNamed) {
+    if (GetParam() == db::Engine::Postgres)
+        GTEST_SKIP() << "a PostgreSQL server keeps its files to itself";
+    const QString name = database.otherName("Damaged");
+    const QString file = damagedDatabase(database.folder.path(), name);
+    start();
+    chooseDatabase(name);
+    clerk().click("cmdLogOnForm");
+    EXPECT_THAT(messages.take(),
+                ElementsAre(QString("%1\nThe database %2 cannot be opened, its file %3 is damaged: "
+                                    "file is not a database")
+                                .arg(notConnected, name, file)));
+    EXPECT_EQ(clerk().focused(), "cmbDataBase");
+}
+
 TEST_P(StartUp, OnlyTheExactPasswordLogsOn) {
     db->insert("tblLogon", {{"UserName", "PLAIN"}, {"Password", "secret"}, {"UserType", commonUserType}});
     const std::pair<QString, QString> wrong[] = {

@@ -66,6 +66,12 @@ std::unique_ptr<db::Connection> ScratchDatabase::connect(db::Server::Login login
     return server->connect(name, login);
 }
 
+QString damagedDatabase(const QString& folder, const QString& name) {
+    QFile file(QDir(folder).filePath(name + ".mdf"));
+    EXPECT_TRUE(file.open(QFile::WriteOnly) && file.write(QByteArray(4096, 'x')) == 4096);
+    return file.fileName();
+}
+
 QStringList lines(db::Connection& db, const QString& sql, const db::Parameters& parameters) {
     QStringList result;
     for (const Row& row : db.rows(sql, parameters)) {

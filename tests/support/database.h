@@ -41,6 +41,9 @@ public:
     const std::unique_ptr<db::Server> server;
 };
 
+/// Makes an OFFLINE database of this name whose file is no database at all, and returns the file.
+QString damagedDatabase(const QString& folder, const QString& name);
+
 /// Each row of the result as its values joined by "|"; NULL is "NULL".
 QStringList lines(db::Connection& db, const QString& sql, const db::Parameters& parameters = {});
 

@@ -26,6 +26,13 @@ QString causeOf(const QSqlError& error) {
     return text.section('\n', 0, 0).simplified();
 }
 
+/// SQLite finds that a file is damaged only when it first reads it.
+Error refusedConnection(const QSqlError& error, Engine engine) {
+    const QString code = error.nativeErrorCode();
+    const bool damaged = engine == Engine::Sqlite && (code == "26" || code == "11"); // NOTADB, CORRUPT
+    return Error(damaged ? Error::Kind::Damaged : Error::Kind::CannotConnect, causeOf(error));
+}
+
 /// As QDate::toString(Qt::ISODate) writes it, which goes through printf: a long report reads a hundred
 /// thousand dates.
 QString isoText(QDate date) {
@@ -194,11 +201,11 @@ void Connection::open() {
     QSqlDatabase database = handle(m_name);
     database.close();
     if (!database.open(m_address.login, m_address.password))
-        throw Error(Error::Kind::CannotConnect, causeOf(database.lastError()));
+        throw refusedConnection(database.lastError(), m_address.engine);
     for (const QString& sql : dialect().afterConnecting) {
         QSqlQuery query(database);
         if (!query.exec(sql))
-            throw Error(Error::Kind::CannotConnect, causeOf(query.lastError()));
+            throw refusedConnection(query.lastError(), m_address.engine);
     }
 }
 

@@ -9,6 +9,7 @@ class Error : public Failure {
 public:
     enum class Kind {
         CannotConnect,
+        Damaged,        ///< the file is no database, or no longer a whole one
         ConnectionLost, ///< the next statement outside a transaction connects again
         Busy,           ///< another workstation did not finish in time
         BadValue,       ///< too long, out of range or no date; field() names the column when it is known

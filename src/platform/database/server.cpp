@@ -185,13 +185,26 @@ bool Server::has(const QString& database) const {
 std::unique_ptr<Connection> Server::connect(const QString& database, Login login) const {
     checkDatabaseName(database);
     try {
-        return std::make_unique<Connection>(addressOf(database, login));
+        return open(database, login);
     } catch (const Error&) {
         // The list is read only now, because a hosted service need not let its customers read it.
         const QString stored = storedName(database);
         if (stored.isEmpty() || stored == database)
             throw;
-        return std::make_unique<Connection>(addressOf(stored, login));
+        return open(stored, login);
+    }
+}
+
+std::unique_ptr<Connection> Server::open(const QString& database, Login login) const {
+    const Address address = addressOf(database, login);
+    try {
+        return std::make_unique<Connection>(address);
+    } catch (const Error& error) {
+        // The engine's own words ("file is not a database") name neither.
+        if (error.kind() != Error::Kind::Damaged)
+            throw;
+        throw Error(error.kind(), QString("The database %1 cannot be opened, its file %2 is damaged: %3")
+                                      .arg(database, address.database, error.message()));
     }
 }
 

@@ -39,6 +39,7 @@ protected:
     virtual void dropExisting(const QString& database) const = 0;
 
 private:
+    std::unique_ptr<Connection> open(const QString& database, Login login) const;
     /// The name as the server spells it; empty when it has no such database.
     QString storedName(const QString& database) const;
 };
