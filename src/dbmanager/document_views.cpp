@@ -3,7 +3,7 @@
 namespace qorb::dbmanager {
 
 // clang-format off
-Views documentViews() {
+Views documentViews(const db::Dialect& dialect) {
     return {
         // Vouchers and cheques
 
@@ -64,14 +64,16 @@ Views documentViews() {
             FROM tblInvoice INV JOIN tblPartyInfo PI ON INV.PartyCode = PI.PartyCode
             WHERE INV.InvoiceDate BETWEEN %1 AND %2)").arg(parameter("SDate"), parameter("EDate"))},
 
-        // The first seven characters of a date are its year and month.
+        // The month of the period's first day. Dates are compared as dates, never as text, whose form
+        // depends on the engine and its settings.
         {"SaleSummary", QString(R"(
             SELECT SUM(INV.SaleTaxPayable) AS SaleTaxPayable, PI.PartyName, PI.PartySaleTaxNo, INV.PartyCode,
                    COUNT(INV.InvoiceNo) AS TotalInvoiceNo
             FROM tblInvoice INV JOIN tblPartyInfo PI ON INV.PartyCode = PI.PartyCode
-            WHERE SUBSTR(CAST(INV.InvoiceDate AS text), 1, 7) = %1
+            WHERE INV.InvoiceDate >= %1 AND INV.InvoiceDate < %2
             GROUP BY PI.PartyName, PI.PartySaleTaxNo, INV.PartyCode)")
-                            .arg(parameter("SUBSTR(CAST(SDate AS text), 1, 7)"))},
+                            .arg(parameter(dialect.monthStart.arg("SDate", "0")),
+                                 parameter(dialect.monthStart.arg("SDate", "1")))},
 
         {"SaleRegisterSummary", R"(
             SELECT InvoiceNo, PartyName, PartyCode, InvoiceDate, ChallanNo, TitleName, SUM(Price) AS Price,

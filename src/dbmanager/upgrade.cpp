@@ -36,15 +36,14 @@ void upgradeTable(db::Connection& connection, const db::Table& table) {
     if (stored.isEmpty())
         return structure.create(table);
 
-    for (db::Column column : table.columns) {
+    for (const db::Column& column : table.columns) {
         if (stored.contains(column.name, Qt::CaseInsensitive)) {
             if (column.width > 0 && structure.isNarrower(table, column))
                 widen(connection, table, column);
             continue;
         }
-        if (column.type == db::Column::Type::Date && column.defaultValue.isEmpty())
-            column.defaultValue = "'2000-01-01'"; // the stored rows need some date
-        structure.addColumn(table, column);
+        // The stored rows need some date, where a new row has to bring its own.
+        structure.addColumn(table, column, column.type == db::Column::Type::Date ? "'2000-01-01'" : "");
     }
 }
 

@@ -5,7 +5,7 @@ namespace qorb::dbmanager {
 Views allViews(const db::Dialect& dialect) {
     Views all;
     for (const Views& some :
-         {ledgerViews(), balanceViews(), positionViews(), ageingViews(dialect), documentViews()})
+         {ledgerViews(), balanceViews(), positionViews(), ageingViews(dialect), documentViews(dialect)})
         all.insert(all.end(), some.begin(), some.end());
     return all;
 }

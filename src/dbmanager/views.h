@@ -23,7 +23,7 @@ Views ledgerViews();
 Views balanceViews();
 Views positionViews();
 Views ageingViews(const db::Dialect& dialect);
-Views documentViews();
+Views documentViews(const db::Dialect& dialect);
 
 // Pieces that the views share.
 

@@ -86,6 +86,7 @@ TEST_P(Upgrade, AnOlderDatabaseGetsWhatItLacksAndKeepsItsRows) {
     db.execute("CREATE VIEW PartyPosition AS SELECT 'OUR OWN' AS Kept");
     db.insert("tblPartyInfo", {{"PartyName", "ALPHA"}, {"PartyPhone", "042-111"}, {"Nickname", "AL"}});
     db.insert("tblEmployeeStock", {{"Units", 3}});
+    db.execute("CREATE INDEX ixStockUnits ON tblEmployeeStock (Units)");
     run();
 
     EXPECT_EQ(structure.tables().size(), 27);
@@ -94,9 +95,14 @@ TEST_P(Upgrade, AnOlderDatabaseGetsWhatItLacksAndKeepsItsRows) {
               "WHERE PartyName = 'alpha'"),
         ElementsAre("1|042-111|AL|_______-_|0|2000-01-01"));
     EXPECT_THAT(query("SELECT Units, StockDate FROM tblEmployeeStock"), ElementsAre("3|2000-01-01"));
+    EXPECT_THROW(db.insert("tblEmployeeStock", {{"Units", 4}}), db::Error) << "as a new database does";
+    db.insert("tblEmployeeStock", {{"Units", 4}, {"StockDate", QDate(2026, 7, 1)}});
+    EXPECT_THAT(query("SELECT Units, StockDate FROM tblEmployeeStock ORDER BY SrNo"),
+                ElementsAre("3|2000-01-01", "4|2026-07-01"));
     EXPECT_THAT(query("SELECT Kept FROM PartyPosition"), ElementsAre("OUR OWN"));
     EXPECT_NO_THROW(query("SELECT PartyCode FROM TrialBalance"));
-    EXPECT_TRUE(structure.indexes().contains("ixPartyName", Qt::CaseInsensitive));
+    for (const char* index : {"ixPartyName", "ixStockUnits"})
+        EXPECT_TRUE(structure.indexes().contains(index, Qt::CaseInsensitive)) << index;
 
     EXPECT_NO_THROW(db.insert("tblPartyInfo", {{"PartyPhone", QString(100, '1')}}));
     EXPECT_THROW(db.insert("tblPartyInfo", {{"PartyPhone", QString(101, '1')}}), db::Error);

@@ -1,3 +1,4 @@
+#include "platform/database/structure.h"
 #include "support/workstation.h"
 
 namespace qorb::test {
@@ -120,6 +121,22 @@ TEST_P(Views, LedgersAndBillsTellTitlesApart) {
 
     db.execute("DELETE FROM tblPartyBalance WHERE VoucherType <> 'SV'");
     expect({{"Price, Balance FROM Bill WHERE TitleName = 'ONE'", {"600|0", "400|0"}}});
+}
+
+TEST_P(Views, EveryViewReadsTheSameInAnotherDateStyle) {
+    if (GetParam() == db::Engine::Sqlite)
+        GTEST_SKIP() << "SQLite keeps a date as text of one form";
+    // As psql reads them with PGDATESTYLE set. A row as JSON writes its dates in one form whatever the style.
+    const auto everyView = [this] {
+        QStringList all;
+        for (const QString& view : db::Structure(db).views())
+            all << view
+                << query(QString("SELECT CAST(row_to_json(V) AS text) FROM %1 V ORDER BY 1").arg(view));
+        return all;
+    };
+    const QStringList iso = everyView();
+    db.execute("SET DateStyle = 'SQL, DMY'");
+    EXPECT_EQ(everyView(), iso);
 }
 
 TEST_P(Views, DocumentsMeetByTheirTexts) {

@@ -27,8 +27,12 @@ const Dialect sqlite{
     .privateCopyDefinition = "SELECT 'CREATE TEMP' || substr(sql, 7) FROM main.sqlite_master "
                              "WHERE type = 'table' AND name = ? COLLATE NOCASE",
     .resumeCounter = {},
+    .dropDefault = {},
+    .storedDefinitions = "SELECT sql FROM main.sqlite_master WHERE tbl_name = ? COLLATE NOCASE "
+                         "AND sql IS NOT NULL ORDER BY type = 'index'",
 
     .daysBefore = "date(%1, '-%2 days')",
+    .monthStart = "date(%1, 'start of month', '+%2 months')",
     .ageInDays = "CAST(julianday(date('now', 'localtime')) - julianday(%1) AS INTEGER)",
 };
 
@@ -63,8 +67,11 @@ const Dialect postgres{
         "SELECT format('CREATE TEMP TABLE %I (LIKE public.%I INCLUDING ALL)', tablename, "
         "tablename) FROM pg_tables WHERE schemaname = 'public' AND tablename = lower(?)",
     .resumeCounter = "SELECT setval(pg_get_serial_sequence('%1', lower('%2')), MAX(%2)) FROM %1",
+    .dropDefault = "ALTER TABLE %1 ALTER COLUMN %2 DROP DEFAULT",
+    .storedDefinitions = {},
 
     .daysBefore = "(%1 - %2)",
+    .monthStart = "CAST(date_trunc('month', %1) + interval '%2 months' AS date)",
     .ageInDays = "(CURRENT_DATE - %1)",
 };
 

@@ -44,9 +44,15 @@ struct Dialect {
     QString privateCopyDefinition;
     /// Makes the row counter %2 of table %1 go on after the rows that were stored with their own numbers.
     QString resumeCounter;
+    /// Leaves column %2 of table %1 without a default. Where there is no such statement, the statements
+    /// that made table ? and its indexes are kept, the table's first.
+    QString dropDefault;
+    QString storedDefinitions;
 
     /// The date %2 days before date %1.
     QString daysBefore;
+    /// The first day of the month that is %2 months after the month of date %1.
+    QString monthStart;
     /// The days from date %1 to today.
     QString ageInDays;
 };

@@ -50,8 +50,32 @@ void Structure::create(const Table& table) {
     executeOnCounter(m_connection.dialect().counterIndex, table);
 }
 
-void Structure::addColumn(const Table& table, const Column& column) {
-    m_connection.execute(QString("ALTER TABLE %1 ADD COLUMN %2").arg(table.name, definition(table, column)));
+void Structure::addColumn(const Table& table, const Column& column, const QString& filling) {
+    Column filled = column;
+    if (filled.defaultValue.isEmpty())
+        filled.defaultValue = filling;
+    m_connection.execute(QString("ALTER TABLE %1 ADD COLUMN %2").arg(table.name, definition(table, filled)));
+    if (filled.defaultValue == column.defaultValue)
+        return;
+    if (const QString& dropDefault = m_connection.dialect().dropDefault; !dropDefault.isEmpty())
+        m_connection.execute(dropDefault.arg(table.name, column.name));
+    else
+        remake(table, definition(table, filled), definition(table, column));
+}
+
+void Structure::remake(const Table& table, const QString& from, const QString& to) {
+    QStringList statements = m_connection.texts(m_connection.dialect().storedDefinitions, {table.name});
+    if (statements.isEmpty() || !statements.front().contains(from))
+        throw Error(Error::Kind::Statement, QString("The table %1 cannot be made anew").arg(table.name));
+    statements.front().replace(from, to);
+
+    const QString stored = table.name + "Stored";
+    m_connection.execute(QString("ALTER TABLE %1 RENAME TO %2").arg(table.name, stored));
+    m_connection.execute(statements.front());
+    m_connection.execute(QString("INSERT INTO %1 SELECT * FROM %2").arg(table.name, stored));
+    m_connection.execute("DROP TABLE " + stored); // and its indexes, whose names are free then
+    for (const QString& index : statements.mid(1))
+        m_connection.execute(index);
 }
 
 bool Structure::isNarrower(const Table& table, const Column& column) {

@@ -47,8 +47,9 @@ public:
 
     void prepare();
     void create(const Table& table);
-    /// The rows already stored get the column's default.
-    void addColumn(const Table& table, const Column& column);
+    /// The rows already stored get the column's default, or `filling` when it has none. Later rows get only
+    /// the default, as in a table made new. No view may use the table.
+    void addColumn(const Table& table, const Column& column, const QString& filling = {});
     /// Gives a narrower stored column the declared width and keeps its texts. No view or index may use it.
     void widenColumn(const Table& table, const Column& column);
     bool isNarrower(const Table& table, const Column& column);
@@ -57,6 +58,9 @@ public:
 
 private:
     void executeOnCounter(const QString& sql, const Table& table);
+    /// Makes the table anew, with `from` in the statement that made it replaced by `to`, and keeps its rows
+    /// and indexes.
+    void remake(const Table& table, const QString& from, const QString& to);
     QString definition(const Table& table, const Column& column) const;
 
     Connection& m_connection;
