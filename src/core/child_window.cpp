@@ -2,6 +2,8 @@
 
 #include "core/checks.h"
 
+#include <algorithm>
+
 namespace qorb {
 
 ChildWindow::ChildWindow(Session& session, const QString& name, const QString& caption)
@@ -57,6 +59,18 @@ Check ChildWindow::passes(std::function<Outcome<>()> rule) {
 
 Check ChildWindow::when(std::function<bool()> condition, Check check) {
     return [condition = std::move(condition), check = std::move(check)] { return !condition() || check(); };
+}
+
+void ChildWindow::offerOptions(const std::vector<OfferedOption>& options) {
+    for (const auto& [option, menuItem] : options)
+        option.setEnabled(mayUse(session, menuItem));
+    const auto enabled = [](const OfferedOption& offered) { return offered.option.isEnabled(); };
+    if (std::ranges::any_of(options, [&](const OfferedOption& offered) {
+            return enabled(offered) && offered.option.isChecked();
+        }))
+        return;
+    if (const auto first = std::ranges::find_if(options, enabled); first != options.end())
+        first->option.setChecked(true);
 }
 
 void ChildWindow::informOfRenumbering(qint64 proposed, qint64 saved) {

@@ -1,9 +1,16 @@
 #pragma once
 
 #include "core/lookups.h"
+#include "core/rights_table.h"
 #include "platform/forms/buttons.h"
 
 namespace qorb {
+
+/// An option of a window, and the menu item whose report or work it offers.
+struct OfferedOption {
+    OptionButton& option;
+    const char* menuItem;
+};
 
 /// The base of every entry and report window. It brings the session, and the checks that buttons list.
 class ChildWindow : public ChildForm {
@@ -26,6 +33,10 @@ protected:
     Check passes(std::function<Outcome<>()> rule);
     /// The check applies only while the condition holds.
     static Check when(std::function<bool()> condition, Check check);
+
+    /// Enables each option whose menu item the user may use, and disables the others. When no enabled option
+    /// is left selected, the first enabled one is selected, so that nothing prints what the user may not see.
+    void offerOptions(const std::vector<OfferedOption>& options);
 
     /// Tells the user that the proposed number was taken by another workstation, if it was.
     void informOfRenumbering(qint64 proposed, qint64 saved);

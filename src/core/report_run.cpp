@@ -2,6 +2,7 @@
 
 #include "core/database_book.h"
 #include "core/report_viewer.h"
+#include "core/rights_table.h"
 #include "platform/forms/messages.h"
 #include "platform/report/document.h"
 
@@ -49,7 +50,7 @@ report::Report PrepareReport(Session& session, const ReportRun& run) {
 
 std::function<void(const Row&)> subreportOpener(Session& session, const ReportRun& run,
                                                 frmViewReport& viewer) {
-    if (!run.subreport || !run.layout.subreport)
+    if (!run.subreport || !run.layout.subreport || !mayUse(session, run.subreport->menuItem))
         return {};
     return
         [&session, &viewer, subreport = *run.subreport, link = run.layout.subreport->link](const Row& row) {

@@ -14,6 +14,8 @@ enum class Viewer { New, Shared };
 struct SubreportRun {
     report::Layout layout;
     QString source;
+    /// Whose report it is: without the right to this menu item a double click shows nothing.
+    QString menuItem;
 };
 
 struct ReportRun {
