@@ -1,3 +1,4 @@
+#include "core/rights_table.h"
 #include "mainwindow/commands.h"
 #include "vouchers/bill_status_window.h"
 #include "vouchers/cheque_window.h"
@@ -11,8 +12,21 @@ namespace {
 
 using namespace vouchers;
 
+/// The menu item that enters new vouchers of each type.
+const std::map<QString, QString> newVoucherItems{{"JV", "mnuPJournalVoucher"},
+                                                 {"CP", "mnuPCashPaidVoucher"},
+                                                 {"CR", "mnuPCashReceivedVoucher"},
+                                                 {"BP", "mnuBankPaidVoucher"},
+                                                 {"BR", "mnuBankReceivedVoucher"}};
+
+/// The bank items offer journal vouchers as well, but only to a user who may enter them.
 auto entersVouchers(const QStringList& types) {
-    return opensWith(&frmJournalVoucher::OpenVoucherEntry, types);
+    return [types](Session& session) {
+        QStringList offered = types;
+        offered.removeIf(
+            [&session](const QString& type) { return !mayUse(session, newVoucherItems.at(type)); });
+        session.window<frmJournalVoucher>().OpenVoucherEntry(offered);
+    };
 }
 
 void printCheques(Session& session) {

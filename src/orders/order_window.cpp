@@ -100,7 +100,9 @@ void frmPurchaseOrder::setUpButtons() {
 void frmPurchaseOrder::openTo(Task task) {
     showTask(task);
     txtPONo.setLocked(task == Task::Enter);
-    cmdSave.setVisible(task != Task::Delete); // a stored order may get further lines
+    // A stored order may get further lines, but Save also enters new orders.
+    cmdSave.setVisible(task == Task::Enter ||
+                       (task == Task::Modify && mayUse(session, "mnuEnterPurchaseOrder")));
     cmdNew.setVisible(task != Task::Modify);
     open();
 }

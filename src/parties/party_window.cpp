@@ -100,6 +100,7 @@ void frmPartyInfo::returnToPartyBox() {
 AddPartyButton::AddPartyButton(Session& session, const QString& name) : Button(name, Picture::AddParty) {
     // A click must get through even while a box of the window would hold the user back.
     setFocusPolicy(Qt::TabFocus);
+    setEnabled(mayUse(session, "mnuPPartyInfo"));
     onClick([this, &session] {
         frmPartyInfo& window = session.window<frmPartyInfo>();
         m_partyBox ? window.openFor(*m_partyBox) : window.open();

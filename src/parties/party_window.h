@@ -29,7 +29,7 @@ private:
     QPointer<QWidget> m_partyBox;
 };
 
-/// Opens the party entry window from another entry window.
+/// Opens the party entry window from another entry window, for a user who may use CREATE ACCOUNT.
 class AddPartyButton : public Button {
 public:
     explicit AddPartyButton(Session& session, const QString& name = "cmdAddParty");

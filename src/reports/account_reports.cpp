@@ -10,7 +10,7 @@ namespace qorb::reports {
 ReportRun byAccounts(db::Connection& db, ReportRun run) {
     run.texts.insert(groupNames(db));
     if (run.layout.subreport)
-        run.subreport = {LinkLedgerOfAccountLink(), "LedgerLink"};
+        run.subreport = {LinkLedgerOfAccountLink(), "LedgerLink", "mnuPPLedgerOfAccount"};
     return run;
 }
 

@@ -26,6 +26,12 @@ frmPartySearch::frmPartySearch(Session& session)
 
     cmdPrint.checks({when([this] { return wantsParty(); }, knownParty(cmbPartyName)), soundPeriod()});
     cmdPrint.onClick([this] { showReport(chosenReport()); });
+    // Three menu items open the window, and only one of them protects the ledger.
+    const char* ledger = "mnuPPLedgerOfAccount";
+    offerOptions({{optLedger, ledger},
+                  {optLedgerWithSaleTax, ledger},
+                  {optAgingPeriod, "mnuAgingReport"},
+                  {optAging, "mnuAgingReport"}});
 }
 
 void frmPartySearch::enableDates() {

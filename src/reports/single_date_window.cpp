@@ -21,6 +21,8 @@ frmSingleDateReport::frmSingleDateReport(Session& session)
         showReport(crBalanceSheetSingleDate(), source, inCodeRange(source, balanceSheetCodes));
     });
     cmdCancel.onClick([this] { unload(); });
+    // BALANCE SHEET SINGLE DATE has no right of its own, and its report is a balance sheet.
+    cmdBalanceSheet.setEnabled(mayUse(session, "mnuPPBalanceSheet"));
 }
 
 void frmSingleDateReport::openForBalanceSheet() {

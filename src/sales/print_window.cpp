@@ -59,17 +59,22 @@ frmInvoiceGenerate::frmInvoiceGenerate(Session& session)
 }
 
 std::vector<frmInvoiceGenerate::Choice> frmInvoiceGenerate::allChoices() {
+    const char* taxInvoices = "mnuViewPrintInvoice";
+    const char* invoices = "mnuViewInvoice";
+    const char* orders = "mnuViewPurchaseOrder";
+    const char* challans = "mnuViewDeliveryChallan";
     return {
-        {optSaleTaxInvoice, Invoice, crSalesTaxInvoice, taxInvoiceRun, 3},
-        {optSaleTaxInvoiceDW, Invoice, crSalesTaxInvoiceDW, taxInvoiceRun, 3},
-        {optInvoice, Invoice, crInvoice, billRun, 2},
-        {optInvoiceWithBalance, Invoice, crInvoiceWithBalance, billRun, 2},
-        {optBill, Invoice, crBill, billRun, 0},
-        {optInvoiceWithSalesTax, Invoice, crInvoiceWithSalesTax, taxInvoiceRun, 2},
-        {optPurchaseOrder, PurchaseOrder, orders::crPurchaseOrder, orderRun, 0},
-        {optPurchaseOrderWithoutRate, PurchaseOrder, orders::crPurchaseOrderWithoutRate, orderRun, 0},
-        {optDeliveryChallan, DeliveryChallan, orders::crDeliveryChallan, challanRun, 2},
-        {optDeliveryChallanByDemandNo, DeliveryChallan, orders::crDeliveryChallanByDemandNo, challanRun, 2},
+        {optSaleTaxInvoice, Invoice, crSalesTaxInvoice, taxInvoiceRun, 3, taxInvoices},
+        {optSaleTaxInvoiceDW, Invoice, crSalesTaxInvoiceDW, taxInvoiceRun, 3, taxInvoices},
+        {optInvoice, Invoice, crInvoice, billRun, 2, invoices},
+        {optInvoiceWithBalance, Invoice, crInvoiceWithBalance, billRun, 2, invoices},
+        {optBill, Invoice, crBill, billRun, 0, "mnuViewPrintBill"},
+        {optInvoiceWithSalesTax, Invoice, crInvoiceWithSalesTax, taxInvoiceRun, 2, taxInvoices},
+        {optPurchaseOrder, PurchaseOrder, orders::crPurchaseOrder, orderRun, 0, orders},
+        {optPurchaseOrderWithoutRate, PurchaseOrder, orders::crPurchaseOrderWithoutRate, orderRun, 0, orders},
+        {optDeliveryChallan, DeliveryChallan, orders::crDeliveryChallan, challanRun, 2, challans},
+        {optDeliveryChallanByDemandNo, DeliveryChallan, orders::crDeliveryChallanByDemandNo, challanRun, 2,
+         challans},
     };
 }
 
@@ -167,15 +172,25 @@ void frmInvoiceGenerate::openForDeliveryChallans() {
 
 void frmInvoiceGenerate::openWith(std::initializer_list<OptionButton*> enabled) {
     ResetReportOptions();
+    // The invoice with sale tax is offered in every mode, after the opener's own layouts, which come first
+    // when a disabled option has to give up the selection.
+    std::vector<OfferedOption> offered;
     for (OptionButton* option : enabled)
-        option->setEnabled(true);
+        offered.push_back({*option, choiceOf(*option).menuItem});
+    offered.push_back({optInvoiceWithSalesTax, choiceOf(optInvoiceWithSalesTax).menuItem});
+    offerOptions(offered);
     open();
-    (chosen().option.isEnabled() ? chosen().option : **enabled.begin()).focus();
+    chosen().option.focus();
+}
+
+const frmInvoiceGenerate::Choice& frmInvoiceGenerate::choiceOf(const OptionButton& option) const {
+    return *std::ranges::find_if(m_choices,
+                                 [&option](const Choice& each) { return &each.option == &option; });
 }
 
 void frmInvoiceGenerate::ResetReportOptions() {
     for (const Choice& choice : m_choices)
-        choice.option.setEnabled(&choice.option == &optInvoiceWithSalesTax);
+        choice.option.setEnabled(false);
 }
 
 void frmInvoiceGenerate::search() {

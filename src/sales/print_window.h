@@ -26,10 +26,14 @@ private:
         ReportRun (*run)(const Session&, const DocumentToPrint&);
         /// 0 for one copy without a copy word.
         int copies;
+        /// Whose layouts these are: without the right to it the option is disabled, whichever item opened the
+        /// window.
+        const char* menuItem;
     };
 
     std::vector<Choice> allChoices();
     const Choice& chosen() const;
+    const Choice& choiceOf(const OptionButton& option) const;
     TextBox& numberBox();
 
     void arrange();

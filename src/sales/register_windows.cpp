@@ -72,6 +72,14 @@ frmSaleRegister::frmSaleRegister(Session& session)
     FillPartyCombo(session, cmbPartyName);
     cmdSaleRegister.checks({validPeriod()});
     cmdSaleRegister.onClick([this] { showRegister(); });
+    // VIEW SALE REGISTER SUMMARY opens the window too, and the register has a right of its own.
+    const char* registerItem = "mnuViewPrintSaleRegister";
+    const char* summaryItem = "mnuViewSaleRegisterSummary";
+    offerOptions({{optSaleRegisterAllTitle, registerItem},
+                  {optSaleRegister, registerItem},
+                  {optSaleRegisterSingleParty, registerItem},
+                  {optSaleSummary, summaryItem},
+                  {optSaleSummarySingleParty, summaryItem}});
 }
 
 void frmSaleRegister::showRegister() {

@@ -114,6 +114,7 @@ void frmModifyItemCoding::modify() {
 AddItemButton::AddItemButton(Session& session) : Button("cmdAddItem", Picture::Add, "ADD ITEM") {
     // A click must get through even while a box of the window would hold the user back.
     setFocusPolicy(Qt::TabFocus);
+    setEnabled(mayUse(session, "mnuEnterItemCoding"));
     onClick([&session] { session.window<frmItemCoding>().open(); });
 }
 

@@ -59,7 +59,7 @@ private:
     LoadedItem m_old;
 };
 
-/// Opens the item entry window from another entry window.
+/// Opens the item entry window from another entry window, for a user who may use ENTER ITEM CODING.
 class AddItemButton : public Button {
 public:
     explicit AddItemButton(Session& session);

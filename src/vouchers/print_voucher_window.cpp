@@ -34,6 +34,12 @@ void frmPrintVoucher::setUpListingFrame() {
     cmdDailyVoucherListing.checks({validPeriod()});
     cmdDailyVoucherListing.onClick([this] { printListing(); });
     cmdVoucherCancel.onClick([this] { unload(); });
+    // RECORD TRACKING shows the frame of the listings, which have a right of their own.
+    const char* listing = "mnuVoucherListing";
+    offerOptions({{optSingleVoucher, listing},
+                  {optAllVouchers, listing},
+                  {optBounceVouchers, listing},
+                  {optRecordTracking, "mnuRecordTracking"}});
 }
 
 void frmPrintVoucher::proposePeriod() {

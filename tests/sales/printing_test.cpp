@@ -172,6 +172,32 @@ TEST_P(SalesPrinting, TheSearchListsTheTitlesDocumentsOfTheChosenKind) {
     EXPECT_EQ(clerk.activeWindow(), "");
 }
 
+TEST_P(SalesPrinting, AnOpenerMovesTheSelectionOffALayoutItHasDisabled) {
+    storeOrderAndChallan();
+    chooseTitle("KORVELS");
+    const struct {
+        QString menuItem, selected, found;
+    } openings[] = {
+        {"mnuViewPurchaseOrder", "optPurchaseOrder", "3|01/07/2026|ALPHA MILLS|18-10-001"},
+        {"mnuViewDeliveryChallan", "optDeliveryChallan", "7|01/07/2026|ALPHA MILLS|18-10-001"},
+        {"mnuViewPrintBill", "optSaleTaxInvoice", ""},
+    };
+    for (const auto& opening : openings) {
+        clerk.choose(opening.menuItem);
+        EXPECT_TRUE(clerk.find<QAbstractButton>(opening.selected).isChecked())
+            << opening.menuItem.toStdString();
+        EXPECT_EQ(clerk.focused(), opening.selected);
+        clerk.fill({{"mskDateFrom", "01072026"}, {"mskDateTo", "31072026"}});
+        clerk.click("cmdSearch");
+        EXPECT_EQ(clerk.rows("dg").value(0), opening.found);
+    }
+
+    clerk.choose("mnuViewPurchaseOrder");
+    clerk.click("optInvoiceWithSalesTax"); // offered in every mode, so it stays chosen
+    clerk.choose("mnuViewDeliveryChallan");
+    EXPECT_TRUE(clerk.find<QAbstractButton>("optInvoiceWithSalesTax").isChecked());
+}
+
 TEST_P(SalesPrinting, SixtyLinesRunOverPagesAndAddUp) {
     db.update("tblPartyInfo",
               {{"PartyAddress", "PLOT 114-B SECTOR 23 KORANGI INDUSTRIAL AREA NEAR THE WATER TOWER KARACHI"},

@@ -1,0 +1,251 @@
+#include "core/log_on_window.h"
+#include "core/rights_table.h"
+#include "core/user_book.h"
+#include "platform/report/page_view.h"
+#include "support/workstation.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace qorb::test {
+namespace {
+
+using testing::ElementsAre;
+
+using Probe = std::function<bool(Workstation&)>;
+
+/// A way to what a right protects, other than the menu item of the right.
+struct Path {
+    /// As the rights window names its box.
+    QString right;
+    QString way;
+    /// Whether the user gets through.
+    Probe reaches;
+};
+
+bool usable(const Clerk& window, const QString& control) {
+    return window.sees(control) && window.widget(control).isEnabled();
+}
+
+/// The menu item's window, and in it the button that should bring `target` to the front.
+Probe opens(const QString& menuItem, const QString& window, const QString& button, const QString& target) {
+    return [=](Workstation& user) {
+        user.choose(menuItem);
+        Clerk inWindow(&user.widget(window));
+        if (!usable(inWindow, button))
+            return false;
+        inWindow.click(button);
+        return user.activeWindow() == target;
+    };
+}
+
+/// The menu item's window, and in it the function key that should bring `target` to the front.
+Probe opensByKey(const QString& menuItem, Qt::Key key, const QString& target) {
+    return [=](Workstation& user) {
+        user.choose(menuItem);
+        user.press(key);
+        return user.activeWindow() == target;
+    };
+}
+
+/// The menu item's window, and in it a control that should be usable.
+Probe offers(const QString& menuItem, const QString& window, const QString& control) {
+    return [=](Workstation& user) {
+        user.choose(menuItem);
+        return usable(Clerk(&user.widget(window)), control);
+    };
+}
+
+Probe listsVoucherType(const QString& menuItem, const QString& type) {
+    return [=](Workstation& user) {
+        user.choose(menuItem);
+        return user.items("cmbVoucherType").contains(type);
+    };
+}
+
+/// Shows the report, and double clicks down its first page until a ledger opens.
+Probe ledgerFrom(const std::function<void(Workstation&)>& showReport) {
+    return [=](Workstation& user) {
+        showReport(user);
+        const std::size_t shown = user.viewers().size();
+        QWidget& page = *user.viewers().back()->findChild<report::PageView*>()->viewport();
+        for (int y = 0; y < page.height() && user.viewers().size() == shown; y += 5)
+            QTest::mouseDClick(&page, Qt::LeftButton, {}, {page.width() / 2, y});
+        return user.viewers().size() > shown;
+    };
+}
+
+Probe ledgerFrom(const QString& menuItem) {
+    return ledgerFrom([=](Workstation& user) { user.choose(menuItem); });
+}
+
+Probe ledgerFrom(const QString& menuItem, const QString& window, const QStringList& clicks) {
+    return ledgerFrom([=](Workstation& user) {
+        user.choose(menuItem);
+        Clerk inWindow(&user.widget(window));
+        for (const QString& control : clicks)
+            inWindow.click(control);
+    });
+}
+
+QList<Path> paths() {
+    const QString createAccount = "mnuPPartyInfo";
+    const QString ledger = "mnuPPLedgerOfAccount";
+    const QString taxInvoice = "mnuViewPrintInvoice";
+    const auto addParty = [&](const QString& menuItem, const QString& window,
+                              const QString& button = "cmdAddParty") {
+        return Path{createAccount, menuItem + " " + button, opens(menuItem, window, button, "frmPartyInfo")};
+    };
+    const auto addItem = [](const QString& menuItem, const QString& window) {
+        return Path{"mnuEnterItemCoding", menuItem, opens(menuItem, window, "cmdAddItem", "frmItemCoding")};
+    };
+    const auto printed = [](const QString& right, const QString& menuItem, const QString& option) {
+        return Path{right, menuItem + " " + option, offers(menuItem, "frmInvoiceGenerate", option)};
+    };
+    return {
+        addParty("mnuPJournalVoucher", "frmJournalVoucher"),
+        addParty("mnuPostDatedCheque", "frmPostDatedCheque"),
+        addParty("mnuModifyPostDatedCheque", "frmModifyPostDatedCheque"),
+        addParty("mnuPOpeningBalance", "frmOpeningBalance"),
+        addParty("mnuEnterInvoice", "frmInvoice"),
+        addParty("mnuEnterPurchaseOrder", "frmPurchaseOrder"),
+        addParty("mnuEnterDeliveryChallan", "frmDeliveryChallan"),
+        addParty("mnuEnterJobCard", "frmJobCard"),
+        addParty("mnuSEnterStock", "frmStock"),
+        addParty("mnuEnterClosingStock", "frmClosingStock"),
+        addParty("mnuEnterItemCoding", "frmItemCoding", "cmdAddCompany"),
+        addParty("mnuModifyItemCoding", "frmModifyItemCoding", "cmdAddCompany"),
+        addItem("mnuSEnterStock", "frmStock"),
+        addItem("mnuEnterClosingStock", "frmClosingStock"),
+        {createAccount, "F3 in a voucher", opensByKey("mnuPCashPaidVoucher", Qt::Key_F3, "frmPartyInfo")},
+        {createAccount, "F3 in an invoice", opensByKey("mnuEnterInvoice", Qt::Key_F3, "frmPartyInfo")},
+        {"mnuEnterItemCoding", "F4 in a purchase", opensByKey("mnuSEnterStock", Qt::Key_F4, "frmItemCoding")},
+
+        {ledger, "trial balance", ledgerFrom("mnuTrialBalance", "frmTrialBalance", {"cmdPrint"})},
+        {ledger, "chart of account", ledgerFrom("mnuChartOfAccountByAccount")},
+        {ledger, "balance sheet", ledgerFrom("mnuPPBalanceSheet")},
+        {ledger, "balance sheet single date",
+         ledgerFrom("mnuBalanceSheetSingleDate", "frmSingleDateReport", {"cmdBalanceSheet"})},
+        {ledger, "party position",
+         ledgerFrom("mnuPartyPosition", "frmPartyPosition", {"optCustomers", "cmdPrint"})},
+        {ledger, "party position single date",
+         ledgerFrom("mnuPartyPositionSingleDate", "frmSingleDateReport", {"cmdSearch"})},
+        {ledger, "debit list",
+         ledgerFrom("mnuPPDebitList", "frmProfitAndLoss", {"optAllDebit", "cmdDebitList"})},
+        {ledger, "credit list",
+         ledgerFrom("mnuPPCreditList", "frmProfitAndLoss", {"optAllCredit", "cmdCreditList"})},
+        {ledger, "voucher wise", offers("mnuPPLedgerOfAccountVW", "frmPartySearch", "optLedger")},
+        {ledger, "voucher wise with sale tax",
+         offers("mnuPPLedgerOfAccountVW", "frmPartySearch", "optLedgerWithSaleTax")},
+        {ledger, "aging report", offers("mnuAgingReport", "frmPartySearch", "optLedger")},
+
+        {"mnuPrintStockRequest", "register summary",
+         offers("mnuViewSaleRegisterSummary", "frmSaleRegister", "optSaleRegister")},
+        {"mnuPrintStockRequest", "register summary, all titles",
+         offers("mnuViewSaleRegisterSummary", "frmSaleRegister", "optSaleRegisterAllTitle")},
+        {"mnuPPBalanceSheet", "balance sheet single date",
+         offers("mnuBalanceSheetSingleDate", "frmSingleDateReport", "cmdBalanceSheet")},
+
+        printed(taxInvoice, "mnuViewPrintBill", "optSaleTaxInvoice"),
+        printed(taxInvoice, "mnuViewInvoice", "optSaleTaxInvoiceDW"),
+        printed(taxInvoice, "mnuViewPurchaseOrder", "optInvoiceWithSalesTax"),
+        printed(taxInvoice, "mnuViewDeliveryChallan", "optInvoiceWithSalesTax"),
+        printed("mnuViewPrintBill", "mnuViewPrintInvoice", "optBill"),
+        printed("mnuViewPrintBill", "mnuViewInvoice", "optBill"),
+        printed("mnuViewInvoice", "mnuViewPrintBill", "optInvoice"),
+
+        {"mnuPJournalVoucher", "bank paid", listsVoucherType("mnuBankPaidVoucher", "JV")},
+        {"mnuPJournalVoucher", "bank received", listsVoucherType("mnuBankReceivedVoucher", "JV")},
+        {"mnuEnterPurchaseOrder", "save of modify",
+         offers("mnuModifyPurchaseOrder", "frmPurchaseOrder", "cmdSave")},
+        {"mnuVoucherListing", "record tracking",
+         offers("mnuRecordTracking", "frmPrintVoucher", "optAllVouchers")},
+    };
+}
+
+class Rights : public BooksTest {
+protected:
+    Rights() {
+        addAccount("18-10-001", "ALPHA MILLS", Amount::fromWhole(500));
+        addAccount("14-10-001", "BETA PAPERS", Amount::fromWhole(-500));
+        makeSara();
+    }
+
+    /// A common user, through the user window, and the rights window open on her.
+    void makeSara() {
+        clerk.choose("mnuUNewUser");
+        clerk.fill({{"txtNewUser", "sara"}, {"txtPassword", "sara"}});
+        clerk.click("optCommonUser");
+        clerk.click("cmdNewUser");
+        clerk.choose("mnuUUpdateUser");
+        clerk.type("administrator\nCHANGEME\n\n");
+        clerk.fill("txtNewUser", "sara");
+        clerk.click("optCommonUser");
+        clerk.click("cmdUpdateUser");
+        EXPECT_THAT(messages.take(), ElementsAre("i: Congradulation, new user has created",
+                                                 "i: User has updated successfully"));
+        EXPECT_EQ(clerk.activeWindow(), "frmUserRights");
+    }
+
+    /// Clears the box of the right, ticks all others, and saves, in the rights window.
+    void denyOnly(const QString& right) {
+        Clerk rightsWindow(&clerk.widget("frmUserRights"));
+        auto& tabs = rightsWindow.find<QTabWidget>("tabMenu");
+        for (const QCheckBox* box : tabs.findChildren<QCheckBox*>()) {
+            if (box->isChecked() == (box->objectName() != right))
+                continue;
+            for (int tab = 0; tab < tabs.count(); ++tab) {
+                if (tabs.widget(tab)->isAncestorOf(box))
+                    QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {},
+                                      tabs.tabBar()->tabRect(tab).center());
+            }
+            rightsWindow.click(box->objectName());
+        }
+        rightsWindow.click("cmdUpdateUser");
+        EXPECT_THAT(messages.take(), ElementsAre("i: User rights updated"));
+    }
+
+    /// Sara at a workstation of her own, logged on through the log-on window.
+    std::unique_ptr<Workstation> logOnAsSara() {
+        auto sara = std::make_unique<Workstation>(database);
+        auto& mainWindow = dynamic_cast<frmMDIKorvelsZANT&>(*sara->session.workspace->window());
+        frmLogOn logOn(
+            sara->session, [&mainWindow] { mainWindow.ApplyUserRights(); }, [] {});
+        logOn.show();
+        Clerk(&logOn).type("sara\nsara\n\n");
+        EXPECT_EQ(sara->session.gUserName + '|' + sara->session.gUserType, "SARA|COMMON USER");
+        return sara;
+    }
+};
+ON_BOTH_ENGINES(Rights);
+
+TEST_P(Rights, ADeniedRightClosesEveryOtherWayToItsWindowModeAndReport) {
+    denyOnly("");
+    {
+        const std::unique_ptr<Workstation> sara = logOnAsSara();
+        for (const Path& path : paths())
+            EXPECT_TRUE(path.reaches(*sara)) << "with every right: " << path.way.toStdString();
+    }
+
+    QStringList rights;
+    for (const Path& path : paths()) {
+        if (!rights.contains(path.right))
+            rights << path.right;
+    }
+    for (const QString& right : rights) {
+        denyOnly(right);
+        const std::unique_ptr<Workstation> sara = logOnAsSara();
+        auto* menuItem = sara->session.workspace->window()->findChild<QAction*>(menuItemsOf({right}).last());
+        EXPECT_FALSE(menuItem->isEnabled()) << right.toStdString();
+        for (const Path& path : paths()) {
+            if (path.right == right) {
+                EXPECT_FALSE(path.reaches(*sara)) << right.toStdString() << " by " << path.way.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace qorb::test
