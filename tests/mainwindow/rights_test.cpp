@@ -1,6 +1,5 @@
 #include "core/log_on_window.h"
 #include "core/rights_table.h"
-#include "core/user_book.h"
 #include "platform/report/page_view.h"
 #include "support/workstation.h"
 
@@ -8,6 +7,9 @@
 #include <QCheckBox>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <ranges>
 
 namespace qorb::test {
 namespace {
@@ -207,16 +209,14 @@ protected:
         EXPECT_THAT(messages.take(), ElementsAre("i: User rights updated"));
     }
 
-    /// Sara at a workstation of her own, logged on through the log-on window.
-    std::unique_ptr<Workstation> logOnAsSara() {
-        auto sara = std::make_unique<Workstation>(database);
-        auto& mainWindow = dynamic_cast<frmMDIKorvelsZANT&>(*sara->session.workspace->window());
+    /// Sara at a workstation, logged on through the log-on window.
+    void logOnAsSara(Workstation& workstation) {
+        auto& mainWindow = dynamic_cast<frmMDIKorvelsZANT&>(*workstation.session.workspace->window());
         frmLogOn logOn(
-            sara->session, [&mainWindow] { mainWindow.ApplyUserRights(); }, [] {});
+            workstation.session, [&mainWindow] { mainWindow.ApplyUserRights(); }, [] {});
         logOn.show();
         Clerk(&logOn).type("sara\nsara\n\n");
-        EXPECT_EQ(sara->session.gUserName + '|' + sara->session.gUserType, "SARA|COMMON USER");
-        return sara;
+        EXPECT_EQ(workstation.session.gUserName + '|' + workstation.session.gUserType, "SARA|COMMON USER");
     }
 };
 ON_BOTH_ENGINES(Rights);
@@ -224,25 +224,33 @@ ON_BOTH_ENGINES(Rights);
 TEST_P(Rights, ADeniedRightClosesEveryOtherWayToItsWindowModeAndReport) {
     denyOnly("");
     {
-        const std::unique_ptr<Workstation> sara = logOnAsSara();
+        Workstation sara{database};
+        logOnAsSara(sara);
         for (const Path& path : paths())
-            EXPECT_TRUE(path.reaches(*sara)) << "with every right: " << path.way.toStdString();
+            EXPECT_TRUE(path.reaches(sara)) << "with every right: " << path.way.toStdString();
     }
 
-    QStringList rights;
-    for (const Path& path : paths()) {
-        if (!rights.contains(path.right))
-            rights << path.right;
-    }
-    for (const QString& right : rights) {
-        denyOnly(right);
-        const std::unique_ptr<Workstation> sara = logOnAsSara();
-        auto* menuItem = sara->session.workspace->window()->findChild<QAction*>(menuItemsOf({right}).last());
-        EXPECT_FALSE(menuItem->isEnabled()) << right.toStdString();
-        for (const Path& path : paths()) {
-            if (path.right == right) {
-                EXPECT_FALSE(path.reaches(*sara)) << right.toStdString() << " by " << path.way.toStdString();
+    const QList<Path> all = paths();
+    std::unique_ptr<Workstation> sara;
+    for (const RightsTab& tab : rightsTabs()) {
+        for (const Right& right : tab.groups | std::views::join) {
+            QList<Path> paths;
+            std::ranges::copy_if(all, std::back_inserter(paths),
+                                 [&](const Path& path) { return path.right == right.name; });
+            // A window keeps the rights it was made with, so the paths get a workstation of their own.
+            if (!sara || !paths.isEmpty())
+                sara = std::make_unique<Workstation>(database);
+            denyOnly(right.name);
+            logOnAsSara(*sara);
+            const auto* menuItem =
+                sara->session.workspace->window()->findChild<QAction*>(menuItemsOf({right.name}).last());
+            if (menuItem) { // RESTORE protects none
+                EXPECT_FALSE(menuItem->isEnabled()) << right.name;
             }
+            for (const Path& path : paths)
+                EXPECT_FALSE(path.reaches(*sara)) << right.name << " by " << path.way.toStdString();
+            if (!paths.isEmpty())
+                sara.reset();
         }
     }
 }
