@@ -54,9 +54,9 @@ void frmVOSK::listDatabases() {
         const Hourglass hourglass;
         cmbDataBase.setItems(chosenManager().server().databases(accountingYearPrefix));
     } catch (const Failure& failure) {
-        qWarning("%s", failure.what());
         // Not a refusal: that would hold the user in this box, when the fault may be the server type.
-        showCritical(this, "Connection not established, please check the server configuration.");
+        showCritical(this, "Connection not established, please check the server configuration.\n" +
+                               failure.message());
     }
 }
 

@@ -131,7 +131,8 @@ TEST_P(ManagerWindow, AFailedRunIsNeverCalledCompleted) {
 
     clerk.fill({{"cmbType", "OFFLINE"}, {"cmbServer", "LAPTOP"}});
     clerk.type("\n");
-    expectFailure("Connection not established, please check the server configuration.");
+    expectFailure("Connection not established, please check the server configuration.\n"
+                  R"(The settings name no folder for the OFFLINE server "LAPTOP")");
     EXPECT_EQ(clerk.focused(), "cmbDataBase");
 }
 
