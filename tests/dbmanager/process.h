@@ -2,8 +2,9 @@
 
 #include "support/database.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
-#include <QSettings>
 
 namespace qorb::test {
 
@@ -45,8 +46,21 @@ public:
         set("local/password", database.settings.localPassword);
     }
 
+    /// Writes the settings file as a user would, a password between double quotes with each of its own
+    /// written twice.
     void set(const QString& key, const QString& value) {
-        QSettings(home.filePath("config/korvels/qorb.ini"), QSettings::IniFormat).setValue(key, value);
+        m_values[key] = key.endsWith("/password") ? '"' + QString(value).replace('"', R"("")") + '"' : value;
+        QString text;
+        QString group;
+        for (auto each = m_values.begin(); each != m_values.end(); ++each) {
+            if (each.key().section('/', 0, 0) != group)
+                text += '[' + (group = each.key().section('/', 0, 0)) + "]\n";
+            text += each.key().section('/', 1) + " = " + each.value() + '\n';
+        }
+        QDir().mkpath(home.filePath("config/korvels"));
+        QFile file(home.filePath("config/korvels/qorb.ini"));
+        if (!file.open(QFile::WriteOnly) || file.write(text.toUtf8()) < 0)
+            throw Failure("The test's settings cannot be written");
     }
 
     Ended run(const QString& name, const QStringList& more = {}) const {
@@ -57,6 +71,7 @@ public:
 
 private:
     QString m_serverType;
+    QMap<QString, QString> m_values;
 };
 
 } // namespace qorb::test

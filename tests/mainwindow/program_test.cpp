@@ -1,4 +1,5 @@
 #include "core/user_book.h"
+#include "dbmanager/process.h"
 #include "dbmanager/upgrade.h"
 #include "mainwindow/program.h"
 #include "support/clerk.h"
@@ -207,6 +208,48 @@ TEST_P(StartUp, OnlyYesToTheQuitQuestionEndsTheProgram) {
     program->window().close();
     messages.take();
     EXPECT_THAT(endings, ElementsAre(0));
+}
+
+/// A server of type LOCAL, which can refuse a workstation.
+class LocalServer : public StartUp {
+protected:
+    void chooseServer(const QString& server) {
+        clerk().fill({{"cmbType", "LOCAL"}, {"cmbServer", server}});
+        clerk().type("\n");
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, LocalServer, testing::Values(db::Engine::Postgres), testing::PrintToStringParamName());
+
+TEST_P(LocalServer, TheLinesThatTheSetUpPrintsLeadToTheMainWindow) {
+    // The test server's password has a backslash, an apostrophe, a double quote and a blank in it. Given it
+    // again, the set-up changes nothing for the tests that run beside this one.
+    const QString password = database.settings.localPassword;
+    for (const QChar character : QString(R"(\'" )"))
+        ASSERT_TRUE(password.contains(character)) << password.toStdString();
+    const QString setUp = QString("printf %s \"$QORB_TEST_POSTGRES_PASSWORD\" | %1/prepare-postgres "
+                                  "-h \"$QORB_TEST_POSTGRES_CERTIFICATES\" -p $QORB_TEST_POSTGRES_PORT -U postgres")
+                              .arg(QORB_SCRIPT_FOLDER);
+    const Ended printed = runProgram("bash", {"-c", setUp});
+    ASSERT_EQ(printed.status, 0) << printed.errors.toStdString();
+
+    // The lines to paste, with the server's address put in, as the user is asked to.
+    QStringList lines = printed.output.split('\n');
+    lines.removeIf([](const QString& line) { return !line.startsWith('[') && !line.contains(" = "); });
+    const QTemporaryDir home;
+    QFile file(home.filePath("qorb.ini"));
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write(lines.join('\n').replace("ADDRESS", "127.0.0.1").toUtf8());
+    file.close();
+    database.settings = Settings::load(file.fileName());
+    ASSERT_EQ(database.settings.localPassword, password);
+
+    start();
+    chooseServer("SERVER");
+    clerk().fill("cmbDataBase", database.name);
+    clerk().click("cmdLogOnForm");
+    logOn();
+    EXPECT_EQ(window(), "frmMDIKorvelsZANT");
+    EXPECT_THAT(messages.take(), IsEmpty());
 }
 
 } // namespace

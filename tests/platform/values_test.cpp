@@ -72,6 +72,24 @@ TEST_F(SettingsFile, IsReadAndKeptPrivate) {
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
 }
 
+TEST_F(SettingsFile, APasswordIsTakenAsItStandsBetweenItsQuotes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(password = "a\b'c ""d e")", R"(a\b'c "d e)"},
+        {R"(password = " \\ends\")", R"( \\ends\)"},
+        {R"(password = "\""" ; the backslash and a quote)", R"(\")"},
+        {"password = \"x;y\"\r", "x;y"},
+        {R"(password=a\b, c ; as before, a semicolon outside quotes begins a comment)", R"(a\b, c)"},
+    };
+    for (const auto& [line, password] : cases) {
+        const QByteArray text = QByteArray("[local]\n") + line + "\n[online]\n" + line +
+                                "\naddress = books.example\nlogin = k\n[hosts]\nSERVER = 10.0.0.5\n";
+        const Settings settings = load(text);
+        EXPECT_EQ(settings.localPassword, password) << line;
+        EXPECT_EQ(settings.hosted.password, password) << line;
+        EXPECT_EQ(settings.hosted.login + settings.localAddresses["SERVER"].host, "k10.0.0.5") << line;
+    }
+}
+
 TEST_F(SettingsFile, ABadValueIsNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"[payroll]\nhoursInDay=eight", "payroll/hoursInDay"},
@@ -80,6 +98,8 @@ TEST_F(SettingsFile, ABadValueIsNamed) {
         {"[offline]\nLAPTOP=books", "offline/LAPTOP"},
         {"[company]\nnmae=X", "company/nmae"},
         {"[database]\nfirstPassword=", "database/firstPassword"},
+        {"[local]\npassword = \"a\"b\"", "local/password"},
+        {"[online]\naddress = books.example\nlogin = k\npassword = \"open", "online/password"},
     };
     for (const auto& [text, key] : cases)
         EXPECT_THAT(([&, text = text] { load(text); }),

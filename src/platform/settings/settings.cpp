@@ -7,40 +7,83 @@
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#include <optional>
 
 namespace qorb {
 namespace {
 
+/// The keys whose values are taken as they stand in the file: QSettings would read a backslash in them as
+/// the start of an escape, and a password is typed, not escaped.
+const QStringList rawKeys = {"local/password", "online/password"};
+
+/// What stands after the "=" of a raw key. Between double quotes, where a double quote is written twice, it
+/// is taken whole; otherwise, as in the rest of the file, a semicolon begins a comment.
+std::optional<QString> rawValue(QByteArrayView written) {
+    written = written.trimmed();
+    if (!written.startsWith('"')) {
+        const qsizetype comment = written.indexOf(';');
+        return QString::fromUtf8(comment < 0 ? written : written.first(comment).trimmed());
+    }
+    QByteArray value;
+    for (qsizetype at = 1; at < written.size(); ++at) {
+        if (written[at] != '"') {
+            value += written[at];
+        } else if (at + 1 < written.size() && written[at + 1] == '"') {
+            value += '"';
+            ++at;
+        } else {
+            const QByteArrayView rest = written.sliced(at + 1).trimmed();
+            if (!rest.isEmpty() && !rest.startsWith(';'))
+                return std::nullopt;
+            return QString::fromUtf8(value);
+        }
+    }
+    return std::nullopt;
+}
+
 /// Reads typed values and remembers which keys it was asked for, so that a misspelt key is noticed.
 class Reader {
 public:
-    explicit Reader(const QString& path) : m_file(path, QSettings::IniFormat) {
-        const QStringList keys = m_file.allKeys();
+    explicit Reader(const QString& path) : m_path(path) {
+        QFile file(path);
+        if (!file.open(QFile::ReadOnly))
+            throw Failure(QString("The settings file %1 cannot be read: %2").arg(path, file.errorString()));
+        // QSettings reads what is left, from a copy without the raw values.
+        if (!m_copy.open() || m_copy.write(takeRawValues(file.readAll())) < 0 || !m_copy.flush())
+            throw Failure(QString("The settings file %1 cannot be read: %2").arg(path, m_copy.errorString()));
+        m_file.emplace(m_copy.fileName(), QSettings::IniFormat);
+        const QStringList keys = m_file->allKeys();
         m_unread = {keys.begin(), keys.end()};
-        if (m_file.status() != QSettings::NoError || !QFileInfo(path).isReadable())
+        if (m_file->status() != QSettings::NoError)
             throw Failure(QString("The settings file %1 cannot be read as an INI file").arg(path));
     }
 
-    QStringList groups() const { return m_file.childGroups(); }
+    QStringList groups() const { return m_file->childGroups(); }
 
     QStringList keys(const QString& group) {
-        m_file.beginGroup(group);
-        QStringList keys = m_file.childKeys();
-        m_file.endGroup();
+        m_file->beginGroup(group);
+        QStringList keys = m_file->childKeys();
+        m_file->endGroup();
         return keys;
     }
 
     QStringList list(const QString& key) {
         m_unread.remove(key);
-        QStringList items = m_file.value(key).toStringList();
+        QStringList items = m_file->value(key).toStringList();
         items.removeAll(QString());
         return items;
     }
 
     /// QSettings takes an unquoted comma for a list separator; in an address it is just a comma.
     QString text(const QString& key, const QString& fallback = {}) {
-        return m_file.contains(key) ? list(key).join(", ") : fallback;
+        if (const auto raw = m_rawValues.constFind(key); raw != m_rawValues.cend()) {
+            m_unread.remove(key);
+            return *raw;
+        }
+        return m_file->contains(key) ? list(key).join(", ") : fallback;
     }
 
     QString requiredText(const QString& key, const QString& fallback = {}) {
@@ -87,11 +130,36 @@ public:
 
 private:
     [[noreturn]] void refuse(const QString& key, const QString& reason) const {
-        throw Failure(QString("In the settings file %1, %2 %3").arg(m_file.fileName(), key, reason));
+        throw Failure(QString("In the settings file %1, %2 %3").arg(m_path, key, reason));
     }
 
-    QSettings m_file;
+    /// Keeps the values of the raw keys, and returns the file with those values emptied.
+    QByteArray takeRawValues(const QByteArray& text) {
+        QByteArrayList lines = text.split('\n');
+        QByteArray group;
+        for (QByteArray& line : lines) {
+            const QByteArray trimmed = line.trimmed();
+            if (trimmed.startsWith('[') && trimmed.endsWith(']'))
+                group = trimmed.sliced(1, trimmed.size() - 2).trimmed();
+            const qsizetype equals = line.indexOf('=');
+            const QString key =
+                QString::fromUtf8(group + '/' + line.first(std::max<qsizetype>(equals, 0)).trimmed());
+            if (equals < 0 || !rawKeys.contains(key))
+                continue;
+            const std::optional<QString> value = rawValue(QByteArrayView(line).sliced(equals + 1));
+            if (!value)
+                refuse(key, "must stand between double quotes, with each double quote in it written twice");
+            m_rawValues[key] = *value;
+            line.truncate(equals + 1);
+        }
+        return lines.join('\n');
+    }
+
+    QString m_path;
+    QTemporaryFile m_copy;
+    std::optional<QSettings> m_file;
     QSet<QString> m_unread;
+    QMap<QString, QString> m_rawValues;
 };
 
 void readServers(Reader& file, Settings& settings) {
