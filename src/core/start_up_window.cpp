@@ -13,16 +13,16 @@ namespace {
 constexpr auto accountingYearPrefix = "Korvel";
 constexpr int progressMilliseconds = 250;
 
-/// Whether `contact` got through to the server. The cause of a failure goes to the log, for whoever looks
-/// after the installation.
-bool reaches(const std::function<void()>& contact) {
+constexpr auto notEstablished = "Connection not established, please check the server configuration.";
+
+/// Why `contact` did not get through to the server; nothing when it did.
+std::optional<QString> failureOf(const std::function<void()>& contact) {
     const Hourglass hourglass;
     try {
         contact();
-        return true;
+        return std::nullopt;
     } catch (const Failure& failure) {
-        qWarning("%s", failure.what());
-        return false;
+        return failure.message();
     }
 }
 
@@ -70,22 +70,34 @@ void frmSplashScreen::takeServerName() {
 }
 
 void frmSplashScreen::listDatabases() {
+    // Not a refusal: that would hold the user in this box, when the fault may be the server type.
+    if (!readDatabases())
+        showCritical(this, QString(notEstablished) + '\n' + *m_unreachable);
+}
+
+bool frmSplashScreen::readDatabases() {
+    m_unreachable.reset();
     const QString type = cmbType.text();
     if (!cmbType.items().contains(type))
-        return;
+        return true;
     takeServerName();
-    if (type == "ONLINE")
-        return cmbDataBase.setItems(m_session.settings.hosted.databases);
-
+    if (type == "ONLINE") {
+        cmbDataBase.setItems(m_session.settings.hosted.databases);
+        return true;
+    }
     cmbDataBase.setItems({});
-    // Not a refusal: that would hold the user in this box, when the fault may be the server type.
-    if (!reaches([this] { cmbDataBase.setItems(chosenServer()->databases(accountingYearPrefix)); }))
-        showCritical(this, "Connection not established, please check the server configuration.");
+    m_unreachable =
+        failureOf([this] { cmbDataBase.setItems(chosenServer()->databases(accountingYearPrefix)); });
+    return !m_unreachable;
 }
 
 void frmSplashScreen::connectAndGoOn() {
     if (cmbDataBase.isEmpty()) {
-        refuse("Database not found, please select the required account year database.", cmbDataBase);
+        // The list is empty because the server did not answer; perhaps it does now.
+        if (m_unreachable && !readDatabases())
+            refuse(QString(notEstablished) + '\n' + *m_unreachable, cmbDataBase);
+        else
+            refuse("Database not found, please select the required account year database.", cmbDataBase);
         return;
     }
     OpenDatabaseConnection();
@@ -99,19 +111,13 @@ void frmSplashScreen::connectAndGoOn() {
 
 void frmSplashScreen::OpenDatabaseConnection() {
     takeServerName();
-    QString damage;
-    m_session.gConnected = reaches([&] {
-        try {
-            m_session.use(chosenServer()->connect(cmbDataBase.text(), db::Server::Login::Workstation));
-        } catch (const db::Error& error) {
-            // Choosing again would not help, so the clerk is told which file to have seen to.
-            if (error.kind() == db::Error::Kind::Damaged)
-                damage = '\n' + error.message();
-            throw;
-        }
+    const std::optional<QString> failure = failureOf([this] {
+        m_session.use(chosenServer()->connect(cmbDataBase.text(), db::Server::Login::Workstation));
     });
-    if (!m_session.gConnected)
-        refuse("Database configuration problem, please select the required database." + damage, cmbDataBase);
+    m_session.gConnected = !failure;
+    if (failure)
+        refuse("Database configuration problem, please select the required database.\n" + *failure,
+               cmbDataBase);
 }
 
 void frmSplashScreen::showProgress() {

@@ -22,6 +22,8 @@ private:
     std::unique_ptr<db::Server> chosenServer() const;
     void takeServerName();
     void listDatabases();
+    /// Fills the list of databases; false when the server could not be read.
+    bool readDatabases();
     void connectAndGoOn();
     void OpenDatabaseConnection();
     void showProgress();
@@ -29,6 +31,8 @@ private:
     Session& m_session;
     Reaction m_onConnected;
     Reaction m_onExit;
+    /// Why the last reading of the list failed.
+    std::optional<QString> m_unreachable;
 
     ComboBox cmbType{"cmbType"};
     ComboBox cmbServer{"cmbServer"};

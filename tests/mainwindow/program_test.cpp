@@ -14,7 +14,16 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr auto noDatabase = "Database not found, please select the required account year database.";
-constexpr auto notConnected = "Database configuration problem, please select the required database.";
+// A failure names its cause in a second line.
+const QString unreachable = "Connection not established, please check the server configuration.\n";
+const QString notConnected = "Database configuration problem, please select the required database.\n";
+
+/// A message that begins with `first` and names `cause`.
+auto failure(const QString& first, const QString& cause = {}) {
+    return testing::ResultOf(
+        [](const QString& text) { return text.toStdString(); },
+        testing::AllOf(testing::StartsWith(first.toStdString()), testing::HasSubstr(cause.toStdString())));
+}
 
 class StartUp : public EngineTest {
 protected:
@@ -83,22 +92,23 @@ TEST_P(StartUp, LeavingTheServerBoxListsItsAccountingYears) {
     database.settings.hosted = {.address = {"books.example"}, .databases = {"Korvels2030"}};
     for (const char* name : {"Korvels2026", "Stores", "KORVEL1999"})
         db::Server::named("OFFLINE", "LAPTOP", database.settings)->create(name);
-    const QString unreachable = "Connection not established, please check the server configuration.";
     const struct {
         QString type, server;
-        QStringList listed, messages;
+        QStringList listed;
+        QString cause;
     } cases[] = {
         {"OFFLINE", "LAPTOP", {"KORVEL1999", "Korvels2026"}, {}},
-        {"OFFLINE", "KORVELS", {}, {unreachable}},
+        {"OFFLINE", "KORVELS", {}, R"(The settings name no folder for the OFFLINE server "KORVELS")"},
         {"ONLINE", "SERVER", {"Korvels2030"}, {}},
-        {"LOCAL", "SERVER", {}, {unreachable}},
+        {"LOCAL", "SERVER", {}, R"(connection to server at "127.0.0.1", port 1 failed: Connection refused)"},
     };
     start();
     for (const auto& choice : cases) {
         clerk().fill({{"cmbType", choice.type}, {"cmbServer", choice.server}});
         clerk().type("\n");
         EXPECT_EQ(clerk().items("cmbDataBase"), choice.listed);
-        EXPECT_EQ(messages.take(), choice.messages);
+        EXPECT_EQ(messages.take(),
+                  choice.cause.isEmpty() ? QStringList() : QStringList{unreachable + choice.cause});
         EXPECT_EQ(clerk().focused(), "cmbDataBase");
     }
 }
@@ -110,16 +120,18 @@ TEST_P(StartUp, TheLogOnIsNeverReachedWithoutAnOpenDatabase) {
     EXPECT_EQ(clerk().focused(), "cmbDataBase");
 
     database.server->create(database.otherName("Empty"));
-    const std::pair<QString, QString> failing[] = {
-        {database.serverType, database.otherName("Empty")},
-        {"ONLINE", database.name},
-        {"ELSEWHERE", database.name},
+    const struct {
+        QString type, name, cause;
+    } failing[] = {
+        {database.serverType, database.otherName("Empty"), ""},
+        {"ONLINE", database.name, "The ONLINE server is KORVELSSOFT or SERVER"},
+        {"ELSEWHERE", database.name, "The server type is OFFLINE, LOCAL or ONLINE"},
     };
-    for (const auto& [type, name] : failing) {
+    for (const auto& [type, name, cause] : failing) {
         chooseDatabase(name);
         clerk().fill("cmbType", type);
         clerk().click("cmdLogOnForm");
-        EXPECT_THAT(messages.take(), ElementsAre(notConnected)) << type.toStdString();
+        EXPECT_THAT(messages.take(), ElementsAre(failure(notConnected, cause))) << type.toStdString();
         EXPECT_EQ(clerk().focused(), "cmbDataBase");
         EXPECT_FALSE(session().gConnected);
     }
@@ -137,7 +149,7 @@ TEST_P(StartUp, ADamagedFileIsNamed) {
     chooseDatabase(name);
     clerk().click("cmdLogOnForm");
     EXPECT_THAT(messages.take(),
-                ElementsAre(QString("%1\nThe database %2 cannot be opened, its file %3 is damaged: "
+                ElementsAre(QString("%1The database %2 cannot be opened, its file %3 is damaged: "
                                     "file is not a database")
                                 .arg(notConnected, name, file)));
     EXPECT_EQ(clerk().focused(), "cmbDataBase");
@@ -218,7 +230,33 @@ protected:
         clerk().type("\n");
     }
 };
-INSTANTIATE_TEST_SUITE_P(, LocalServer, testing::Values(db::Engine::Postgres), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, LocalServer, testing::Values(db::Engine::Postgres),
+                         testing::PrintToStringParamName());
+
+TEST_P(LocalServer, TheStartUpWindowSaysWhyItCannotConnect) {
+    database.settings.localAddresses["SERVER"] = {"127.0.0.1", 1};
+    database.settings.localPassword = "Q7-not-it";
+    const std::pair<QString, QString> cases[] = {
+        {"SERVER", R"(connection to server at "127.0.0.1", port 1 failed: Connection refused)"},
+        {"NOHOST.INVALID", R"(could not translate host name "NOHOST.INVALID" to address)"},
+        {"ACCOUNTS", R"(password authentication failed for user "korvels")"},
+    };
+    start();
+    for (const auto& [server, cause] : cases) {
+        chooseServer(server);
+        // Leaving the box, and the log-on button after it, say the same; neither claims there is no database.
+        clerk().click("cmdLogOnForm");
+        const QStringList said = messages.take();
+        EXPECT_THAT(said, ElementsAre(failure(unreachable, cause), failure(unreachable, cause)));
+        EXPECT_FALSE(said.join("").contains(database.settings.localPassword));
+        EXPECT_EQ(clerk().focused(), "cmbDataBase");
+    }
+
+    // The log-on button reads the list again, of the server type that was chosen meanwhile.
+    clerk().fill("cmbType", "OFFLINE");
+    clerk().click("cmdLogOnForm");
+    EXPECT_THAT(messages.take(), ElementsAre(noDatabase));
+}
 
 TEST_P(LocalServer, TheLinesThatTheSetUpPrintsLeadToTheMainWindow) {
     // The test server's password has a backslash, an apostrophe, a double quote and a blank in it. Given it
@@ -226,9 +264,10 @@ TEST_P(LocalServer, TheLinesThatTheSetUpPrintsLeadToTheMainWindow) {
     const QString password = database.settings.localPassword;
     for (const QChar character : QString(R"(\'" )"))
         ASSERT_TRUE(password.contains(character)) << password.toStdString();
-    const QString setUp = QString("printf %s \"$QORB_TEST_POSTGRES_PASSWORD\" | %1/prepare-postgres "
-                                  "-h \"$QORB_TEST_POSTGRES_CERTIFICATES\" -p $QORB_TEST_POSTGRES_PORT -U postgres")
-                              .arg(QORB_SCRIPT_FOLDER);
+    const QString setUp =
+        QString("printf %s \"$QORB_TEST_POSTGRES_PASSWORD\" | %1/prepare-postgres "
+                "-h \"$QORB_TEST_POSTGRES_CERTIFICATES\" -p $QORB_TEST_POSTGRES_PORT -U postgres")
+            .arg(QORB_SCRIPT_FOLDER);
     const Ended printed = runProgram("bash", {"-c", setUp});
     ASSERT_EQ(printed.status, 0) << printed.errors.toStdString();
 
