@@ -31,10 +31,17 @@ bool usable(const Clerk& window, const QString& control) {
     return window.sees(control) && window.widget(control).isEnabled();
 }
 
+/// Chooses the menu item, and tells whether its window came to the front: a closed menu closes the path.
+bool openedAt(Workstation& user, const QString& menuItem, const QString& window) {
+    user.choose(menuItem);
+    return user.activeWindow() == window;
+}
+
 /// The menu item's window, and in it the button that should bring `target` to the front.
 Probe opens(const QString& menuItem, const QString& window, const QString& button, const QString& target) {
     return [=](Workstation& user) {
-        user.choose(menuItem);
+        if (!openedAt(user, menuItem, window))
+            return false;
         Clerk inWindow(&user.widget(window));
         if (!usable(inWindow, button))
             return false;
@@ -55,22 +62,22 @@ Probe opensByKey(const QString& menuItem, Qt::Key key, const QString& target) {
 /// The menu item's window, and in it a control that should be usable.
 Probe offers(const QString& menuItem, const QString& window, const QString& control) {
     return [=](Workstation& user) {
-        user.choose(menuItem);
-        return usable(Clerk(&user.widget(window)), control);
+        return openedAt(user, menuItem, window) && usable(Clerk(&user.widget(window)), control);
     };
 }
 
 Probe listsVoucherType(const QString& menuItem, const QString& type) {
     return [=](Workstation& user) {
-        user.choose(menuItem);
-        return user.items("cmbVoucherType").contains(type);
+        return openedAt(user, menuItem, "frmJournalVoucher") && user.items("cmbVoucherType").contains(type);
     };
 }
 
 /// Shows the report, and double clicks down its first page until a ledger opens.
-Probe ledgerFrom(const std::function<void(Workstation&)>& showReport) {
+Probe ledgerFrom(const std::function<bool(Workstation&)>& showReport) {
     return [=](Workstation& user) {
-        showReport(user);
+        const std::size_t before = user.viewers().size();
+        if (!showReport(user) || user.viewers().size() == before)
+            return false;
         const std::size_t shown = user.viewers().size();
         QWidget& page = *user.viewers().back()->findChild<report::PageView*>()->viewport();
         for (int y = 0; y < page.height() && user.viewers().size() == shown; y += 5)
@@ -80,15 +87,20 @@ Probe ledgerFrom(const std::function<void(Workstation&)>& showReport) {
 }
 
 Probe ledgerFrom(const QString& menuItem) {
-    return ledgerFrom([=](Workstation& user) { user.choose(menuItem); });
+    return ledgerFrom([=](Workstation& user) {
+        user.choose(menuItem);
+        return true;
+    });
 }
 
 Probe ledgerFrom(const QString& menuItem, const QString& window, const QStringList& clicks) {
     return ledgerFrom([=](Workstation& user) {
-        user.choose(menuItem);
+        if (!openedAt(user, menuItem, window))
+            return false;
         Clerk inWindow(&user.widget(window));
         for (const QString& control : clicks)
             inWindow.click(control);
+        return true;
     });
 }
 
@@ -230,27 +242,30 @@ TEST_P(Rights, ADeniedRightClosesEveryOtherWayToItsWindowModeAndReport) {
             EXPECT_TRUE(path.reaches(sara)) << "with every right: " << path.way.toStdString();
     }
 
+    // Each right in turn, and with it every path to what its menu item, or a menu above it, protects
     const QList<Path> all = paths();
-    std::unique_ptr<Workstation> sara;
+    // Only its menu is looked at: a window keeps the rights that it was made with.
+    Workstation menus{database};
     for (const RightsTab& tab : rightsTabs()) {
         for (const Right& right : tab.groups | std::views::join) {
-            QList<Path> paths;
-            std::ranges::copy_if(all, std::back_inserter(paths),
-                                 [&](const Path& path) { return path.right == right.name; });
-            // A window keeps the rights it was made with, so the paths get a workstation of their own.
-            if (!sara || !paths.isEmpty())
-                sara = std::make_unique<Workstation>(database);
             denyOnly(right.name);
-            logOnAsSara(*sara);
-            const auto* menuItem =
-                sara->session.workspace->window()->findChild<QAction*>(menuItemsOf({right.name}).last());
-            if (menuItem) { // RESTORE protects none
-                EXPECT_FALSE(menuItem->isEnabled()) << right.name;
-            }
-            for (const Path& path : paths)
-                EXPECT_FALSE(path.reaches(*sara)) << right.name << " by " << path.way.toStdString();
-            if (!paths.isEmpty())
-                sara.reset();
+            logOnAsSara(menus);
+            const auto closed = [&](const QString& rightName) {
+                const auto* item =
+                    menus.session.workspace->window()->findChild<QAction*>(menuItemsOf({rightName}).last());
+                return item && !item->isEnabled(); // RESTORE protects none
+            };
+            EXPECT_TRUE(closed(right.name) || right.name == QString("mnuURestore")) << right.name;
+
+            QList<Path> closedPaths;
+            std::ranges::copy_if(all, std::back_inserter(closedPaths),
+                                 [&](const Path& path) { return closed(path.right); });
+            if (closedPaths.isEmpty())
+                continue;
+            Workstation sara{database};
+            logOnAsSara(sara);
+            for (const Path& path : closedPaths)
+                EXPECT_FALSE(path.reaches(sara)) << right.name << " by " << path.way.toStdString();
         }
     }
 }
