@@ -108,9 +108,14 @@ Outcome<> changePassword(db::Connection& db, const User& loggedOn, const Passwor
 }
 
 QStringList deniedRights(db::Connection& db, const QString& userName) {
-    const std::optional<Row> rights = spelledAsTyped(
-        db.rows("SELECT UserName, Menu FROM tblUserRights WHERE UserName = ? ORDER BY SrNo", {userName}),
-        "UserName", userName);
+    Rows lists =
+        db.rows("SELECT UserName, Menu FROM tblUserRights WHERE UserName = ? ORDER BY SrNo", {userName});
+    // A list stored under another spelling is the rights of the user whom that spelling logs on.
+    std::erase_if(lists, [&](const Row& list) {
+        const QString name = list["UserName"].text();
+        return name != userName && storedAs(db, name).name != userName;
+    });
+    const std::optional<Row> rights = spelledAsTyped(lists, "UserName", userName);
     return rights ? (*rights)["Menu"].text().split(',', Qt::SkipEmptyParts) : QStringList();
 }
 

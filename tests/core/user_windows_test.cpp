@@ -249,6 +249,13 @@ TEST_P(Users, EveryReadAndWriteOfAUserGoesByTheNameAsSpelled) {
     EXPECT_THAT(deniedRights(db, "SARA"), ElementsAre("mnuUBackUp", "mnuTitle"));
     EXPECT_EQ(smallSara(), before);
     EXPECT_EQ(identify(db, "sara", "small")->name, "sara");
+
+    // A list under another spelling counts only for the user whom that spelling would log on.
+    db.execute("DELETE FROM tblUserRights WHERE Menu = 'mnuUBackUp,mnuTitle'");
+    EXPECT_THAT(deniedRights(db, "SARA"), IsEmpty());
+    ASSERT_FALSE(createUser(db, {"zara", commonUserType}, "z").refused());
+    db.insert("tblUserRights", {{"UserName", "ZARA"}, {"Menu", "mnuStock"}});
+    EXPECT_THAT(deniedRights(db, "zara"), ElementsAre("mnuStock"));
 }
 
 TEST_P(Users, ThePromptOpensAGuardedWindowOnlyForAnAdministrator) {
