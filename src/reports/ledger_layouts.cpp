@@ -32,13 +32,8 @@ Column voucherColumn() {
     return text("VOUCHER", voucher, 18);
 }
 
-/// Room for a total of twelve digits, and so for any one amount that the ledger holds.
 Column amounts(const QString& caption, const Field& amount) {
-    return money(caption, unlessZero(amount), 28.5).totalled();
-}
-
-Column balanceAfter(const QString& caption, const Field& change, const Field& start) {
-    return runningBalance(caption, change, start, 34);
+    return money(caption, unlessZero(amount)).totalled();
 }
 
 Band contact(const Text& address, const Text& phone) {
@@ -63,7 +58,7 @@ Layout ledger(const QString& name, const Field& change, const Field& start) {
         .head = {contact("[PartyAddressText]", "[PartyPhoneText]")},
         .columns = {date("DATE", "VDate", 18), voucherColumn(), text("INV #", "InvoiceNo", 15),
                     text("DESCRIPTION", "PartyDesc"), amounts("DEBIT", "PartyDR"),
-                    amounts("CREDIT", "PartyCR"), balanceAfter("BALANCE", change, start)},
+                    amounts("CREDIT", "PartyCR"), runningBalance("BALANCE", change, start)},
         .opening = "BALANCE BROUGHT FORWARD",
         .hidesRow = isNoEntry,
         .total = "TOTAL AND CLOSING BALANCE",
@@ -131,7 +126,7 @@ Layout crCashBook() {
         .columns = {date("DATE", "VDate", 18), voucherColumn(), codeColumn(), nameColumn(),
                     text("INV #", "InvoiceNo", 15), text("DESCRIPTION", "PartyDesc"),
                     amounts("RECEIVED", "PartyCR"), amounts("PAID", "PartyDR"),
-                    balanceAfter("BALANCE", received, broughtForward)},
+                    runningBalance("BALANCE", received, broughtForward)},
         .opening = "CASH BROUGHT FORWARD",
         .total = "TOTAL AND CLOSING BALANCE",
         .foot = {summary({{"Entries on the cash account other than cash vouchers",

@@ -102,14 +102,15 @@ Column text(const QString& caption, Field field, double width = 0);
 Column date(const QString& caption, Field field, double width = 19);
 Column quantity(const QString& caption, Field field, double width = 20);
 Column rate(const QString& caption, Field field, double width = 20);
-Column money(const QString& caption, Field field, double width = 27);
+/// Its width holds a total of twelve digits, and so any one amount that the ledger holds.
+Column money(const QString& caption, Field field, double width = 28.5);
 /// With DR or CR.
-Column balance(const QString& caption, Field field, double width = 32);
-/// 1, 2, 3, ...
-Column serial(const QString& caption = "SR #", double width = 10);
+Column balance(const QString& caption, Field field, double width = 34);
+/// 1, 2, 3, ... up to 999,999.
+Column serial(const QString& caption = "SR #", double width = 13);
 /// Begins at `start`, which is computed for the whole report, and moves by `change` in every row. The
 /// opening line shows where it begins and a total line where it stands.
-Column runningBalance(const QString& caption, Field change, Field start = {}, double width = 32);
+Column runningBalance(const QString& caption, Field change, Field start = {}, double width = 34);
 /// Room to write or sign in.
 Column blank(const QString& caption, double width);
 

@@ -10,6 +10,21 @@ constexpr double margin = 7;
 
 using Kind = Column::Kind;
 
+int digitsOf(double magnitude) {
+    int digits = 1;
+    for (; magnitude >= 10 && digits < 20; magnitude /= 10)
+        ++digits;
+    return digits;
+}
+
+/// Wider than any amount of so many digits before the point: every digit is as wide as another.
+QString widestAmount(int digits, Format format) {
+    QString whole(digits, '9');
+    for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+        whole.insert(at, ',');
+    return format == Format::Balance ? whole + ".9999 DR" : '-' + whole + ".9999";
+}
+
 } // namespace
 
 Table::Table(const Layout& layout, const Scope& report, double width)
@@ -46,10 +61,33 @@ Table::Table(const Layout& layout, const Scope& report, double width)
     int shown = 0;
     for (int row = 0; row < rowCount; ++row)
         m_serials.push_back(layout.hidesRow && layout.hidesRow(scopeOf(row, 1)) ? 0 : ++shown);
+    for (PlacedColumn& column : m_columns)
+        column.measured = !holdsEveryFigure(column);
 
     // A layout that asks for a column which the rows lack fails now, and not while it is being painted.
     if (const auto first = std::ranges::find(m_serials, 1); first != m_serials.end())
         rowBlock(static_cast<int>(first - m_serials.begin()), 0, 1);
+}
+
+bool Table::holdsEveryFigure(const PlacedColumn& column) const {
+    const Column& declared = column.declared;
+    const auto holds = [&](const QString& text) { return m_body.widthOf(text) <= column.width - 2 * inset; };
+    if (declared.kind == Kind::Serial)
+        return holds(formatted(m_serials.empty() ? 0 : std::ranges::max(m_serials), declared.format));
+    if (declared.format == Format::Date)
+        return holds("00/00/0000");
+    // Quantities and rates have as many decimals as they need, so only their texts tell.
+    if (declared.format != Format::Money && declared.format != Format::Balance)
+        return false;
+    double largest = 0;
+    if (declared.kind == Kind::Running) {
+        for (const Amount& amount : column.running)
+            largest = std::max(largest, std::abs(amount.toDouble()));
+    } else {
+        for (int row = 0; row < std::ssize(m_serials); ++row)
+            largest = std::max(largest, std::abs(declared.field(scopeOf(row, 1)).amount().toDouble()));
+    }
+    return holds(widestAmount(digitsOf(largest), declared.format));
 }
 
 bool Table::hasTotals() const {
@@ -71,8 +109,10 @@ QString Table::cellText(const PlacedColumn& column, int row) const {
 
 int Table::lineCount(int row) const {
     qsizetype lines = 1;
-    for (const PlacedColumn& column : m_columns)
-        lines = std::max(lines, m_body.lineCount(cellText(column, row), column.width - 2 * inset));
+    for (const PlacedColumn& column : m_columns) {
+        if (column.measured)
+            lines = std::max(lines, m_body.lineCount(cellText(column, row), column.width - 2 * inset));
+    }
     return static_cast<int>(lines);
 }
 

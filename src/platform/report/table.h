@@ -34,12 +34,16 @@ private:
         double width = 0;
         /// Of a running column: where it stands before each row, and at the end.
         std::vector<Amount> running;
+        /// False when every figure of the column is known to fit on one line, so that counting a row's lines
+        /// need not set them.
+        bool measured = true;
     };
 
     Scope scopeOf(int first, int count) const {
         return {m_report.rows.subspan(first, count), m_report.texts};
     }
     QString cellText(const PlacedColumn& column, int row) const;
+    bool holdsEveryFigure(const PlacedColumn& column) const;
     Block figureLine(const QString& caption, const std::vector<Value>& figures) const;
     void addRules(Block& block, bool betweenCells) const;
 
