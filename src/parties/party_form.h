@@ -42,7 +42,8 @@ protected:
     TextBox mskNTN{"mskNTN", 64};
     TextBox txtDueDays{"txtDueDays", 11, DigitsOnlyKey};
     Button cmdAddCareOf{"cmdAddCareOf", Picture::Add, "ADD CARE OF (Insert)"};
-    Grid dgPartyInfo{"dgPartyInfo", {{"PartyCode", "PARTY CODE", 1400}, {"PartyName", "PARTY NAME", 3900}}};
+    /// With room for a whole name of fifty letters: names that look alike often differ only at their end.
+    Grid dgPartyInfo{"dgPartyInfo", {{"PartyCode", "PARTY CODE", 1150}, {"PartyName", "PARTY NAME", 5900}}};
 };
 
 } // namespace qorb::parties

@@ -62,6 +62,26 @@ TEST_P(Parties, AnAccountIsCreatedByKeyboardAlone) {
     EXPECT_EQ(clerk.text("mskNTN"), "_______-_");
 }
 
+TEST_P(Parties, TheNameGridsHaveRoomForTheLongestNames) {
+    // Fifty letters, as many as the ledger holds, that differ only at the end.
+    const QString name = "THE INTERNATIONAL PACKAGING & CARTON WORKS (%1)";
+    addAccount("18-10-005", name.arg("LHR"));
+    addAccount("18-10-006", name.arg("KHI"));
+    for (const char* menuItem : {"mnuPPartyInfo", "mnuPModifyPartyInfo"}) {
+        SCOPED_TRACE(menuItem);
+        clerk.choose(menuItem);
+        clerk.fill("txtPartyName", "THE INTER");
+        clerk.photograph(QString(menuItem) + "-long-names");
+        const auto& grid = clerk.find<QTableView>("dgPartyInfo");
+        ASSERT_EQ(grid.model()->rowCount(), 2);
+        for (int row = 0; row < 2; ++row) {
+            const QString shown = grid.model()->index(row, 1).data().toString();
+            EXPECT_LE(grid.fontMetrics().horizontalAdvance(shown) + 8, grid.columnWidth(1))
+                << shown.toStdString();
+        }
+    }
+}
+
 TEST_P(Parties, ARefusedAccountWritesNothingAndPointsAtItsFault) {
     const struct {
         QString box, text, message;
