@@ -138,7 +138,15 @@ TEST_P(ServerOutage, EachActionCostsOneMessageInOwnWordsAndTheFocusStaysWhereThe
         std::function<void()> action;
         QString focus;
     };
-    const auto keys = [&](const QString& typed) { return [&, typed] { clerk.type(typed); }; };
+    const auto capitals = [&](const QString& typed) {
+        return [&, typed] {
+            clerk.press(Qt::Key_A, Qt::ControlModifier);
+            for (const QChar letter : typed) {
+                clerk.press(Qt::Key_Shift); // as a keyboard sends them
+                clerk.type(letter);
+            }
+        };
+    };
     const auto key = [&](Qt::Key pressed) { return [&, pressed] { clerk.press(pressed); }; };
     const auto eachCostsOneMessage = [&](const std::vector<Step>& steps) {
         for (const Step& step : steps) {
@@ -150,14 +158,15 @@ TEST_P(ServerOutage, EachActionCostsOneMessageInOwnWordsAndTheFocusStaysWhereThe
 
     pgCtl("stop --mode fast");
     eachCostsOneMessage({
-        {keys("\b\bLS"), "cmbPartyName"}, // typing on in one box is one thing, however many lookups it makes
         {key(Qt::Key_Tab), "cmbPartyName"}, // its code could not be looked up
         {key(Qt::Key_F5), "cmbPartyName"},
         {key(Qt::Key_F9), "cmbPartyName"},
+        {capitals("CARTON"),
+         "cmbPartyName"}, // typing on in one box is one thing, however many lookups it makes
     });
     startServer();
-    clerk.press(Qt::Key_Tab);
-    clerk.fill({{"txtDesc", "PLATES"}, {"txtAmount", "40"}, {"cmbDBCR", "DR"}});
+    clerk.fill(
+        {{"cmbPartyName", "ALPHA MILLS"}, {"txtDesc", "PLATES"}, {"txtAmount", "40"}, {"cmbDBCR", "DR"}});
     pgCtl("stop --mode fast");
     eachCostsOneMessage({
         {key(Qt::Key_Tab), "cmdNew"}, // leaving the side, and the checks of ADD LINE
