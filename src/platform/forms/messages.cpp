@@ -70,10 +70,14 @@ private:
         case QEvent::MouseButtonDblClick:
             return false;
         case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<const QKeyEvent&>(event);
+            // A capital comes after a press of Shift alone.
+            const bool isModifier = key.key() >= Qt::Key_Shift && key.key() <= Qt::Key_ScrollLock;
             // Qt hands a key that a widget leaves on to its parents, so only its first stop counts.
-            return &watched != QApplication::focusWidget() ||
-                   (&watched == m_failedIn && isTyping(static_cast<const QKeyEvent&>(event)));
+            return &watched != QApplication::focusWidget() || isModifier ||
+                   (&watched == m_failedIn && isTyping(key));
+        }
         default:
             return true;
         }
