@@ -285,8 +285,9 @@ void VoucherEditor::showLines() {
 
 void VoucherEditor::showTotals() {
     const Totals totals = m_draft.totals();
-    txtTotalDebit.setValue(totals.debit);
-    txtTotalCredit.setValue(totals.credit);
+    // In the grid's form, which they sum.
+    txtTotalDebit.setText(formatted(totals.debit, Format::Money));
+    txtTotalCredit.setText(formatted(totals.credit, Format::Money));
 
     const Amount previous = balanceOnSide(session.gCashInHand, session.gCashInHandSide);
     const std::optional<Amount> current = cashAfter(previous, cmbVoucherType.text(), totals);

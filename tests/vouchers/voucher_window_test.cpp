@@ -198,7 +198,7 @@ TEST_P(Vouchers, ARefusedLineOrSaveNamesItsFaultOnce) {
     EXPECT_THAT(messages.take(),
                 ElementsAre(lineDeleted, "No entry is selected, please select the entry in the list",
                             "No entry is till entered, so data can not be saved"));
-    EXPECT_EQ(clerk.text("txtTotalDebit"), "0");
+    EXPECT_EQ(clerk.text("txtTotalDebit"), "0.00");
     EXPECT_EQ(clerk.focused(), "cmbPartyName");
     EXPECT_THAT(posted(), IsEmpty());
 }
@@ -292,7 +292,7 @@ TEST_P(Vouchers, NoLineIsDeletedWhileAnotherIsHighlighted) {
     clerk.press(Qt::Key_Up);
     clerk.click("cmdDelete");
     EXPECT_THAT(messages.take(), ElementsAre("No entry is selected, please select the entry in the list"));
-    EXPECT_EQ(clerk.text("txtTotalDebit"), "3");
+    EXPECT_EQ(clerk.text("txtTotalDebit"), "3.00"); // in the form of the grid that it sums
 }
 
 TEST_P(Vouchers, AMovedVoucherGoesWholeAndNeverOntoAnother) {
@@ -316,7 +316,7 @@ TEST_P(Vouchers, AMovedVoucherGoesWholeAndNeverOntoAnother) {
 TEST_P(Vouchers, OnlyTheAutomaticCashLineIsKeptOutOfTheEditor) {
     addVoucher("JV", march5, "19-11-001", "19-10-001", 50);
     load("JV", "1");
-    EXPECT_EQ(clerk.text("txtTotalCredit"), "50");
+    EXPECT_EQ(clerk.text("txtTotalCredit"), "50.00");
     save();
 
     addVoucher("CR", march5, "19-10-001", "18-10-001", 8);
@@ -449,7 +449,7 @@ TEST_P(Vouchers, LinesSurviveAVisitToThePartyWindowAndARefusalToClose) {
     EXPECT_THAT(messages.take(), ElementsAre(closeQuestion));
     EXPECT_EQ(clerk.text("txtPartyCode"), "18-10-002");
     addLine("bet", "5");
-    EXPECT_EQ(clerk.text("txtTotalCredit"), "10");
+    EXPECT_EQ(clerk.text("txtTotalCredit"), "10.00");
 
     messages.answerYes();
     clerk.press(Qt::Key_F4, Qt::ControlModifier);
