@@ -63,7 +63,10 @@ Amount taxOn(Amount price, double percent) {
 
 Amount valueIncludingTax(const InvoiceLine& line, double cedRate) {
     const Amount price = storedAmount(priceOf(line.quantity, line.rate));
-    return price + taxOn(price, line.saleTaxRate) + taxOn(price, line.furtherTaxRate) + taxOn(price, cedRate);
+    const Amount LineSaleTax = taxOn(price, line.saleTaxRate);
+    const Amount LineFurtherTax = taxOn(price, line.furtherTaxRate);
+    const Amount LineCED = taxOn(price, cedRate);
+    return price + LineSaleTax + LineFurtherTax + LineCED;
 }
 
 qint64 addLine(db::Connection& db, const InvoiceHeader& header, const InvoiceLine& line) {
