@@ -206,6 +206,9 @@ const std::vector<Index>& indexes() {
         // The balance views read these two instead of the ledger, already in the order of their groups.
         {"ixLedgerByName", "tblPartyBalance", "PartyCode, PartyName, VDate, PartyBalance"},
         {"ixLedgerByDate", "tblPartyBalance", "PartyCode, VDate, PartyBalance, PartyDR, PartyCR"},
+        // The ledger of an account reads its rows by this one. Within a day they come in the order of
+        // entry, nearly the order in which they lie in the table and the one the report sorts them to.
+        {"ixLedgerInOrder", "tblPartyBalance", "PartyCode, VDate, SrNo"},
         // With the code, because the opening rows of all accounts have one type and number.
         // The date spares the cash book the rows of other days.
         {"ixLedgerVoucher", "tblPartyBalance", "VoucherType, VoucherNo, PartyCode, VDate"},
