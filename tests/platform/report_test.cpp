@@ -150,6 +150,18 @@ TEST(Report, WithoutRowsTheHeadingStillPrints) {
     EXPECT_THAT(lines, Contains("No entries"));
 }
 
+TEST(Report, AFieldReadsItsColumnInEveryResultWhateverItsPlace) {
+    const Field detail("Detail");
+    const TextObjects texts;
+    const Rows first = makeRows({"Detail", "Amount"}, {{"one", 1}, {"two", 2}});
+    const Rows second = makeRows({"Amount", "DETAIL"}, {{3, "three"}});
+    for (const auto& [rows, row, expected] :
+         {std::tuple{&first, 0, "one"}, {&second, 0, "three"}, {&first, 1, "two"}}) {
+        EXPECT_EQ(detail({{&(*rows)[row], 1}, texts}).text(), QString(expected));
+    }
+    EXPECT_THROW(Field("Missing")({{first.data(), 1}, texts}), Failure);
+}
+
 TEST(Formula, ValuesEndUpBoundWhateverTheyHold) {
     const QString hostile = "O'NEIL?' and {V.Name} <> '";
     const Selection chosen = selection(

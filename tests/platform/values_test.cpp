@@ -26,6 +26,23 @@ TEST(Amount, RefusesWhatItCannotHold) {
     EXPECT_THROW(Amount::fromWhole(900'000'000'000'000) + Amount::fromWhole(900'000'000'000'000), Failure);
 }
 
+TEST(Quantity, ShowsTheNumberTypedWithoutTheNoiseOfBinaryFractions) {
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{1250, "1,250"},
+                 {-1250, "-1,250"},
+                 {-0.0, "0"},
+                 {12.5, "12.5"},
+                 {0.1 + 0.2, "0.3"},
+                 {2.9999999999999996, "3"},
+                 {999'999'999'999'999, "999,999,999,999,999"},
+                 {1e15, "1,000,000,000,000,000"},
+                 {123456789.125, "123,456,789.125"}};
+    for (const auto& each : cases)
+        EXPECT_EQ(formatted(each.value, Format::Quantity), each.shown) << each.value;
+}
+
 TEST(Rounding, TiesGoToTheEvenNeighbour) {
     const struct {
         double value;

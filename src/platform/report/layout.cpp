@@ -46,7 +46,23 @@ Column figure(const QString& caption, Field field, double width, Format format) 
 
 } // namespace
 
-Field::Field(const QString& column) : m_function([column](const Scope& scope) { return scope[column]; }) {}
+Field::Field(const QString& column) {
+    // The rows of one result share their column names, so the column is looked for once, not in each of
+    // the hundreds of thousands of cells of a long report. Holding the names keeps them from being
+    // replaced by those of another result at the same address.
+    struct Found {
+        std::shared_ptr<const QStringList> columns;
+        int index = 0;
+    };
+    m_function = [column, found = std::make_shared<Found>()](const Scope& scope) {
+        if (scope.rows.empty())
+            return Value();
+        const Row& row = scope.rows.front();
+        if (found->columns != row.sharedColumns())
+            *found = {row.sharedColumns(), row.indexOf(column)};
+        return row[found->index];
+    };
+}
 
 Text::Text(const QString& pattern) : Field(filledIn(pattern)) {}
 

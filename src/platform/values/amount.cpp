@@ -49,6 +49,9 @@ double roundHalfEven(double value, int decimals) {
 }
 
 QString plainNumber(double value) {
+    // Most quantities are whole, and a long report shows hundreds of thousands of them.
+    if (constexpr double exactlyWhole = 1e15; std::abs(value) < exactlyWhole && value == std::trunc(value))
+        return QString::number(static_cast<qint64>(value));
     // Fifteen digits are what a double holds for certain; the rest is the noise of binary fractions.
     const double cleaned = QString::number(value, 'g', 15).toDouble();
     return cleaned == 0 ? "0" : QString::number(cleaned, 'f', QLocale::FloatingPointShortest);

@@ -77,13 +77,17 @@ Row::Row(std::shared_ptr<const QStringList> columns, std::vector<Value> values)
     Q_ASSERT(m_columns->size() == std::ssize(m_values));
 }
 
-const Value& Row::operator[](QAnyStringView column) const {
+int Row::indexOf(QAnyStringView column) const {
     for (qsizetype index = 0; index < m_columns->size(); ++index) {
         const QString& name = m_columns->at(index);
         if (name.size() == column.size() && QAnyStringView::compare(name, column, Qt::CaseInsensitive) == 0)
-            return m_values[index];
+            return static_cast<int>(index);
     }
     throw Failure("There is no column " + column.toString());
+}
+
+const Value& Row::operator[](QAnyStringView column) const {
+    return m_values[indexOf(column)];
 }
 
 Rows makeRows(const QStringList& columns, std::vector<std::vector<Value>> values) {

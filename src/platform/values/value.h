@@ -66,6 +66,10 @@ public:
     /// Throws a Failure when there is no such column.
     const Value& operator[](QAnyStringView column) const;
 
+    /// Throws a Failure when there is no such column.
+    int indexOf(QAnyStringView column) const;
+    /// The names of the columns, shared by every row of one result.
+    const std::shared_ptr<const QStringList>& sharedColumns() const { return m_columns; }
     const QStringList& columns() const { return *m_columns; }
     const std::vector<Value>& values() const { return m_values; }
 
