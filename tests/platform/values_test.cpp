@@ -43,6 +43,19 @@ TEST(Quantity, ShowsTheNumberTypedWithoutTheNoiseOfBinaryFractions) {
         EXPECT_EQ(formatted(each.value, Format::Quantity), each.shown) << each.value;
 }
 
+TEST(Row, FindsAColumnWithoutRegardToCaseInEveryKindOfText) {
+    const Rows rows = makeRows({"PartyDR", "partycr", "Qté"}, {{1, 2, 3}});
+    const Row& row = rows.front();
+    EXPECT_EQ(row["PartyDR"].whole(), 1);
+    EXPECT_EQ(row["partydr"].whole(), 1);
+    EXPECT_EQ(row[u"PARTYCR"].whole(), 2);
+    EXPECT_EQ(row[QLatin1StringView("PartyCr")].whole(), 2);
+    EXPECT_EQ(row[QString("QTÉ")].whole(), 3);
+    EXPECT_EQ(row[QLatin1StringView("qt\xe9")].whole(), 3);
+    for (const char* missing : {"PartyD", "PartyDRX", "PartyDQ", "Qt\u00e8"})
+        EXPECT_THROW(row[missing], Failure) << missing;
+}
+
 TEST(Rounding, TiesGoToTheEvenNeighbour) {
     const struct {
         double value;

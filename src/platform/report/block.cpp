@@ -47,6 +47,31 @@ private:
     std::array<double, 128> m_ascii{};
 };
 
+/// Calls `line(start, length)` for each line that Style::wrap() makes of the text.
+template <class Line>
+void forEachLine(const Face& face, const QString& text, double width, const Line& line) {
+    qsizetype start = 0;
+    qsizetype blank = -1;
+    qsizetype lines = 0;
+    double used = 0;
+    for (qsizetype position = 0; position < text.size(); ++position) {
+        const QChar letter = text[position];
+        if (letter == ' ' || letter == '\n')
+            blank = position;
+        used += face.widthOf(letter);
+        if (letter != '\n' && (used <= width || position == start || letter.isLowSurrogate()))
+            continue;
+        const bool atBlank = blank >= start;
+        line(start, (atBlank ? blank : position) - start);
+        ++lines;
+        start = atBlank ? blank + 1 : position;
+        position = start - 1;
+        used = 0;
+    }
+    if (start < text.size() || lines == 0 || text.endsWith('\n'))
+        line(start, text.size() - start);
+}
+
 } // namespace
 
 double Style::widthOf(QStringView text) const {
@@ -58,26 +83,9 @@ double Style::widthOf(QStringView text) const {
 }
 
 QStringList Style::wrap(const QString& text, double width) const {
-    const Face& face = Face::of(*this);
     QStringList lines;
-    qsizetype start = 0;
-    qsizetype blank = -1;
-    double used = 0;
-    for (qsizetype position = 0; position < text.size(); ++position) {
-        const QChar letter = text[position];
-        if (letter == ' ' || letter == '\n')
-            blank = position;
-        used += face.widthOf(letter);
-        if (letter != '\n' && (used <= width || position == start || letter.isLowSurrogate()))
-            continue;
-        const bool atBlank = blank >= start;
-        lines << text.mid(start, (atBlank ? blank : position) - start);
-        start = atBlank ? blank + 1 : position;
-        position = start - 1;
-        used = 0;
-    }
-    if (start < text.size() || lines.isEmpty() || text.endsWith('\n'))
-        lines << text.mid(start);
+    forEachLine(Face::of(*this), text, width,
+                [&](qsizetype start, qsizetype length) { lines << text.mid(start, length); });
     return lines;
 }
 
@@ -85,7 +93,9 @@ qsizetype Style::lineCount(const QString& text, double width) const {
     // Most cells fit on one line, and a long report counts the lines of every one.
     if (!text.contains('\n') && widthOf(text) <= width)
         return 1;
-    return wrap(text, width).size();
+    qsizetype lines = 0;
+    forEachLine(Face::of(*this), text, width, [&](qsizetype, qsizetype) { ++lines; });
+    return lines;
 }
 
 double Block::addWrapped(const QString& text, double left, double top, double width, const Style& style,

@@ -39,7 +39,7 @@ QString grouped(QString plain, int leastDecimals) {
 } // namespace
 
 double roundHalfEven(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
+    const double scale = decimals == 0 ? 1 : std::pow(10.0, decimals);
     const double scaled = value * scale;
     const double below = std::floor(scaled);
     const double noise = std::min(std::abs(scaled) * 4 * std::numeric_limits<double>::epsilon(), 1e-3);

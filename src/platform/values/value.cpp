@@ -72,6 +72,44 @@ QString formatted(const Value& value, Format format) {
     return value.text();
 }
 
+namespace {
+
+constexpr char16_t asciiLower(char16_t letter) {
+    return letter >= u'A' && letter <= u'Z' ? letter - u'A' + u'a' : letter;
+}
+
+char16_t unitOf(QChar letter) {
+    return letter.unicode();
+}
+
+char16_t unitOf(QLatin1Char letter) {
+    return letter.unicode();
+}
+
+char16_t unitOf(char byte) {
+    return static_cast<unsigned char>(byte);
+}
+
+/// Column names are matched without regard to case. They are plain ASCII in practice, and folding every
+/// letter as Qt does for any text is what a long report's millions of look-ups would spend their time on.
+bool isSameName(const QString& name, QAnyStringView column) {
+    if (name.size() != column.size())
+        return false;
+    return column.visit([&](auto other) {
+        for (qsizetype at = 0; at < name.size(); ++at) {
+            const char16_t left = name[at].unicode();
+            const char16_t right = unitOf(other[at]);
+            if (left >= 0x80 || right >= 0x80)
+                return QAnyStringView::compare(name, column, Qt::CaseInsensitive) == 0;
+            if (left != right && asciiLower(left) != asciiLower(right))
+                return false;
+        }
+        return true;
+    });
+}
+
+} // namespace
+
 Row::Row(std::shared_ptr<const QStringList> columns, std::vector<Value> values)
     : m_columns(std::move(columns)), m_values(std::move(values)) {
     Q_ASSERT(m_columns->size() == std::ssize(m_values));
@@ -79,8 +117,7 @@ Row::Row(std::shared_ptr<const QStringList> columns, std::vector<Value> values)
 
 int Row::indexOf(QAnyStringView column) const {
     for (qsizetype index = 0; index < m_columns->size(); ++index) {
-        const QString& name = m_columns->at(index);
-        if (name.size() == column.size() && QAnyStringView::compare(name, column, Qt::CaseInsensitive) == 0)
+        if (isSameName(m_columns->at(index), column))
             return static_cast<int>(index);
     }
     throw Failure("There is no column " + column.toString());
