@@ -13,13 +13,17 @@ void writeReportParameters(db::Connection& db, const db::Record& parameters) {
 }
 
 QStringList differentTexts(db::Connection& db, const QString& table, const QString& column) {
-    // DISTINCT would read every row; this hops through the index from one text to the next.
+    // DISTINCT would read every row; this hops through the index from one folded text to the next, then
+    // takes the first spelling stored of each. Folded texts compare byte by byte, where comparing the
+    // column's own texts would fold both sides of every comparison again.
     return db.texts(QString(R"(
-        WITH RECURSIVE Found(Item) AS (
-            SELECT MIN(%2) FROM %1
+        WITH RECURSIVE Found(Folded) AS (
+            SELECT (SELECT lower(%2) FROM %1 WHERE lower(%2) IS NOT NULL ORDER BY lower(%2) LIMIT 1)
             UNION ALL
-            SELECT (SELECT MIN(%2) FROM %1 WHERE %2 > Item) FROM Found WHERE Item IS NOT NULL)
-        SELECT Item FROM Found WHERE Item IS NOT NULL)")
+            SELECT (SELECT lower(%2) FROM %1 WHERE lower(%2) > Folded ORDER BY lower(%2) LIMIT 1)
+            FROM Found WHERE Folded IS NOT NULL)
+        SELECT (SELECT %2 FROM %1 WHERE lower(%2) = Folded LIMIT 1) FROM Found
+        WHERE Folded IS NOT NULL ORDER BY Folded)")
                         .arg(table, column));
 }
 

@@ -11,7 +11,8 @@ bool isNewerThanProgram(db::Connection& db);
 /// fetches its rows in one transaction.
 void writeReportParameters(db::Connection& db, const db::Record& parameters);
 
-/// The different texts of a column, in order. An index must begin with the column.
+/// The different texts of a column without regard to case, in order, each spelt as one of its rows has it.
+/// An index must begin with lower(column).
 QStringList differentTexts(db::Connection& db, const QString& table, const QString& column);
 
 } // namespace qorb

@@ -226,9 +226,11 @@ const std::vector<Index>& indexes() {
         {"ixInvoiceParty", "tblInvoice", "PartyCode, InvoiceDate"},
         {"ixInvoiceChallan", "tblInvoice", "ChallanNo, TitleName, Description"},
         {"ixInvoicePeriod", "tblInvoice", "TitleName, InvoiceDate, PartyName"},
-        // What the invoice window's lists are filled from.
+        // The description code that a kind of sale was given last.
         {"ixInvoiceTerms", "tblInvoice", "TermsOfSale, SrNo"},
-        {"ixInvoiceDescription", "tblInvoice", "Description"},
+        // The lists of different texts are filled from these; see differentTexts().
+        {"ixInvoiceTermsFolded", "tblInvoice", "lower(TermsOfSale)"},
+        {"ixInvoiceDescriptionFolded", "tblInvoice", "lower(Description)"},
         {"ixOrderCode", "tblPurchaseOrder", "PartyCode, PartyPONo"},
         {"ixChallanCode", "tblDeliveryChallan", "PartyCode, PONo, DeliveryChallanNo"},
 
@@ -236,7 +238,7 @@ const std::vector<Index>& indexes() {
         {"ixOrderRecord", "tblPurchaseOrder", "RecordNo"},
         {"ixOrderParty", "tblPurchaseOrder", "PartyName, PartyPONo"},
         {"ixOrderPartyPONo", "tblPurchaseOrder", "PartyPONo, TitleName"},
-        {"ixOrderDescription", "tblPurchaseOrder", "Description"},
+        {"ixOrderDescriptionFolded", "tblPurchaseOrder", "lower(Description)"},
         // The order window lists every description in the order of entry, without reading the lines.
         {"ixOrderEntry", "tblPurchaseOrder", "SrNo, Description"},
         {"ixChallanNumber", "tblDeliveryChallan", "TitleName, DeliveryChallanNo"},
@@ -244,7 +246,7 @@ const std::vector<Index>& indexes() {
         {"ixChallanParty", "tblDeliveryChallan", "PartyName, PONo"},
         {"ixChallanPONo", "tblDeliveryChallan", "PONo, TitleName, PartyName"},
         {"ixChallanDate", "tblDeliveryChallan", "VDate, TitleName"},
-        {"ixChallanDescription", "tblDeliveryChallan", "Description"},
+        {"ixChallanDescriptionFolded", "tblDeliveryChallan", "lower(Description)"},
         {"ixJobCardNumber", "tblJobCard", "JobCardNo"},
         {"ixServiceNumber", "tblOtherServices", "VoucherType, VoucherNo"},
 
@@ -254,6 +256,11 @@ const std::vector<Index>& indexes() {
 
         {"ixSalaryNumber", "tblEmployeeSalary", "VoucherNo"},
     };
+    return all;
+}
+
+const QStringList& retiredIndexes() {
+    static const QStringList all{"ixInvoiceDescription", "ixOrderDescription", "ixChallanDescription"};
     return all;
 }
 

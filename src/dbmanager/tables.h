@@ -20,5 +20,7 @@ struct Index {
 };
 
 const std::vector<Index>& indexes();
+/// What earlier versions indexed and this one has no use for.
+const QStringList& retiredIndexes();
 
 } // namespace qorb::dbmanager

@@ -77,6 +77,8 @@ void upgrade(db::Connection& connection, const QString& firstPassword,
             upgradeTable(connection, table);
             report(100 + 600 * ++tablesDone / static_cast<int>(lastingTables().size()));
         }
+        for (const QString& index : retiredIndexes())
+            connection.execute("DROP INDEX IF EXISTS " + index);
         createIndexes(connection);
         report(800);
 

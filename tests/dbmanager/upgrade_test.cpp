@@ -67,6 +67,7 @@ TEST_P(Upgrade, ASecondRunKeepsTheBooksAndRenewsTheWorkTables) {
     db.update("tblConfig", {{"UpdateStatus", "20300101"}});
     db.update("tblQTClientInfo", {{"PartyCode", "18-10-001"}});
     db.insert("tblPartyBalanceEmpty", {{"PartyName", "LEFT OVER"}});
+    db.execute("CREATE INDEX ixOrderDescription ON tblPurchaseOrder (Description)"); // no longer of use
     run();
     EXPECT_EQ(contents(db), books);
     EXPECT_EQ(shape(), first);

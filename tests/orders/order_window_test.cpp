@@ -131,15 +131,16 @@ TEST_P(PurchaseOrders, APickedLineIsModifiedWithItsHeaderAndDeletedOnce) {
 }
 
 TEST_P(PurchaseOrders, TheListsOfferDescriptionsItemsAndParties) {
-    for (const char* description : {"LID", "BOX", "LID"})
+    // Spellings that differ in case only are one description, shown as its first line has it.
+    for (const char* description : {"lid", "BOX", "LID", "box"})
         addOrderLine({{"PONo", 1}, {"Description", description}});
     db.insert("tblItemCoding",
               {{"ItemName", "INK"}, {"UnitType", "KG"}, {"CostRate", 8.25}, {"SaleRate", 9.1}});
     const QStringList terms{"txtType", "txtCostPrice", "txtUnitPrice"};
     clerk.choose("mnuEnterPurchaseOrder");
-    EXPECT_THAT(clerk.items("cmbDesc"), ElementsAre("BOX", "LID"));
+    EXPECT_THAT(clerk.items("cmbDesc"), ElementsAre("BOX", "lid"));
     clerk.type("\n\n");
-    EXPECT_THAT(clerk.items("cmbDesc"), ElementsAre("LID", "BOX", "LID"));
+    EXPECT_THAT(clerk.items("cmbDesc"), ElementsAre("lid", "BOX", "LID", "box"));
 
     clerk.fill("cmbPartyName", "foods eta\x1b");
     EXPECT_THAT(clerk.rows("dgSearch"), ElementsAre("18-10-002|O'BETA FOODS"));
