@@ -14,7 +14,7 @@ void writeReportParameters(db::Connection& db, const db::Record& parameters) {
 
 QStringList differentTexts(db::Connection& db, const QString& table, const QString& column) {
     // DISTINCT would read every row; this hops through the index from one folded text to the next, then
-    // takes the first spelling stored of each. Folded texts compare byte by byte, where comparing the
+    // takes the spelling of one row of each. Folded texts compare byte by byte, where comparing the
     // column's own texts would fold both sides of every comparison again.
     return db.texts(QString(R"(
         WITH RECURSIVE Found(Folded) AS (
