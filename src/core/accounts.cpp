@@ -11,6 +11,14 @@ Account accountOf(const Row& row) {
 
 } // namespace
 
+std::optional<Account> fixed_accounts::withCode(const QString& code) {
+    for (const Account& fixed : all) {
+        if (fixed.code == code)
+            return fixed;
+    }
+    return std::nullopt;
+}
+
 bool isGroupAccount(const QString& code) {
     return code.endsWith("-000");
 }

@@ -2,6 +2,8 @@
 
 #include "platform/database/connection.h"
 
+#include <array>
+
 // Reading the chart of accounts and the small lists that go with it.
 
 namespace qorb {
@@ -18,6 +20,13 @@ inline const Account accumulatedResult{"20-01-001", "ACCUMULATED PROFIT AND LOSS
 inline const Account otherServicesIncome{"20-10-001", "OTHER SERVICES INCOME"};
 inline const Account invoiceBalance{"20-10-002", "INVOICE BALANCE"};
 inline const Account profitAndLoss{"20-11-001", "PROFIT AND LOSS"};
+
+/// The program posts to these by their codes, so their codes never change.
+inline const std::array all{cashInHand, accumulatedResult, otherServicesIncome, invoiceBalance,
+                            profitAndLoss};
+
+/// The fixed account that has this code, if any.
+std::optional<Account> withCode(const QString& code);
 } // namespace fixed_accounts
 
 /// A code that ends in "000" is the heading of a group, not an account to post to.
@@ -33,7 +42,18 @@ Outcome<Account> existingParty(db::Connection& db, const QString& name, const QS
 struct CodeRange {
     QString lowest = "00-00-000";
     QString highest = "99-99-999";
+
+    /// Codes compare as text, as in SQL.
+    bool contains(const QString& code) const { return lowest <= code && code <= highest; }
 };
+
+/// The codes that the statements read. An account outside both is in neither, and the two no longer agree.
+namespace chart {
+inline const CodeRange balanceSheet{"10-00-000", "20-01-999"};
+/// Above 20-10-000, the heading of the system's sale and purchase accounts.
+inline const CodeRange profitAndLoss{"20-10-001", "99-99-999"};
+inline const std::array statements{balanceSheet, profitAndLoss};
+} // namespace chart
 
 /// The names of the accounts in the range that are not group accounts, in order.
 QStringList postableAccountNames(db::Connection& db, const CodeRange& range = {});

@@ -29,12 +29,8 @@ Selection selectionOf(const DocumentKey& key) {
 }
 
 std::optional<Account> accountToPostTo(db::Connection& db, const QString& code, const Stamp& stamp) {
-    using namespace fixed_accounts;
-    for (const Account& fixed :
-         {cashInHand, accumulatedResult, otherServicesIncome, invoiceBalance, profitAndLoss}) {
-        if (fixed.code == code)
-            return ensureFixedAccount(db, fixed, stamp);
-    }
+    if (const std::optional<Account> fixed = fixed_accounts::withCode(code))
+        return ensureFixedAccount(db, *fixed, stamp);
     return accountWithCode(db, code);
 }
 

@@ -48,10 +48,11 @@ void showChartByName(Session& session) {
 }
 
 void showBalanceSheet(Session& session) {
-    runReport(session, byAccounts(session.db(), {.layout = crBalanceSheet(),
-                                                 .source = "BalanceSheet",
-                                                 .caption = "BALANCE SHEET",
-                                                 .formula = inCodeRange("BalanceSheet", balanceSheetCodes)}));
+    runReport(session,
+              byAccounts(session.db(), {.layout = crBalanceSheet(),
+                                        .source = "BalanceSheet",
+                                        .caption = "BALANCE SHEET",
+                                        .formula = inCodeRange("BalanceSheet", chart::balanceSheet)}));
 }
 
 } // namespace qorb::reports

@@ -17,8 +17,6 @@ inline Period upTo(QDate day) {
     return {QDate(1900, 1, 1), day};
 }
 
-inline const CodeRange balanceSheetCodes{"10-00-000", "20-01-999"};
-
 /// The balances, with contact details, of the accounts in the range that also meet `condition`, a formula.
 ReportRun balancesUptoDate(db::Connection& db, const QString& title, const CodeRange& range,
                            const QString& condition = {});

@@ -18,7 +18,7 @@ frmSingleDateReport::frmSingleDateReport(Session& session)
     cmdBalanceSheet.checks({validDate(mskDate)});
     cmdBalanceSheet.onClick([this] {
         const QString source = "BalanceSheetSingleDate";
-        showReport(crBalanceSheetSingleDate(), source, inCodeRange(source, balanceSheetCodes));
+        showReport(crBalanceSheetSingleDate(), source, inCodeRange(source, chart::balanceSheet));
     });
     cmdCancel.onClick([this] { unload(); });
     // BALANCE SHEET SINGLE DATE has no right of its own, and its report is a balance sheet.

@@ -8,8 +8,6 @@
 namespace qorb::reports {
 namespace {
 
-const QString lastBalanceSheetCode = "20-01-999";
-
 /// The part of the whole progress that one stage fills.
 struct Stage {
     const YearEndProgress& progress;
@@ -43,7 +41,7 @@ Balances balancesBroughtForward(db::Connection& db, QDate firstDay, const Accoun
     for (const Row& row : db.rows(sql.arg(db::exactSum("PartyBalance")), {firstDay})) {
         const QString code = row["PartyCode"].text();
         balances[code].name = row["PartyName"].text();
-        balances[code <= lastBalanceSheetCode ? code : accumulatedResult.code].balance +=
+        balances[code <= chart::balanceSheet.highest ? code : accumulatedResult.code].balance +=
             row["Balance"].amount();
     }
     return balances;
