@@ -135,6 +135,10 @@ void Draft::writeChequeStatuses() const {
         setChequeStatus(m_db, cheque, chequeSettled);
 }
 
+void Draft::discardStaged() const {
+    m_db.execute("DELETE FROM " + workTable);
+}
+
 /// `change` returns whether it found its line.
 Outcome<> Draft::changeLines(const std::function<bool()>& change) {
     const Outcome<Rows> lines = m_db.transaction([&]() -> Outcome<Rows> {

@@ -63,6 +63,9 @@ public:
 
     /// Gives the cheques the status that the lines call for, as part of the caller's transaction.
     void writeChequeStatuses() const;
+    /// Empties the work table as part of the transaction that posts or deletes the voucher: once that has
+    /// committed, nothing of it is staged that a lost connection could bring back into the next voucher.
+    void discardStaged() const;
 
 private:
     Outcome<> changeLines(const std::function<bool()>& change);

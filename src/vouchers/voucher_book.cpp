@@ -96,6 +96,7 @@ Outcome<> write(db::Connection& db, const Draft& draft, const VoucherKey& key,
             return posted;
     }
     draft.writeChequeStatuses();
+    draft.discardStaged();
     return {};
 }
 
@@ -184,6 +185,7 @@ Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey
             return check;
         unpost(db, documentOf(stored));
         removeRowsWithoutAmount(db);
+        draft.discardStaged();
         return {};
     });
 }

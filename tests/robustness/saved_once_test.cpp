@@ -1,0 +1,194 @@
+#include "robustness/documents.h"
+#include "support/workstation.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+// Once a window has saved a document, nothing of it may come back, whatever becomes of the connection.
+
+namespace qorb::test {
+namespace {
+
+using testing::Contains;
+
+/// A window that saves documents, and how its clerk enters the document with the given mark and amount.
+struct Entry {
+    const char* name;
+    std::function<void(Workstation&, Messages&, const QString& mark, int amount)> enter;
+    /// Pressed to save, and the message that says so.
+    const char* save;
+    QString saved;
+};
+
+const Account customer{"18-10-001", "ALPHA MILLS"};
+
+void enterVoucher(Workstation& clerk, Messages& messages, const QString& mark, int amount) {
+    for (const auto& [account, side] : {std::pair(customer, "DR"), std::pair(bank, "CR")}) {
+        clerk.fill({{"cmbPartyName", account.name},
+                    {"txtDesc", mark},
+                    {"txtAmount", QString::number(amount)},
+                    {"cmbDBCR", side}});
+        clerk.press(Qt::Key_F5);
+        EXPECT_THAT(messages.take(), Contains("i: Party has Debited/Credited successfully"))
+            << mark.toStdString();
+    }
+}
+
+void enterCashVoucher(Workstation& clerk, Messages& messages, const QString& mark, int amount) {
+    clerk.fill({{"cmbPartyName", customer.name}, {"txtDesc", mark}, {"txtAmount", QString::number(amount)}});
+    clerk.press(Qt::Key_F5);
+    EXPECT_THAT(messages.take(), Contains("i: Party has Debited/Credited successfully"))
+        << mark.toStdString();
+}
+
+void enterInvoice(Workstation& clerk, Messages& messages, const QString& mark, int amount) {
+    clerk.fill({{"txtTermOfSale", mark}, {"cmbPartyName", customer.name}});
+    clerk.fill({{"cmbDescSrNo", mark}, {"txtQuantity", "1"}, {"txtRate", QString::number(amount)}});
+    clerk.click("cmdNew");
+    EXPECT_THAT(messages.take(), Contains("i: Invoice Item has saved successfully")) << mark.toStdString();
+}
+
+void enterServices(Workstation& clerk, Messages&, const QString& mark, int amount) {
+    clerk.fill({{"mskPartyCode", customer.code},
+                {"txtDescription", mark},
+                {"txtReceivedAmount", QString::number(amount + 10)},
+                {"txtPaidAmount", QString::number(amount)},
+                {"mskSupplierCode", supplier.code}});
+}
+
+void enterOrderLine(Workstation& clerk, Messages&, const QString& mark, int amount) {
+    clerk.fill({{"cmbPartyName", customer.name},
+                {"cmbDesc", mark},
+                {"txtQuantity", "1"},
+                {"txtUnitPrice", QString::number(amount)}});
+}
+
+void enterPurchaseBill(Workstation& clerk, Messages&, const QString& mark, int amount) {
+    clerk.click("cmdNewVoucher");
+    clerk.fill({{"txtBillNo", mark},
+                {"mskDate", "05032026"},
+                {"mskPartyCode", supplier.code},
+                {"mskPurchaseCode", purchases.code},
+                {"txtItemDesc", mark},
+                {"txtQuantity", "1"},
+                {"txtUnitRate", QString::number(amount)}});
+}
+
+class SavedOnce : public BooksTest {
+protected:
+    SavedOnce() {
+        addAccount(customer.code, customer.name);
+        for (const Account& account : {bank, supplier, purchases})
+            addAccount(account.code, account.name);
+        db.insert("tblTitleName", {{"TitleName", "KORVELS"}});
+    }
+
+    /// Ends the workstation's session from the server's side, as a restart or an administrator would.
+    void endConnection() {
+        const db::Parameters own{database.name};
+        admin.execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = ? AND "
+                      "usename = 'sa'",
+                      own);
+        QElapsedTimer waited;
+        waited.start();
+        while (admin.exists("SELECT 1 FROM pg_stat_activity WHERE datname = ? AND usename = 'sa'", own) &&
+               waited.elapsed() < 5000)
+            QThread::msleep(5);
+    }
+
+    /// Enters and saves documents in the window, with the connection ended at the first, second, ...
+    /// statement after the commit, until no statement follows it. Each must be in the books once, whole.
+    void saveEndingTheConnectionAfterTheCommit(const Entry& entry) {
+        db::Connection& workstation = clerk.session.db();
+        QStringList marks;
+        std::map<QString, int> rowsOfOne;
+        bool ended = false;
+        for (int after = 0; after == 0 || ended; ++after) {
+            const QString mark = QString("W0D%1").arg(after);
+            marks << mark;
+            entry.enter(clerk, messages, mark, 100 + after);
+            bool committed = false;
+            ended = after == 0; // the first is saved undisturbed, to know what a document leaves
+            workstation.beforeStatement = [&, left = after](const QString& sql) mutable {
+                if (committed && left > 0 && --left == 0) {
+                    ended = true;
+                    endConnection();
+                }
+                committed |= sql == "COMMIT";
+            };
+            clerk.click(entry.save);
+            workstation.beforeStatement = {};
+            const QStringList shown = messages.take();
+            EXPECT_THAT(shown, Contains(entry.saved)) << mark.toStdString();
+
+            std::map<QString, int> found;
+            for (const auto& [stored, document] : storedDocuments(db))
+                found[stored] = int(document.rows.size());
+            const auto rowsOf = [&](const QString& stored) {
+                return found.contains(stored) ? found[stored] : 0;
+            };
+            if (after == 0)
+                rowsOfOne = {{mark, rowsOf(mark)}, {"", rowsOf("")}};
+            std::map<QString, int> wanted{{"", rowsOfOne[""] * int(marks.size())}};
+            for (const QString& saved : marks)
+                wanted[saved] = rowsOfOne[marks.front()];
+            if (wanted[""] == 0)
+                wanted.erase("");
+            ASSERT_EQ(found, wanted) << mark.toStdString() << " after " << shown.join(", ").toStdString();
+        }
+        EXPECT_GT(marks.size(), 2) << "The save ends with its commit";
+    }
+
+    db::Connection admin{db::Address{.engine = db::Engine::Postgres,
+                                     .database = "postgres",
+                                     .host = qEnvironmentVariable("QORB_TEST_POSTGRES_CERTIFICATES"),
+                                     .port = qEnvironmentVariableIntValue("QORB_TEST_POSTGRES_PORT"),
+                                     .login = "postgres"}};
+};
+INSTANTIATE_TEST_SUITE_P(, SavedOnce, testing::Values(db::Engine::Postgres),
+                         testing::PrintToStringParamName());
+
+TEST_P(SavedOnce, Journal) {
+    clerk.choose("mnuPJournalVoucher");
+    clerk.fill("mskDate", "05032026");
+    saveEndingTheConnectionAfterTheCommit(
+        {"Journal", enterVoucher, "cmdModifyVoucher", "i: Voucher has saved successfully"});
+}
+
+TEST_P(SavedOnce, CashPaid) {
+    clerk.choose("mnuPCashPaidVoucher");
+    clerk.fill("mskDate", "05032026");
+    saveEndingTheConnectionAfterTheCommit(
+        {"CashPaid", enterCashVoucher, "cmdModifyVoucher", "i: Voucher has saved successfully"});
+}
+
+TEST_P(SavedOnce, Invoice) {
+    clerk.choose("mnuEnterInvoice");
+    clerk.fill("mskDate", "05032026");
+    saveEndingTheConnectionAfterTheCommit(
+        {"Invoice", enterInvoice, "cmdModifyInvoice", "i: Invoice has saved successfully"});
+}
+
+TEST_P(SavedOnce, OtherServices) {
+    clerk.choose("mnuEnterOtherServices");
+    clerk.fill("mskDate", "05032026");
+    saveEndingTheConnectionAfterTheCommit(
+        {"Services", enterServices, "cmdOkay", "i: Other services has saved successfully"});
+}
+
+TEST_P(SavedOnce, PurchaseOrder) {
+    clerk.choose("mnuEnterPurchaseOrder");
+    clerk.click("cmdNew");
+    clerk.fill("mskDate", "05032026");
+    saveEndingTheConnectionAfterTheCommit(
+        {"Order", enterOrderLine, "cmdSave", "i: Item entry has saved successfully"});
+}
+
+TEST_P(SavedOnce, PurchaseBill) {
+    clerk.choose("mnuSEnterStock");
+    saveEndingTheConnectionAfterTheCommit(
+        {"Purchase", enterPurchaseBill, "cmdSave", "i: Purchase stock has been saved successfully."});
+}
+
+} // namespace
+} // namespace qorb::test
