@@ -17,11 +17,17 @@ struct Copy {
 
 /// Where an account's code and name are repeated. Job cards and salary sheets keep the old ones.
 constexpr Copy copies[] = {
-    {"tblPartyBalance", "PartyCode", "PartyName"},       {"tblInvoice", "PartyCode", "PartyName"},
-    {"tblEmployeeInfo", "EmployeeCode", "EmployeeName"}, {"tblEmployeeStock", "PartyCode", "PartyName"},
-    {"tblPurchaseOrder", "PartyCode", "PartyName"},      {"tblDeliveryChallan", "PartyCode", "PartyName"},
-    {"tblOtherServices", "PartyCode", "PartyName"},      {"tblOtherServices", "SupplierCode", "SupplierName"},
-    {"tblPostDatedCheque", "PartyCode", "PartyName"},    {"tblPostDatedCheque", "BankCode", "BankName"},
+    {"tblPartyBalance", "PartyCode", "PartyName"},
+    {"tblInvoice", "PartyCode", "PartyName"},
+    {"tblEmployeeInfo", "EmployeeCode", "EmployeeName"},
+    {"tblEmployeeStock", "PartyCode", "PartyName"},
+    {"tblPurchaseOrder", "PartyCode", "PartyName"},
+    {"tblDeliveryChallan", "PartyCode", "PartyName"},
+    {"tblOtherServices", "PartyCode", "PartyName"},
+    {"tblOtherServices", "SupplierCode", "SupplierName"},
+    {"tblPostDatedCheque", "PartyCode", "PartyName"},
+    {"tblPostDatedCheque", "BankCode", "BankName"},
+    {"tblStock", "PartyCode", "PartyName"},
 };
 
 db::Record recordOf(const Party& party, const Stamp& stamp) {

@@ -123,7 +123,8 @@ TEST_P(Parties, AChangeIsCarriedEverywhereOrNowhere) {
     addAccount("14-10-001", "OLD MILLS", 700);
     addVoucher("JV", {2026, 1, 5}, "21-10-001", "14-10-001", 50, "OPENING BALANCE");
     const db::Record party{{"PartyCode", "14-10-001"}, {"PartyName", "OLD MILLS"}};
-    for (const char* table : {"tblInvoice", "tblPurchaseOrder", "tblDeliveryChallan", "tblJobCard"})
+    for (const char* table :
+         {"tblInvoice", "tblPurchaseOrder", "tblDeliveryChallan", "tblStock", "tblJobCard"})
         db.insert(table, party);
     db.insert("tblOtherServices", {{"SupplierCode", "14-10-001"}, {"SupplierName", "OLD MILLS"}});
     db.insert("tblPostDatedCheque", {{"BankCode", "14-10-001"}, {"BankName", "OLD MILLS"}});
