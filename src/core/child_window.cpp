@@ -1,6 +1,8 @@
 #include "core/child_window.h"
 
 #include "core/checks.h"
+#include "core/closing_date_book.h"
+#include "platform/forms/messages.h"
 
 #include <algorithm>
 
@@ -71,6 +73,12 @@ void ChildWindow::offerOptions(const std::vector<OfferedOption>& options) {
         return;
     if (const auto first = std::ranges::find_if(options, enabled); first != options.end())
         first->option.setChecked(true);
+}
+
+void ChildWindow::sayIfClosed(std::initializer_list<QDate> stored) {
+    // Not a refusal: the load goes on, and the focus where it leads.
+    if (const Outcome<> open = checkStoredAfterClosing(db(), stored); open.refused())
+        showCritical(this, open.refusal().message);
 }
 
 void ChildWindow::informOfRenumbering(qint64 proposed, qint64 saved) {

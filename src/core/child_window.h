@@ -38,6 +38,10 @@ protected:
     /// is left selected, the first enabled one is selected, so that nothing prints what the user may not see.
     void offerOptions(const std::vector<OfferedOption>& options);
 
+    /// On loading a stored document to change it: tells the user at once, before anything is typed, when the
+    /// closing date keeps it as it is. The document is shown all the same, to be looked at or printed.
+    void sayIfClosed(std::initializer_list<QDate> stored);
+
     /// Tells the user that the proposed number was taken by another workstation, if it was.
     void informOfRenumbering(qint64 proposed, qint64 saved);
 

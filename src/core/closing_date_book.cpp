@@ -1,5 +1,7 @@
 #include "core/closing_date_book.h"
 
+#include <algorithm>
+
 namespace qorb {
 
 std::optional<QDate> closingDate(db::Connection& db) {
@@ -27,6 +29,12 @@ Outcome<> checkAfterClosing(db::Connection& db, QDate date, const QString& field
     if (date <= *closed)
         return Refusal{"Sorry, you enter wrong date because data has closed at this date", field};
     return {};
+}
+
+Outcome<> checkStoredAfterClosing(db::Connection& db, std::initializer_list<QDate> stored,
+                                  const QString& field) {
+    Q_ASSERT(stored.size() > 0);
+    return checkAfterClosing(db, std::min(stored), field);
 }
 
 Outcome<> checkNotBeforeClosing(db::Connection& db, QDate date, const QString& field) {

@@ -106,7 +106,8 @@ qint64 unpost(db::Connection& db, const DocumentKey& key) {
 void removeRowsWithoutAmount(db::Connection& db) {
     Q_ASSERT(db.inTransaction());
     db.execute("DELETE FROM tblPartyBalance "
-               "WHERE PartyDR = 0 AND PartyCR = 0 AND PartyBalance = 0 AND VoucherType <> 'JV'");
+               "WHERE PartyDR = 0 AND PartyCR = 0 AND PartyBalance = 0 AND VoucherType <> 'JV' "
+               "AND VDate > (SELECT MAX(ClosingDate) FROM tblClosingDate)");
 }
 
 Rows ledgerRows(db::Connection& db, const DocumentKey& key) {

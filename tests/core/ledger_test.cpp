@@ -1,3 +1,4 @@
+#include "core/closing_date_book.h"
 #include "support/workstation.h"
 
 namespace qorb::test {
@@ -51,6 +52,36 @@ TEST_P(Ledger, RepostingReplacesOnlyItsOwnRowsAndKeepsTheirPlace) {
                      .refused());
     EXPECT_THAT(documentRows(), ElementsAre("27|ONE|ENTERTAINMENT|7", "29|TWO|CASH IN HAND|10",
                                             "30|TWO|INVOICE BALANCE|-10", "31|ONE|INVOICE BALANCE|-7"));
+}
+
+TEST_P(Ledger, AStoredDocumentWithAnyDateOnOrBeforeTheClosingDateIsClosed) {
+    saveClosingDate(db, {2026, 3, 31});
+    const QDate closed{2026, 3, 31};
+    const QDate open{2026, 4, 1};
+    const struct {
+        QDate first, second;
+        bool refused;
+    } cases[] = {{closed, closed, true}, {open, open, false}, {open, closed, true}, {closed, open, true}};
+    for (const auto& [first, second, refused] : cases) {
+        const Outcome<> check = checkStoredAfterClosing(db, {first, second}, "ChequeDate");
+        EXPECT_EQ(check.refused(), refused)
+            << first.toString().toStdString() << second.toString().toStdString();
+        if (check.refused()) {
+            EXPECT_EQ(check.refusal().field, "ChequeDate");
+        }
+    }
+    db.execute("DELETE FROM tblClosingDate");
+    EXPECT_EQ(checkStoredAfterClosing(db, {open}).refusal().message,
+              "Closing date is missing, please specify closing date");
+}
+
+TEST_P(Ledger, TheClosedBooksKeepTheirRowsWithoutAmount) {
+    for (const QDate date : {QDate(2026, 3, 31), QDate(2026, 4, 1)})
+        ASSERT_FALSE(posted({"SV", 1, date, {}, {{"19-10-001", 0, 0}, {"20-10-002", 0, 0}}}).refused());
+    saveClosingDate(db, {2026, 3, 31});
+    db.transaction([&] { removeRowsWithoutAmount(db); });
+    EXPECT_THAT(query("SELECT DISTINCT VDate FROM tblPartyBalance WHERE VoucherNo > 0"),
+                ElementsAre("2026-03-31"));
 }
 
 } // namespace
