@@ -18,11 +18,13 @@ Check frmModifyOtherServices::numberFilled() {
 void frmModifyOtherServices::LoadOtherServices() {
     if (!numberFilled()())
         return;
-    if (const std::optional<ServicesVoucher> voucher = storedServices(db(), txtVoucherNo.whole()))
+    if (const std::optional<ServicesVoucher> voucher = storedServices(db(), txtVoucherNo.whole())) {
         showVoucher(*voucher);
-    else
+        sayIfClosed({voucher->date});
+    } else {
         clearAll({&txtVoucherNo, &txtInvoiceNo, &txtDescription, &txtReceivedAmount, &txtPaidAmount,
                   &mskPartyCode, &mskSupplierCode, &mskDate});
+    }
 }
 
 void frmModifyOtherServices::showVoucher(const ServicesVoucher& voucher) {

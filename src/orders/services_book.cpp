@@ -91,6 +91,15 @@ void takeOverRows(db::Connection& db, Posting& posting, const ServicesVoucher& s
     }
 }
 
+/// Every voucher of the number is rewritten or deleted, so none of them may lie in the closed books.
+Outcome<> checkStoredOpen(db::Connection& db, qint64 number) {
+    const Value earliest = db.value("SELECT MIN(ServiceDate) FROM tblOtherServices WHERE " + isVoucher,
+                                    {servicesVoucherType, number});
+    if (earliest.isNull())
+        return noSuchVoucher(number);
+    return checkStoredAfterClosing(db, {earliest.date()});
+}
+
 } // namespace
 
 qint64 nextServicesNumber(db::Connection& db) {
@@ -129,9 +138,9 @@ Outcome<qint64> addServices(db::Connection& db, ServicesVoucher voucher, const S
 
 Outcome<> modifyServices(db::Connection& db, const ServicesVoucher& voucher, const Stamp& stamp) {
     return db.transaction([&]() -> Outcome<> {
+        if (Outcome<> open = checkStoredOpen(db, voucher.number); open.refused())
+            return open;
         const std::optional<ServicesVoucher> stored = storedServices(db, voucher.number);
-        if (!stored)
-            return noSuchVoucher(voucher.number);
         const Outcome<db::Record> checked = checkedRecord(db, voucher, stamp);
         if (checked.refused())
             return checked.refusal();
@@ -147,8 +156,9 @@ Outcome<> modifyServices(db::Connection& db, const ServicesVoucher& voucher, con
 
 Outcome<> removeServices(db::Connection& db, qint64 number) {
     return db.transaction([&]() -> Outcome<> {
-        if (db.execute("DELETE FROM tblOtherServices WHERE " + isVoucher, {servicesVoucherType, number}) == 0)
-            return noSuchVoucher(number);
+        if (Outcome<> open = checkStoredOpen(db, number); open.refused())
+            return open;
+        db.execute("DELETE FROM tblOtherServices WHERE " + isVoucher, {servicesVoucherType, number});
         unpost(db, {servicesVoucherType, number});
         return {};
     });

@@ -26,6 +26,7 @@ std::optional<ServicesVoucher> storedServices(db::Connection& db, qint64 number)
 
 /// Returns the number that the voucher was saved under: the next free one when its own has been taken.
 Outcome<qint64> addServices(db::Connection& db, ServicesVoucher voucher, const Stamp& stamp);
+/// Both refuse a voucher that is not stored, or is stored on or before the closing date.
 Outcome<> modifyServices(db::Connection& db, const ServicesVoucher& voucher, const Stamp& stamp);
 Outcome<> removeServices(db::Connection& db, qint64 number);
 

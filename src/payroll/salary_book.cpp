@@ -31,8 +31,10 @@ db::Record recordOf(const Pay& pay, const Stamp& stamp) {
 Outcome<SheetKey> moveSheet(db::Connection& db, const SheetKey& sheet, QDate date) {
     if (const Outcome<> found = findSheet(db, sheet); found.refused())
         return found.refusal();
-    if (const Outcome<> open = checkAfterClosing(db, std::min(sheet.date, date)); open.refused())
-        return open.refusal();
+    for (const Outcome<>& open : {checkStoredAfterClosing(db, {sheet.date}), checkAfterClosing(db, date)}) {
+        if (open.refused())
+            return open.refusal();
+    }
     if (date != sheet.date)
         db.update("tblEmployeeSalary", {{"VDate", date}}, onSheet, valuesOf(sheet));
     return SheetKey{sheet.type, sheet.number, date};
@@ -126,7 +128,7 @@ Outcome<SheetKey> modifyLine(db::Connection& db, const SheetKey& sheet, QDate da
 
 Outcome<> removeLine(db::Connection& db, const SheetKey& sheet, qint64 srNo) {
     return db.transaction([&]() -> Outcome<> {
-        if (Outcome<> open = checkAfterClosing(db, sheet.date); open.refused())
+        if (Outcome<> open = checkStoredAfterClosing(db, {sheet.date}); open.refused())
             return open;
         if (db.execute("DELETE FROM tblEmployeeSalary WHERE " + onSheet + " AND SrNo = ?",
                        valuesOf(sheet, {srNo})) == 0)

@@ -113,6 +113,7 @@ void frmEmployeeSalary::load() {
     showSheet(sheet);
     showOnly(frOuter);
     dgVoucher.focus();
+    sayIfClosed({sheet.date});
 }
 
 /// Shows the sheet as it is stored, ready for another line.

@@ -36,6 +36,16 @@ Outcome<db::Record> checkedRecord(db::Connection& db, const Cheque& cheque, cons
                       {"EntryDate", stamp.entryDate}};
 }
 
+/// Every cheque of the number is rewritten or deleted, so none of them may lie in the closed books.
+Outcome<> checkStoredOpen(db::Connection& db, qint64 number) {
+    const QString earliestDates = "SELECT MIN(VDate) AS Received, MIN(ChequeDate) AS Due FROM " + table;
+    const std::optional<Row> earliest =
+        db.firstRow(earliestDates + " WHERE " + hasNumber, {chequeType, number});
+    if (!earliest || (*earliest)["Received"].isNull())
+        return chequeNotFound;
+    return checkStoredAfterClosing(db, {(*earliest)["Received"].date(), (*earliest)["Due"].date()});
+}
+
 } // namespace
 
 qint64 nextChequeNumber(db::Connection& db) {
@@ -74,6 +84,8 @@ Outcome<qint64> addCheque(db::Connection& db, const Cheque& cheque, const Stamp&
 
 Outcome<> modifyCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp) {
     return db.transaction([&]() -> Outcome<> {
+        if (Outcome<> open = checkStoredOpen(db, cheque.number); open.refused())
+            return open;
         const Outcome<db::Record> record = checkedRecord(db, cheque, stamp);
         if (record.refused())
             return record.refusal();
@@ -85,8 +97,9 @@ Outcome<> modifyCheque(db::Connection& db, const Cheque& cheque, const Stamp& st
 
 Outcome<> deleteCheque(db::Connection& db, qint64 number) {
     return db.transaction([&]() -> Outcome<> {
-        if (db.execute("DELETE FROM tblPostDatedCheque WHERE " + hasNumber, {chequeType, number}) == 0)
-            return chequeNotFound;
+        if (Outcome<> open = checkStoredOpen(db, number); open.refused())
+            return open;
+        db.execute("DELETE FROM tblPostDatedCheque WHERE " + hasNumber, {chequeType, number});
         return {};
     });
 }

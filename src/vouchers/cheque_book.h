@@ -28,6 +28,7 @@ std::optional<Cheque> chequeWithNumber(db::Connection& db, qint64 number);
 
 /// Returns the cheque's number: the next free one when its own has been taken meanwhile.
 Outcome<qint64> addCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp);
+/// Both refuse a cheque that is not stored, or whose dates lie on or before the closing date.
 Outcome<> modifyCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp);
 Outcome<> deleteCheque(db::Connection& db, qint64 number);
 

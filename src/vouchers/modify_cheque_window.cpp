@@ -36,6 +36,7 @@ void frmModifyPostDatedCheque::loadCheque() {
     showCareOf(cheque->careOf);
     cmbStatus.setText(cheque->status == chequeSettled ? chequeSettled : chequeWaiting);
     m_hasLoaded = true;
+    sayIfClosed({cheque->received, cheque->due});
 }
 
 /// A name that is no longer among the care-of names is offered too, or Modify would lose it.

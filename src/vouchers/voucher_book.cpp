@@ -115,6 +115,13 @@ Outcome<> checkUnchanged(db::Connection& db, const Draft& draft, const VoucherKe
     return {};
 }
 
+/// The draft may go on to the stored voucher only while that is the one it was loaded from, and open.
+Outcome<> checkMayChange(db::Connection& db, const Draft& draft, const VoucherKey& stored) {
+    if (Outcome<> check = checkUnchanged(db, draft, stored); check.refused())
+        return check;
+    return checkStoredAfterClosing(db, {stored.date});
+}
+
 } // namespace
 
 std::optional<QString> fixedSideOf(const QString& type) {
@@ -171,7 +178,7 @@ Outcome<> repostVoucher(db::Connection& db, const Draft& draft, const VoucherKey
     if (draft.lines().empty()) // Delete is the way to remove a voucher
         return nothingEntered;
     return db.transaction([&] {
-        for (const Outcome<>& check : {checkUnchanged(db, draft, stored), checkNewKey(db, stored, key)}) {
+        for (const Outcome<>& check : {checkMayChange(db, draft, stored), checkNewKey(db, stored, key)}) {
             if (check.refused())
                 return check;
         }
@@ -181,7 +188,7 @@ Outcome<> repostVoucher(db::Connection& db, const Draft& draft, const VoucherKey
 
 Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored) {
     return db.transaction([&]() -> Outcome<> {
-        if (Outcome<> check = checkUnchanged(db, draft, stored); check.refused())
+        if (Outcome<> check = checkMayChange(db, draft, stored); check.refused())
             return check;
         unpost(db, documentOf(stored));
         removeRowsWithoutAmount(db);

@@ -28,8 +28,8 @@ Outcome<Rows> voucherLines(db::Connection& db, const VoucherKey& key);
 /// Refuses to move a voucher to a key that another has.
 Outcome<> checkNewKey(db::Connection& db, const VoucherKey& stored, const VoucherKey& key);
 
-// Both refuse when the stored voucher is no longer what the draft was loaded from. It may also be a document
-// of another window.
+// Both refuse when the stored voucher is no longer what the draft was loaded from, or lies on or before the
+// closing date. It may also be a document of another window.
 Outcome<> repostVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored,
                         const VoucherKey& key, const Stamp& stamp);
 Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored);

@@ -93,6 +93,7 @@ void frmJournalVoucher::load() {
     m_loaded = key;
     showOnly(frOuterVoucher);
     dgVoucher.focus();
+    sayIfClosed({key.date});
 }
 
 /// A date or number that cannot be read is left to the checks of the click.
