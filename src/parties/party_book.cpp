@@ -3,6 +3,8 @@
 #include "core/closing_date_book.h"
 #include "parties/dbcr_book.h"
 
+#include <algorithm>
+
 namespace qorb::parties {
 namespace {
 
@@ -15,19 +17,15 @@ struct Copy {
     const char* nameColumn;
 };
 
-/// Where an account's code and name are repeated. Job cards and salary sheets keep the old ones.
+/// Where an account's code and name are repeated. Job cards keep the old ones. Salary sheets follow, so that
+/// an employee is one code on every sheet and a code that was given up belongs to nobody's lines.
 constexpr Copy copies[] = {
-    {"tblPartyBalance", "PartyCode", "PartyName"},
-    {"tblInvoice", "PartyCode", "PartyName"},
-    {"tblEmployeeInfo", "EmployeeCode", "EmployeeName"},
-    {"tblEmployeeStock", "PartyCode", "PartyName"},
-    {"tblPurchaseOrder", "PartyCode", "PartyName"},
-    {"tblDeliveryChallan", "PartyCode", "PartyName"},
-    {"tblOtherServices", "PartyCode", "PartyName"},
-    {"tblOtherServices", "SupplierCode", "SupplierName"},
-    {"tblPostDatedCheque", "PartyCode", "PartyName"},
-    {"tblPostDatedCheque", "BankCode", "BankName"},
-    {"tblStock", "PartyCode", "PartyName"},
+    {"tblPartyBalance", "PartyCode", "PartyName"},         {"tblInvoice", "PartyCode", "PartyName"},
+    {"tblEmployeeInfo", "EmployeeCode", "EmployeeName"},   {"tblEmployeeStock", "PartyCode", "PartyName"},
+    {"tblEmployeeSalary", "EmployeeCode", "EmployeeName"}, {"tblPurchaseOrder", "PartyCode", "PartyName"},
+    {"tblDeliveryChallan", "PartyCode", "PartyName"},      {"tblOtherServices", "PartyCode", "PartyName"},
+    {"tblOtherServices", "SupplierCode", "SupplierName"},  {"tblPostDatedCheque", "PartyCode", "PartyName"},
+    {"tblPostDatedCheque", "BankCode", "BankName"},        {"tblStock", "PartyCode", "PartyName"},
 };
 
 db::Record recordOf(const Party& party, const Stamp& stamp) {
@@ -38,6 +36,45 @@ db::Record recordOf(const Party& party, const Stamp& stamp) {
             {"PartyNTN", party.ntn},          {"CareOf", party.careOf},
             {"DueDays", party.dueDays},       {"UserName", stamp.userName},
             {"EntryDate", stamp.entryDate}};
+}
+
+/// Of the group that the code is in.
+QString headingOf(const QString& code) {
+    return code.left(6) + "000";
+}
+
+/// A statement reads the group when it reads every account of it; the heading itself need not be read.
+bool statementReadsGroupOf(const QString& code) {
+    const QString group = code.left(6);
+    return std::ranges::any_of(chart::statements, [&](const CodeRange& range) {
+        return range.contains(group + "001") && range.contains(group + "999");
+    });
+}
+
+/// The headings of the groups that a new account may join, one a line.
+QString groupsOfTheChart(db::Connection& db) {
+    QStringList groups;
+    for (const Row& row :
+         db.rows("SELECT PartyCode, PartyName FROM tblPartyInfo WHERE PartyCode LIKE '%-000' "
+                 "ORDER BY PartyCode")) {
+        if (statementReadsGroupOf(row["PartyCode"].text()))
+            groups << row["PartyCode"].text() + "  " + row["PartyName"].text();
+    }
+    return groups.join('\n');
+}
+
+/// The balance sheet and the profit and loss count only the accounts of their groups. A fixed account is
+/// counted where the program makes it, with its group or without.
+Outcome<> checkInChart(db::Connection& db, const QString& code) {
+    if (statementReadsGroupOf(code) &&
+        (isGroupAccount(code) || fixed_accounts::withCode(code) || accountWithCode(db, headingOf(code))))
+        return {};
+    return Refusal{
+        QString("Party code %1 is in no group of the chart of accounts, so neither the balance sheet "
+                "nor the profit and loss would count it. Please enter a code of one of these groups:"
+                "\n\n%2")
+            .arg(code, groupsOfTheChart(db)),
+        "PartyCode"};
 }
 
 struct DuplicateMessages {
@@ -53,11 +90,36 @@ Outcome<> checkParty(db::Connection& db, const Party& party, const std::optional
         return Refusal{QString("Party name is too long for the ledger, it can hold at most %1 characters")
                            .arg(longestName),
                        "PartyName"};
-    if (party.code != old.code && accountWithCode(db, party.code))
-        return Refusal{duplicate.code, "PartyCode"};
+    if (party.code != old.code) {
+        if (accountWithCode(db, party.code))
+            return Refusal{duplicate.code, "PartyCode"};
+        // One that stands outside already may keep its code while its other particulars change.
+        if (Outcome<> inChart = checkInChart(db, party.code); inChart.refused())
+            return inChart;
+    }
     if (party.name != old.name && accountNamed(db, party.name).value_or(Account()).name == party.name)
         return Refusal{duplicate.name, "PartyName"};
     return opening ? checkNotBeforeClosing(db, opening->date) : Outcome<>();
+}
+
+/// What keeps an account at its code.
+Outcome<> checkCodeChange(db::Connection& db, const Account& old, const QString& code) {
+    if (code == old.code)
+        return {};
+    if (fixed_accounts::withCode(old.code))
+        return Refusal{QString("%1 %2 keeps its code, because the program posts to it by that code. Its name "
+                               "can be changed")
+                           .arg(old.code, old.name),
+                       "PartyCode"};
+    // A heading is left out of the lists that vouchers are entered from.
+    if (isGroupAccount(code) &&
+        db.exists("SELECT 1 FROM tblPartyBalance WHERE PartyCode = ? AND NOT (" + isOpeningRow + ")",
+                  {old.code}))
+        return Refusal{QString("%1 has vouchers, so it can not become the heading of a group, please enter a "
+                               "code that does not end in 000")
+                           .arg(old.name),
+                       "PartyCode"};
+    return {};
 }
 
 void carryChange(db::Connection& db, const Account& old, const Party& party, const Stamp& stamp) {
@@ -128,6 +190,8 @@ Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party
         // Another workstation may have renamed it since it was loaded, or given its code to another account.
         if (accountWithCode(db, old.code).value_or(Account()).name != old.name)
             return Refusal{"This party has been changed meanwhile, please choose it again", "OldPartyName"};
+        if (Outcome<> moved = checkCodeChange(db, old, party.code); moved.refused())
+            return moved;
         const DuplicateMessages duplicate{"Party code already exist, Duplication is not allowed",
                                           "Party name already exist, Duplication is not allowed"};
         if (Outcome<> check = checkParty(db, party, opening, old, duplicate); check.refused())

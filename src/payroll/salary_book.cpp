@@ -45,10 +45,9 @@ Outcome<SheetKey> insertLine(db::Connection& db, const SheetKey& sheet, const QS
     const std::optional<Employee> employee = activeEmployeeNamed(db, employeeName);
     if (!employee)
         return Refusal{"Employee name not found, please enter correct employee name", "EmployeeName"};
-    // A line keeps the code and the name that it was written with, and the account may have changed either.
-    if (db.exists("SELECT 1 FROM tblEmployeeSalary WHERE " + onSheet +
-                      " AND (EmployeeCode = ? OR EmployeeName = ?)",
-                  valuesOf(sheet, {employee->code, employee->name})))
+    // A change of the account's code or name is carried into its lines, so the code tells employees apart.
+    if (db.exists("SELECT 1 FROM tblEmployeeSalary WHERE " + onSheet + " AND EmployeeCode = ?",
+                  valuesOf(sheet, {employee->code})))
         return Refusal{"Employee is already on this sheet, so you can not enter again", "EmployeeName"};
 
     db::Record record = recordOf(pay, stamp);

@@ -2,6 +2,8 @@
 #include "parties/opening_balance_window.h"
 #include "support/workstation.h"
 
+#include <random>
+
 namespace qorb::test {
 namespace {
 
@@ -310,6 +312,226 @@ TEST_P(Parties, AModifiedAccountChangesItsOpeningBalanceOnlyAsModifyBalanceDoes)
     EXPECT_THAT(openingRow("18-10-001"), ElementsAre("2000-01-02|ALPHA MILLS|40|0|40"));
     EXPECT_EQ(clerk.activeWindow(), "frmModPartyInfo");
     EXPECT_EQ(clerk.focused(), "cmbPartyName");
+}
+
+TEST_P(Parties, TheFixedAccountsKeepTheirCodesButNotTheirNames) {
+    db.transaction([&] {
+        for (const Account& fixed : fixed_accounts::all)
+            ensureFixedAccount(db, fixed, {"CLERK", {2026, 1, 1}});
+    });
+    addVoucher("CR", {2026, 2, 5}, "19-10-001", "21-10-001", *Amount::parse("2749.5"));
+    const QStringList before = contents(db);
+    clerk.choose("mnuPModifyPartyInfo");
+    for (const Account& fixed : fixed_accounts::all) {
+        clerk.fill({{"cmbPartyName", fixed.name}, {"mskPartyCode", fixed.code.left(6) + "901"}});
+        clerk.click("cmdPartyModify");
+        EXPECT_THAT(messages.take(), ElementsAre(fixed.code + ' ' + fixed.name +
+                                                 " keeps its code, because the program posts to it by that "
+                                                 "code. Its name can be changed"));
+        EXPECT_EQ(clerk.focused(), "mskPartyCode");
+    }
+    clerk.photograph("frmModPartyInfo-fixed-code");
+    EXPECT_EQ(contents(db), before);
+
+    clerk.fill({{"cmbPartyName", "CASH IN HAND"}, {"txtPartyName", "CASH IN SAFE"}});
+    clerk.click("cmdPartyModify");
+    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    addVoucher("CP", {2026, 2, 6}, "21-10-004", "19-10-001", 100);
+    EXPECT_THAT(query("SELECT PartyCode, PartyName FROM tblPartyInfo WHERE PartyCode LIKE '19-10-%'"),
+                ElementsAre("19-10-000|CASH", "19-10-001|CASH IN SAFE"));
+    EXPECT_THAT(query("SELECT PartyName, SUM(PartyDR) - SUM(PartyCR) FROM tblPartyBalance "
+                      "WHERE PartyCode LIKE '19-10-%' GROUP BY PartyName ORDER BY 1"),
+                ElementsAre("CASH|0", "CASH IN SAFE|2649.5"));
+}
+
+TEST_P(Parties, AnAccountIsMadeOnlyInAGroupThatTheStatementsRead) {
+    const QString outside =
+        "Party code %1 is in no group of the chart of accounts, so neither the balance sheet nor the profit and "
+        "loss would count it. Please enter a code of one of these groups:\n\n"
+        "10-10-000  CAPITAL\n11-10-000  LOANS\n12-10-000  FIXED ASSETS\n12-11-000  CURRENT ASSETS\n"
+        "12-12-000  DEPRICIATION\n12-13-000  SECURTIES\n13-10-000  SYSTEM ACCOUNTS\n14-10-000  PURCHASER\n"
+        "18-10-000  CUSTOMERS\n19-10-000  CASH\n19-11-000  CASH IN BANKS\n19-12-000  CHEQUES IN HAND\n"
+        "20-10-000  SYSTEM SALE AND PURCHASE ACCOUNTS\n20-12-000  SYSTEM PURCHASE ACCOUNT\n"
+        "21-10-000  ADMIN EXPENSES";
+    const QString added = "i: Party Info. has added successfully";
+    const struct {
+        QString code, message;
+    } codes[] = {
+        {"20-05-001", outside.arg("20-05-001")}, // between the two statements
+        {"05-10-001", outside.arg("05-10-001")}, // below the balance sheet
+        {"25-10-001", outside.arg("25-10-001")}, // read by the profit and loss, but a group without a heading
+        {"18-99-001", outside.arg("18-99-001")},
+        {"20-02-000", outside.arg("20-02-000")}, // the heading of a group that neither reads
+        {"25-10-000", added},
+        {"25-10-001", added},
+        {"18-12-000", added},
+        {"20-01-001", added}, // the program makes it where it stands
+        {"20-10-009", added},
+    };
+    clerk.choose("mnuPPartyInfo");
+    for (const auto& [code, message] : codes) {
+        QStringList before = contents(db);
+        clerk.fill({{"mskPartyCode", code}, {"txtPartyName", "PARTY " + code}, {"txtBalance", "250"}});
+        clerk.click("cmdPartySave");
+        EXPECT_THAT(messages.take(), ElementsAre(message)) << code.toStdString();
+        if (message != added) {
+            EXPECT_EQ(clerk.focused(), "mskPartyCode");
+            EXPECT_EQ(contents(db), before);
+            clerk.photograph("frmPartyInfo-outside-the-chart");
+        }
+    }
+    EXPECT_THAT(query("SELECT PartyCode FROM tblPartyInfo WHERE PartyName LIKE 'PARTY %' ORDER BY 1"),
+                ElementsAre("18-12-000", "20-01-001", "20-10-009", "25-10-000", "25-10-001"));
+}
+
+TEST_P(Parties, AnAccountIsMovedOnlyWithinTheChartAndOntoAHeadingOnlyWithoutVouchers) {
+    addAccount("18-10-001", "ALPHA", 250);
+    addAccount("18-10-002", "BETA");
+    addVoucher("JV", {2026, 3, 1}, "18-10-001", "20-10-002", 1000);
+    const struct {
+        QString name, code, message;
+    } moves[] = {
+        {"ALPHA", "20-05-001", "Party code 20-05-001 is in no group of the chart of accounts"},
+        {"ALPHA", "18-12-000",
+         "ALPHA has vouchers, so it can not become the heading of a group, please enter a code that does not "
+         "end in 000"},
+        {"BETA", "18-12-000", "i: The modification process of opening balance has completed"},
+        {"ALPHA", "18-12-001", "i: The modification process of opening balance has completed"},
+    };
+    clerk.choose("mnuPModifyPartyInfo");
+    for (const auto& [name, code, message] : moves) {
+        const QStringList before = contents(db);
+        clerk.fill({{"cmbPartyName", name}, {"mskPartyCode", code}});
+        clerk.click("cmdPartyModify");
+        const QStringList shown = messages.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_THAT(shown.front().toStdString(), testing::StartsWith(message.toStdString()));
+        if (!message.startsWith("i: ")) {
+            EXPECT_EQ(clerk.focused(), "mskPartyCode");
+            EXPECT_EQ(contents(db), before);
+        }
+    }
+    EXPECT_THAT(query("SELECT PartyCode, SUM(PartyBalance) FROM tblPartyBalance WHERE PartyCode LIKE '18-1%' "
+                      "GROUP BY PartyCode ORDER BY 1"),
+                ElementsAre("18-10-000|0", "18-12-000|0", "18-12-001|1250"));
+}
+
+/// Accounts made and changed through the windows at random, in groups of the chart and outside, and vouchers
+/// on them: whatever the windows let in, the two statements count alike, and as a plain sum says.
+TEST_P(Parties, TheBalanceSheetAndTheProfitAndLossAgreeWhateverAccountsAreMade) {
+    std::mt19937 random(28);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    // The groups that have headings in a new year's chart, and some that do not.
+    const QStringList chartGroups{"10-10", "11-10", "12-10", "12-11", "13-10", "14-10",
+                                  "18-10", "19-10", "19-11", "20-10", "20-12", "21-10"};
+    const QStringList otherGroups{"05-10", "17-10", "18-99", "20-01", "20-02", "20-05", "20-11", "25-10"};
+    const auto someCode = [&] {
+        const QStringList& groups = between(0, 2) == 0 ? otherGroups : chartGroups;
+        return groups[between(0, int(groups.size()) - 1)] + QString("-%1").arg(between(100, 899));
+    };
+    const auto someAmount = [&] {
+        return *Amount::parse(QString("%1.%2").arg(between(0, 4'999)).arg(between(1, 99), 2, 10, QChar('0')));
+    };
+
+    // What the books hold, by code: the seeded accounts that can be posted to, and those made below.
+    std::map<QString, Amount> balances{{"19-10-001", 0}, {"20-10-002", 0}, {"21-10-004", 0}};
+    std::map<QString, QString> names{
+        {"19-10-001", "CASH IN HAND"}, {"20-10-002", "INVOICE BALANCE"}, {"21-10-004", "OFFICE RENT"}};
+    const auto admitted = [&](const QString& code) {
+        return chartGroups.contains(code.left(5)) && !names.contains(code);
+    };
+
+    Amount openings;
+    clerk.choose("mnuPPartyInfo");
+    for (int account = 1; account <= 14; ++account) {
+        const QString code = someCode();
+        const QString name = QString("ACCOUNT %1").arg(account);
+        const Amount opening = between(0, 1) == 0 ? someAmount() : -someAmount();
+        clerk.fill({{"mskPartyCode", code},
+                    {"txtPartyName", name},
+                    {"txtBalance", opening.abs().toString()},
+                    {"cmbDBCR", opening < 0 ? "CR" : "DR"}});
+        clerk.click("cmdPartySave");
+        const QStringList shown = messages.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.front() == "i: Party Info. has added successfully", admitted(code))
+            << code.toStdString();
+        if (shown.front().startsWith("i: ")) {
+            balances[code] = opening;
+            names[code] = name;
+            openings += opening;
+        }
+    }
+    // The owner's capital balances the openings, as it does in books that are kept.
+    clerk.fill({{"mskPartyCode", "10-10-999"},
+                {"txtPartyName", "OWNER"},
+                {"txtBalance", openings.abs().toString()},
+                {"cmbDBCR", openings < 0 ? "DR" : "CR"}});
+    clerk.click("cmdPartySave");
+    EXPECT_THAT(messages.take(), testing::SizeIs(1));
+    balances["10-10-999"] = -openings;
+    names["10-10-999"] = "OWNER";
+
+    const auto anyAccount = [&] {
+        return std::next(names.begin(), between(0, int(names.size()) - 1))->first;
+    };
+    const auto postSome = [&](int count) {
+        for (int voucher = 0; voucher < count; ++voucher) {
+            const QString debited = anyAccount();
+            const QString credited = anyAccount();
+            const Amount amount = someAmount();
+            addVoucher("JV", QDate(2026, between(1, 12), between(1, 28)), debited, credited, amount);
+            balances[debited] += amount;
+            balances[credited] -= amount;
+        }
+    };
+    postSome(20);
+
+    clerk.choose("mnuPModifyPartyInfo");
+    for (int change = 1; change <= 12; ++change) {
+        const QString old = anyAccount();
+        if (fixed_accounts::withCode(old) || old == "21-10-004")
+            continue;
+        const QString code = between(0, 2) == 0 ? old : someCode();
+        const QString name = QString("RENAMED %1").arg(change);
+        clerk.fill({{"cmbPartyName", names[old]}, {"mskPartyCode", code}, {"txtPartyName", name}});
+        clerk.click("cmdPartyModify");
+        const QStringList shown = messages.take();
+        ASSERT_EQ(shown.size(), 1);
+        const bool moved = shown.front().startsWith("i: ");
+        EXPECT_EQ(moved, code == old || admitted(code)) << old.toStdString() << " to " << code.toStdString();
+        if (moved) {
+            names.erase(old);
+            names[code] = name;
+            balances[code] = balances.extract(old).mapped();
+        }
+    }
+    postSome(20);
+
+    // The balance sheet reads up to 20-01-999, and the profit and loss what lies above 20-10-000.
+    Amount assets;
+    Amount profit;
+    for (const auto& [code, balance] : balances) {
+        if (code <= "20-01-999")
+            assets += balance;
+        else
+            profit -= balance;
+    }
+
+    const auto shownAmount = [](const QString& line, const QString& positive) {
+        const Amount amount = *Amount::parse(line.section('|', 1).remove(','));
+        return line.startsWith(positive) ? amount : -amount;
+    };
+    clerk.choose("mnuPPBalanceSheet");
+    const Amount excess =
+        shownAmount(clerk.printed().lineWith("DIFFERENCE"), "DIFFERENCE (EXCESS OF ASSETS)");
+    clerk.choose("mnuProfitAndLoss");
+    clerk.fill({{"mskDateFrom", "01012000"}, {"mskDateTo", "31122026"}});
+    clerk.click("cmdPrint");
+    const Amount netProfit = shownAmount(clerk.printed().lineWith("NET "), "NET PROFIT");
+    EXPECT_EQ(excess, netProfit);
+    EXPECT_EQ(excess, assets);
+    EXPECT_EQ(netProfit, profit);
 }
 
 TEST_P(Parties, TheDebitCreditListHoldsACodeOnce) {

@@ -149,6 +149,39 @@ TEST_P(Payroll, ASheetIsEnteredModifiedAndPrintedByKeyboard) {
     EXPECT_THAT(query("SELECT 1 FROM tblPartyBalance WHERE VoucherNo <> 0"), IsEmpty());
 }
 
+TEST_P(Payroll, AnEmployeeIsOneLineOfASheetUnderAnyNameAndCode) {
+    enterSheet();
+    clerk.choose("mnuPModifyPartyInfo");
+    clerk.fill({{"cmbPartyName", "ASLAM"}, {"mskPartyCode", "1310009"}, {"txtPartyName", "ASLAM KHAN"}});
+    clerk.click("cmdPartyModify");
+    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+
+    clerk.choose("mnuPModifyEmployeeSalary");
+    clerk.type("1\n31072026\n\n");
+    clerk.fill("cmbEmployeeName", "ASLAM KHAN");
+    clerk.click("cmdNew");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("Employee is already on this sheet, so you can not enter again"));
+
+    // The code that he gave up now belongs to somebody else.
+    clerk.choose("mnuPPartyInfo");
+    clerk.fill({{"mskPartyCode", "1310001"}, {"txtPartyName", "ZAFAR"}, {"txtBalance", "0"}});
+    clerk.click("cmdPartySave");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has added successfully"));
+    ASSERT_FALSE(
+        payroll::addEmployee(db, {"13-10-001", {}, 25'000, {2026, 7, 1}, {2026, 7, 1}, "ACTIVE"}).refused());
+    clerk.choose("mnuPModifyEmployeeSalary");
+    clerk.type("1\n31072026\n\n");
+    clerk.fill("cmbEmployeeName", "ZAFAR");
+    clerk.click("cmdNew");
+    EXPECT_THAT(clerk.rows("dgVoucher"), ElementsAre("ASLAM KHAN|30,000|20|1|1.5|1,500|31,500|5,000|26,500",
+                                                     "BUSHRA|45,000|0|2|-2|-3,000|42,000|0|42,000",
+                                                     "ZAFAR|25,000|0|0|0|0|25,000|0|25,000"));
+    EXPECT_EQ(clerk.text("txtTotal"), "98,500");
+    EXPECT_THAT(query("SELECT EmployeeCode, EmployeeName FROM tblEmployeeSalary ORDER BY EmployeeCode"),
+                ElementsAre("13-10-001|ZAFAR", "13-10-002|BUSHRA", "13-10-009|ASLAM KHAN"));
+}
+
 TEST_P(Payroll, EachChangeOfASheetIsAllOrNothingAndCarriesItsDate) {
     enterSheet();
     employ("13-10-003", "CHAND", 20'000);

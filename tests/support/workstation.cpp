@@ -1,6 +1,7 @@
 #include "support/workstation.h"
 
 #include "dbmanager/upgrade.h"
+#include "parties/dbcr_book.h"
 #include "parties/party_book.h"
 #include "platform/report/document.h"
 
@@ -113,7 +114,20 @@ void BooksTest::TearDown() {
 }
 
 void BooksTest::addAccount(const QString& code, const QString& name, Amount opening) {
-    require(parties::createParty(db, {code, name}, {QDate(2000, 1, 1), opening}, testStamp));
+    // Past the checks of CREATE ACCOUNT, so that books can hold what older ones do: codes outside the chart.
+    require(db.transaction([&] {
+        db::Record party{{"PartyCode", code},
+                         {"PartyName", name},
+                         {"UserName", testStamp.userName},
+                         {"EntryDate", testStamp.entryDate}};
+        for (const char* empty : {"PartyAddress", "PartyPhone", "PartyFax", "PartyEmail", "PartyDesc",
+                                  "PartySaleTaxNo", "PartyNTN", "CareOf"})
+            party.emplace_back(empty, "");
+        db.insert("tblPartyInfo", party);
+        parties::ensureListed(db, code);
+        setOpeningBalance(db, {code, name}, {QDate(2000, 1, 1), opening}, testStamp);
+        return Outcome<>();
+    }));
 }
 
 void BooksTest::addVoucher(const QString& type, QDate date, const QString& debited, const QString& credited,
