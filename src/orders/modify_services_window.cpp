@@ -18,9 +18,10 @@ Check frmModifyOtherServices::numberFilled() {
 void frmModifyOtherServices::LoadOtherServices() {
     if (!numberFilled()())
         return;
-    if (const std::optional<ServicesVoucher> voucher = storedServices(db(), txtVoucherNo.whole())) {
-        showVoucher(*voucher);
-        sayIfClosed({voucher->date});
+    if (std::optional<LoadedServices> loaded = loadServices(db(), txtVoucherNo.whole())) {
+        m_held = std::move(loaded->held);
+        showVoucher(loaded->voucher);
+        sayIfClosed({loaded->voucher.date});
     } else {
         clearAll({&txtVoucherNo, &txtInvoiceNo, &txtDescription, &txtReceivedAmount, &txtPaidAmount,
                   &mskPartyCode, &mskSupplierCode, &mskDate});
@@ -48,14 +49,14 @@ void frmModifyOtherServices::showVoucher(const ServicesVoucher& voucher) {
 }
 
 void frmModifyOtherServices::modify() {
-    if (refused(modifyServices(db(), typedVoucher(), session.stamp())))
+    if (refused(modifyServices(db(), typedVoucher(), session.stamp(), m_held)))
         return;
     inform("Other services has updated successfully");
     txtVoucherNo.focus();
 }
 
 void frmModifyOtherServices::remove() {
-    if (refused(removeServices(db(), txtVoucherNo.whole())))
+    if (refused(removeServices(db(), txtVoucherNo.whole(), m_held)))
         return;
     inform("Other services has deleted successfully");
     txtVoucherNo.clear();

@@ -18,6 +18,8 @@ private:
 
     Button cmdModify{"cmdModify", Picture::Modify};
     Button cmdDelete{"cmdDelete", Picture::Delete};
+    /// The voucher shown, as loaded or as last modified here.
+    HeldDocument m_held;
 };
 
 } // namespace qorb::orders

@@ -15,6 +15,16 @@ NumberSeries vouchers() {
     return {"tblOtherServices", "VoucherNo", "VoucherType = ?", {servicesVoucherType}};
 }
 
+QString nameOf(qint64 number) {
+    return QString("Other services voucher # %1").arg(number);
+}
+
+/// The voucher's own row and its ledger rows.
+HeldDocument heldServices(db::Connection& db, qint64 number) {
+    const db::Parameters key{servicesVoucherType, number};
+    return {db, nameOf(number), {{"tblOtherServices", isVoucher, key}, {"tblPartyBalance", isVoucher, key}}};
+}
+
 Refusal noSuchVoucher(qint64 number) {
     return {QString("Voucher # %1 not found, please enter correct voucher #").arg(number), "VoucherNo"};
 }
@@ -123,6 +133,15 @@ std::optional<ServicesVoucher> storedServices(db::Connection& db, qint64 number)
                            .careOf = row["CareOf"].text()};
 }
 
+std::optional<LoadedServices> loadServices(db::Connection& db, qint64 number) {
+    return db.snapshot([&]() -> std::optional<LoadedServices> {
+        std::optional<ServicesVoucher> voucher = storedServices(db, number);
+        if (!voucher)
+            return std::nullopt;
+        return LoadedServices{std::move(*voucher), heldServices(db, number)};
+    });
+}
+
 Outcome<qint64> addServices(db::Connection& db, ServicesVoucher voucher, const Stamp& stamp) {
     return db.transaction([&]() -> Outcome<qint64> {
         voucher.number = vouchers().claim(db, {.value = voucher.number, .proposed = true});
@@ -136,11 +155,14 @@ Outcome<qint64> addServices(db::Connection& db, ServicesVoucher voucher, const S
     });
 }
 
-Outcome<> modifyServices(db::Connection& db, const ServicesVoucher& voucher, const Stamp& stamp) {
-    return db.transaction([&]() -> Outcome<> {
+Outcome<> modifyServices(db::Connection& db, const ServicesVoucher& voucher, const Stamp& stamp,
+                         HeldDocument& held) {
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
         if (Outcome<> open = checkStoredOpen(db, voucher.number); open.refused())
             return open;
         const std::optional<ServicesVoucher> stored = storedServices(db, voucher.number);
+        if (!stored || held.name() != nameOf(voucher.number))
+            return noSuchVoucher(voucher.number);
         const Outcome<db::Record> checked = checkedRecord(db, voucher, stamp);
         if (checked.refused())
             return checked.refusal();
@@ -150,14 +172,19 @@ Outcome<> modifyServices(db::Connection& db, const ServicesVoucher& voucher, con
 
         Posting posting = postingOf(voucher, stamp);
         takeOverRows(db, posting, *stored);
-        return post(db, posting);
+        if (Outcome<> posted = post(db, posting); posted.refused())
+            return posted;
+        written = heldServices(db, voucher.number);
+        return {};
     });
 }
 
-Outcome<> removeServices(db::Connection& db, qint64 number) {
-    return db.transaction([&]() -> Outcome<> {
+Outcome<> removeServices(db::Connection& db, qint64 number, HeldDocument& held) {
+    return writeOver(db, held, [&](HeldDocument&) -> Outcome<> {
         if (Outcome<> open = checkStoredOpen(db, number); open.refused())
             return open;
+        if (held.name() != nameOf(number))
+            return noSuchVoucher(number);
         db.execute("DELETE FROM tblOtherServices WHERE " + isVoucher, {servicesVoucherType, number});
         unpost(db, {servicesVoucherType, number});
         return {};

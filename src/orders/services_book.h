@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/held_document.h"
 #include "core/ledger.h"
 
 namespace qorb::orders {
@@ -24,10 +25,19 @@ struct ServicesVoucher {
 qint64 nextServicesNumber(db::Connection& db);
 std::optional<ServicesVoucher> storedServices(db::Connection& db, qint64 number);
 
+struct LoadedServices {
+    ServicesVoucher voucher;
+    HeldDocument held;
+};
+/// The voucher, and the copy that its modification and deletion are checked against.
+std::optional<LoadedServices> loadServices(db::Connection& db, qint64 number);
+
 /// Returns the number that the voucher was saved under: the next free one when its own has been taken.
 Outcome<qint64> addServices(db::Connection& db, ServicesVoucher voucher, const Stamp& stamp);
-/// Both refuse a voucher that is not stored, or is stored on or before the closing date.
-Outcome<> modifyServices(db::Connection& db, const ServicesVoucher& voucher, const Stamp& stamp);
-Outcome<> removeServices(db::Connection& db, qint64 number);
+/// Both refuse a voucher that is not stored, or is stored on or before the closing date, and one that is no
+/// longer the voucher held. `held` then holds what was written.
+Outcome<> modifyServices(db::Connection& db, const ServicesVoucher& voucher, const Stamp& stamp,
+                         HeldDocument& held);
+Outcome<> removeServices(db::Connection& db, qint64 number, HeldDocument& held);
 
 } // namespace qorb::orders

@@ -28,6 +28,12 @@ db::Record recordOf(const Pay& pay, const Stamp& stamp) {
             {"EntryDate", stamp.entryDate}};
 }
 
+HeldDocument heldSheet(db::Connection& db, const SheetKey& sheet) {
+    return {db,
+            QString("Salary sheet # %1 of %2").arg(sheet.number).arg(dateText(sheet.date)),
+            {{"tblEmployeeSalary", onSheet, valuesOf(sheet)}}};
+}
+
 Outcome<SheetKey> moveSheet(db::Connection& db, const SheetKey& sheet, QDate date) {
     if (const Outcome<> found = findSheet(db, sheet); found.refused())
         return found.refusal();
@@ -81,6 +87,14 @@ Outcome<> findSheet(db::Connection& db, const SheetKey& sheet) {
     return {};
 }
 
+Outcome<HeldDocument> holdSheet(db::Connection& db, const SheetKey& sheet) {
+    return db.snapshot([&]() -> Outcome<HeldDocument> {
+        if (const Outcome<> found = findSheet(db, sheet); found.refused())
+            return found.refusal();
+        return heldSheet(db, sheet);
+    });
+}
+
 Rows sheetLines(db::Connection& db, const SheetKey& sheet) {
     return db.rows("SELECT * FROM tblEmployeeSalary WHERE " + onSheet + " ORDER BY EmployeeName",
                    valuesOf(sheet));
@@ -95,9 +109,26 @@ Pay payOf(const Row& line) {
             .advance = line["Advance"].amount()};
 }
 
+namespace {
+
+/// Writes through `write`, which returns where the sheet now is, and holds the sheet as it then stands.
+template <class Write>
+Outcome<SheetKey> writeSheet(db::Connection& db, HeldDocument& held, Write&& write) {
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<SheetKey> {
+        Outcome<SheetKey> sheet = write();
+        if (!sheet.refused())
+            written = heldSheet(db, *sheet);
+        return sheet;
+    });
+}
+
+} // namespace
+
 Outcome<SheetKey> startSheet(db::Connection& db, SheetKey proposed, const QString& employeeName,
-                             const Pay& pay, const Stamp& stamp) {
-    return db.transaction([&]() -> Outcome<SheetKey> {
+                             const Pay& pay, const Stamp& stamp, HeldDocument& held) {
+    // The number of a new sheet was free, and it moves on when it has been taken: nothing is held.
+    held = {};
+    return writeSheet(db, held, [&]() -> Outcome<SheetKey> {
         if (const Outcome<> open = checkAfterClosing(db, proposed.date); open.refused())
             return open.refusal();
         if (db.exists("SELECT 1 FROM tblEmployeeSalary WHERE VoucherType = ? AND VoucherNo = ?",
@@ -108,16 +139,16 @@ Outcome<SheetKey> startSheet(db::Connection& db, SheetKey proposed, const QStrin
 }
 
 Outcome<SheetKey> addLine(db::Connection& db, const SheetKey& sheet, QDate date, const QString& employeeName,
-                          const Pay& pay, const Stamp& stamp) {
-    return db.transaction([&] {
+                          const Pay& pay, const Stamp& stamp, HeldDocument& held) {
+    return writeSheet(db, held, [&] {
         const Outcome<SheetKey> moved = moveSheet(db, sheet, date);
         return moved.refused() ? moved : insertLine(db, *moved, employeeName, pay, stamp);
     });
 }
 
 Outcome<SheetKey> modifyLine(db::Connection& db, const SheetKey& sheet, QDate date, qint64 srNo,
-                             const Pay& pay, const Stamp& stamp) {
-    return db.transaction([&]() -> Outcome<SheetKey> {
+                             const Pay& pay, const Stamp& stamp, HeldDocument& held) {
+    return writeSheet(db, held, [&]() -> Outcome<SheetKey> {
         if (db.update("tblEmployeeSalary", recordOf(pay, stamp), onSheet + " AND SrNo = ?",
                       valuesOf(sheet, {srNo})) == 0)
             return lineIsGone;
@@ -125,13 +156,14 @@ Outcome<SheetKey> modifyLine(db::Connection& db, const SheetKey& sheet, QDate da
     });
 }
 
-Outcome<> removeLine(db::Connection& db, const SheetKey& sheet, qint64 srNo) {
-    return db.transaction([&]() -> Outcome<> {
+Outcome<> removeLine(db::Connection& db, const SheetKey& sheet, qint64 srNo, HeldDocument& held) {
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
         if (Outcome<> open = checkStoredAfterClosing(db, {sheet.date}); open.refused())
             return open;
         if (db.execute("DELETE FROM tblEmployeeSalary WHERE " + onSheet + " AND SrNo = ?",
                        valuesOf(sheet, {srNo})) == 0)
             return lineIsGone;
+        written = heldSheet(db, sheet);
         return {};
     });
 }

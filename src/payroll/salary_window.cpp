@@ -107,8 +107,10 @@ void frmEmployeeSalary::openForModification() {
 
 void frmEmployeeSalary::load() {
     const SheetKey sheet{cmbModifyVoucherType.text(), txtShowVoucherNo.whole(), mskDateModifyVoucher.date()};
-    if (refused(findSheet(db(), sheet)))
+    Outcome<HeldDocument> held = holdSheet(db(), sheet);
+    if (refused(held))
         return;
+    m_held = *held;
     session.gWorkDate = sheet.date;
     showSheet(sheet);
     showOnly(frOuter);
@@ -171,8 +173,8 @@ void frmEmployeeSalary::add() {
     const SheetKey typed{cmbVoucherType.text(), txtVoucherNo.whole(), mskDate.date()};
     const QString name = cmbEmployeeName.text();
     const Outcome<SheetKey> saved =
-        m_stored ? addLine(db(), *m_stored, typed.date, name, m_pay.read(), session.stamp())
-                 : startSheet(db(), typed, name, m_pay.read(), session.stamp());
+        m_stored ? addLine(db(), *m_stored, typed.date, name, m_pay.read(), session.stamp(), m_held)
+                 : startSheet(db(), typed, name, m_pay.read(), session.stamp(), m_held);
     if (refused(saved))
         return;
     showSheet(*saved);
@@ -181,7 +183,7 @@ void frmEmployeeSalary::add() {
 
 void frmEmployeeSalary::modify() {
     const Outcome<SheetKey> saved =
-        modifyLine(db(), *m_stored, mskDate.date(), *m_pickedLine, m_pay.read(), session.stamp());
+        modifyLine(db(), *m_stored, mskDate.date(), *m_pickedLine, m_pay.read(), session.stamp(), m_held);
     if (refused(saved))
         return;
     showSheet(*saved);
@@ -192,7 +194,7 @@ void frmEmployeeSalary::remove() {
     if (!confirm(QString("Do you really want to delete %1 from this sheet?").arg(cmbEmployeeName.text())))
         return;
     const SheetKey sheet = *m_stored;
-    if (!refused(removeLine(db(), sheet, *m_pickedLine)))
+    if (!refused(removeLine(db(), sheet, *m_pickedLine, m_held)))
         showSheet(sheet);
 }
 

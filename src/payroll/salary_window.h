@@ -53,6 +53,8 @@ private:
 
     /// Where the sheet's lines are stored, whatever the date box says; nothing while it has none.
     std::optional<SheetKey> m_stored;
+    /// The sheet as loaded, or as last written here.
+    HeldDocument m_held;
     std::optional<qint64> m_pickedLine;
 };
 

@@ -76,33 +76,49 @@ Rows closingLines(db::Connection& db, qint64 voucherNo) {
                    {closingType, voucherNo});
 }
 
+HeldDocument heldClosing(db::Connection& db, qint64 voucherNo) {
+    return {db,
+            QString("Closing stock voucher # %1").arg(voucherNo),
+            {{"tblPartyBalance", "VoucherType = ? AND VoucherNo = ?", {closingType, voucherNo}}}};
+}
+
 Outcome<qint64> addClosingLine(db::Connection& db, const VoucherHead& voucher, const ClosingLine& line,
-                               const Stamp& stamp) {
-    return db.transaction([&]() -> Outcome<qint64> {
+                               const Stamp& stamp, HeldDocument& held) {
+    // The number of a new voucher was free, and it moves on when it has been taken: nothing is held.
+    if (voucher.isNew)
+        held = {};
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<qint64> {
         VoucherHead saved = voucher;
         if (voucher.isNew && !ledgerRows(db, {closingType, voucher.number}).empty())
             saved.number = nextClosingNo(db);
         const Outcome<> posted = postLine(db, saved, nextClosingRecordNo(db, saved.number), line, stamp);
         if (posted.refused())
             return posted.refusal();
+        written = heldClosing(db, saved.number);
         return saved.number;
     });
 }
 
 Outcome<> modifyClosingLine(db::Connection& db, qint64 srNo, const VoucherHead& voucher,
-                            const ClosingLine& line, const Stamp& stamp) {
-    return db.transaction([&]() -> Outcome<> {
+                            const ClosingLine& line, const Stamp& stamp, HeldDocument& held) {
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
         const std::optional<qint64> recordNo = recordNoOf(db, srNo, voucher.number);
-        return recordNo ? postLine(db, voucher, *recordNo, line, stamp) : lineNotFound;
+        if (!recordNo)
+            return lineNotFound;
+        if (Outcome<> posted = postLine(db, voucher, *recordNo, line, stamp); posted.refused())
+            return posted;
+        written = heldClosing(db, voucher.number);
+        return {};
     });
 }
 
-Outcome<> deleteClosingLine(db::Connection& db, qint64 srNo, qint64 voucherNo) {
-    return db.transaction([&]() -> Outcome<> {
+Outcome<> deleteClosingLine(db::Connection& db, qint64 srNo, qint64 voucherNo, HeldDocument& held) {
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
         const std::optional<qint64> recordNo = recordNoOf(db, srNo, voucherNo);
         if (!recordNo)
             return lineNotFound;
         unpost(db, keyOfLine(voucherNo, *recordNo));
+        written = heldClosing(db, voucherNo);
         return {};
     });
 }

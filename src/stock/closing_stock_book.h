@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/held_document.h"
 #include "stock/voucher_book.h"
 
 // Closing-stock vouchers live in the ledger alone. Each line is two rows that share its record number: the
@@ -20,11 +21,17 @@ qint64 nextClosingRecordNo(db::Connection& db, qint64 voucherNo);
 /// SrNo (of the debit), RecordNo, VDate, ItemDesc, Amount, PartyName and PurchaseName of each line.
 Rows closingLines(db::Connection& db, qint64 voucherNo);
 
+/// The voucher's rows as they stand, to save into it later.
+HeldDocument heldClosing(db::Connection& db, qint64 voucherNo);
+
+// Each refuses when the voucher is no longer the one held, unless the voucher is new, and `held` then holds
+// what was written.
+
 /// Returns the voucher number under which the line was saved.
 Outcome<qint64> addClosingLine(db::Connection& db, const VoucherHead& voucher, const ClosingLine& line,
-                               const Stamp& stamp);
+                               const Stamp& stamp, HeldDocument& held);
 Outcome<> modifyClosingLine(db::Connection& db, qint64 srNo, const VoucherHead& voucher,
-                            const ClosingLine& line, const Stamp& stamp);
-Outcome<> deleteClosingLine(db::Connection& db, qint64 srNo, qint64 voucherNo);
+                            const ClosingLine& line, const Stamp& stamp, HeldDocument& held);
+Outcome<> deleteClosingLine(db::Connection& db, qint64 srNo, qint64 voucherNo, HeldDocument& held);
 
 } // namespace qorb::stock

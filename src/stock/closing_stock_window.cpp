@@ -80,8 +80,8 @@ void frmClosingStock::newVoucher() {
 }
 
 void frmClosingStock::save() {
-    const Outcome<qint64> number = addClosingLine(db(), typedVoucher(), typedLine(), session.stamp());
-    if (refused(number))
+    const Outcome<qint64> number = addClosingLine(db(), typedVoucher(), typedLine(), session.stamp(), m_held);
+    if (refusedWriting(number))
         return;
     showSavedNumber(*number);
     inform("Closing stock has been saved successfully.");
@@ -89,14 +89,15 @@ void frmClosingStock::save() {
 }
 
 void frmClosingStock::modify() {
-    if (refused(modifyClosingLine(db(), pickedSrNo(), typedVoucher(), typedLine(), session.stamp())))
+    if (refusedWriting(
+            modifyClosingLine(db(), pickedSrNo(), typedVoucher(), typedLine(), session.stamp(), m_held)))
         return;
     inform("Closing stock has been modified successfully.");
     turnToNextLine();
 }
 
 void frmClosingStock::remove() {
-    if (refused(deleteClosingLine(db(), pickedSrNo(), txtVoucherNo.whole())))
+    if (refusedWriting(deleteClosingLine(db(), pickedSrNo(), txtVoucherNo.whole(), m_held)))
         return;
     inform("Closing stock has been deleted successfully.");
     turnToNextLine();

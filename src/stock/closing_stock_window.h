@@ -13,6 +13,7 @@ public:
 private:
     ClosingLine typedLine() const { return {txtItemDesc.text(), txtAmount.amount(), typedAccounts()}; }
     qint64 nextRecordNo() const override;
+    HeldDocument heldVoucher(qint64 number) const override { return heldClosing(db(), number); }
     void showVoucher();
 
     void pick(const Row& line);

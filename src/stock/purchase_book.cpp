@@ -170,9 +170,27 @@ std::optional<StoredBillLine> storedBillLine(db::Connection& db, qint64 srNo) {
                           .amount = row["Amount"].amount()};
 }
 
-Outcome<qint64> addBillLine(db::Connection& db, const Bill& bill, const BillLine& line,
-                            const Poster& poster) {
-    return db.transaction([&]() -> Outcome<qint64> {
+HeldDocument heldPurchase(db::Connection& db, qint64 voucherNo) {
+    return {db,
+            QString("Purchase stock voucher # %1").arg(voucherNo),
+            {{"tblPurchaseStock", ofVoucher, {voucherNo}}, {"tblPartyBalance", ofVoucher, {voucherNo}}}};
+}
+
+std::optional<PickedBillLine> pickBillLine(db::Connection& db, qint64 srNo) {
+    return db.snapshot([&]() -> std::optional<PickedBillLine> {
+        std::optional<StoredBillLine> stored = storedBillLine(db, srNo);
+        if (!stored)
+            return std::nullopt;
+        return PickedBillLine{*stored, heldPurchase(db, stored->bill.voucher.number)};
+    });
+}
+
+Outcome<qint64> addBillLine(db::Connection& db, const Bill& bill, const BillLine& line, const Poster& poster,
+                            HeldDocument& held) {
+    // The number of a new voucher was free, and it moves on when it has been taken: nothing is held.
+    if (bill.voucher.isNew)
+        held = {};
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<qint64> {
         Bill saved = bill;
         if (bill.voucher.isNew && storedBill(db, bill.voucher.number))
             saved.voucher.number = nextPurchaseNo(db);
@@ -186,29 +204,37 @@ Outcome<qint64> addBillLine(db::Connection& db, const Bill& bill, const BillLine
 
         if (const Outcome<> posted = writeHeaderAndPost(db, saved, recordNo, poster); posted.refused())
             return posted.refusal();
+        written = heldPurchase(db, saved.voucher.number);
         return saved.voucher.number;
     });
 }
 
 Outcome<> modifyBillLine(db::Connection& db, qint64 srNo, const Bill& bill, const BillLine& line,
-                         const Poster& poster) {
-    return db.transaction([&]() -> Outcome<> {
+                         const Poster& poster, HeldDocument& held) {
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
         const std::optional<StoredBillLine> stored = storedBillLine(db, srNo);
         if (!stored || stored->bill.voucher.number != bill.voucher.number)
             return lineNotFound;
         db.update("tblPurchaseStock", recordOf(line, poster.stamp), "SrNo = ?", {srNo});
-        return writeHeaderAndPost(db, bill, stored->recordNo, poster);
+        if (Outcome<> posted = writeHeaderAndPost(db, bill, stored->recordNo, poster); posted.refused())
+            return posted;
+        written = heldPurchase(db, bill.voucher.number);
+        return {};
     });
 }
 
-Outcome<> deleteBillLine(db::Connection& db, qint64 srNo, const Bill& bill, const Poster& poster) {
-    return db.transaction([&]() -> Outcome<> {
+Outcome<> deleteBillLine(db::Connection& db, qint64 srNo, const Bill& bill, const Poster& poster,
+                         HeldDocument& held) {
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
         const std::optional<StoredBillLine> stored = storedBillLine(db, srNo);
         if (!stored ||
             db.execute("DELETE FROM tblPurchaseStock WHERE SrNo = ? AND BillNo = ? AND " + ofVoucher,
                        {srNo, bill.billNo, bill.voucher.number}) == 0)
             return lineNotFound;
-        return postBill(db, bill.voucher.number, stored->recordNo, poster);
+        if (Outcome<> posted = postBill(db, bill.voucher.number, stored->recordNo, poster); posted.refused())
+            return posted;
+        written = heldPurchase(db, bill.voucher.number);
+        return {};
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/held_document.h"
 #include "stock/voucher_book.h"
 
 // Suppliers' bills. A bill is the lines that share a voucher number. After every change its ledger rows are
@@ -64,12 +65,27 @@ std::optional<Bill> storedBill(db::Connection& db, qint64 voucherNo);
 Rows linesWithBillNo(db::Connection& db, const QString& billNo);
 std::optional<StoredBillLine> storedBillLine(db::Connection& db, qint64 srNo);
 
+/// The voucher's lines and ledger rows as they stand, to save into it later.
+HeldDocument heldPurchase(db::Connection& db, qint64 voucherNo);
+
+struct PickedBillLine {
+    StoredBillLine stored;
+    /// Of the line's voucher.
+    HeldDocument held;
+};
+std::optional<PickedBillLine> pickBillLine(db::Connection& db, qint64 srNo);
+
+// Each refuses when the voucher is no longer the one held, unless the voucher is new, and `held` then holds
+// what was written.
+
 /// Gives the whole voucher the bill's header. Returns the voucher number under which the line was saved.
-Outcome<qint64> addBillLine(db::Connection& db, const Bill& bill, const BillLine& line, const Poster& poster);
+Outcome<qint64> addBillLine(db::Connection& db, const Bill& bill, const BillLine& line, const Poster& poster,
+                            HeldDocument& held);
 /// Gives the whole voucher the bill's header.
 Outcome<> modifyBillLine(db::Connection& db, qint64 srNo, const Bill& bill, const BillLine& line,
-                         const Poster& poster);
+                         const Poster& poster, HeldDocument& held);
 /// The bill's voucher and bill numbers must be the line's. The remaining lines keep their header.
-Outcome<> deleteBillLine(db::Connection& db, qint64 srNo, const Bill& bill, const Poster& poster);
+Outcome<> deleteBillLine(db::Connection& db, qint64 srNo, const Bill& bill, const Poster& poster,
+                         HeldDocument& held);
 
 } // namespace qorb::stock

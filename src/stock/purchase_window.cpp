@@ -150,12 +150,14 @@ void frmStock::checkNetWithTypedLine(bool replacesPicked) {
 }
 
 void frmStock::pick(qint64 srNo) {
-    const std::optional<StoredBillLine> stored = storedBillLine(db(), srNo);
-    if (!stored) {
+    std::optional<PickedBillLine> picked = pickBillLine(db(), srNo);
+    if (!picked) {
         refuse(lineNotFound);
         return ShowBillLines();
     }
+    const StoredBillLine* stored = &picked->stored;
     showBill(stored->bill);
+    hold(std::move(picked->held), stored->bill.voucher.number);
     showPicked(srNo, stored->recordNo);
     txtItemDesc.setText(stored->line.description);
     txtWeight.setText(stored->line.weight);
@@ -177,8 +179,8 @@ void frmStock::newVoucher() {
 
 void frmStock::save() {
     checkNetWithTypedLine(false);
-    const Outcome<qint64> number = addBillLine(db(), typedBill(), typedLine(), poster());
-    if (refused(number))
+    const Outcome<qint64> number = addBillLine(db(), typedBill(), typedLine(), poster(), m_held);
+    if (refusedWriting(number))
         return;
     showSavedNumber(*number);
     inform("Purchase stock has been saved successfully.");
@@ -187,7 +189,7 @@ void frmStock::save() {
 
 void frmStock::modify() {
     checkNetWithTypedLine(true);
-    if (refused(modifyBillLine(db(), pickedSrNo(), typedBill(), typedLine(), poster())))
+    if (refusedWriting(modifyBillLine(db(), pickedSrNo(), typedBill(), typedLine(), poster(), m_held)))
         return;
     inform("Purchase stock has been modified successfully.");
     turnToNextLine(cmbPartyName);
@@ -195,7 +197,7 @@ void frmStock::modify() {
 
 void frmStock::remove() {
     const Bill typed = typedBill();
-    if (refused(deleteBillLine(db(), pickedSrNo(), typed, poster())))
+    if (refusedWriting(deleteBillLine(db(), pickedSrNo(), typed, poster(), m_held)))
         return;
     inform("Purchase stock has been modified successfully.");
     // Deleting does not save what was typed over the header, so the boxes go back to what stands.

@@ -26,6 +26,7 @@ private:
     void ComputeBillTotals();
     void checkNetWithTypedLine(bool replacesPicked);
     qint64 nextRecordNo() const override { return nextPurchaseRecordNo(db()); }
+    HeldDocument heldVoucher(qint64 number) const override { return heldPurchase(db(), number); }
 
     void pick(qint64 srNo);
     void newVoucher();

@@ -17,6 +17,8 @@ VoucherForm::VoucherForm(Session& session, const QString& name, const QString& t
     txtRecordNo.setLocked();
     mskDate.setDate(QDate::currentDate());
 
+    // Before the window's own reactions, which may show a free number in its place.
+    txtVoucherNo.onLeave([this] { holdTypedVoucher(); });
     pairUp(cmbPartyName, mskPartyCode);
     pairUp(cmbPurchaseName, mskPurchaseCode);
     dgSearch.serve(cmbPartyName, mskPartyCode, &mskPartyCode);
@@ -28,6 +30,19 @@ void VoucherForm::pairUp(ComboBox& name, CodeBox& code) {
         if (name.isEmpty())
             code.clear();
     });
+}
+
+void VoucherForm::holdTypedVoucher() {
+    const std::optional<qint64> number = txtVoucherNo.tryWhole();
+    if (!number || isNewVoucher())
+        return hold({}, 0);
+    if (*number != m_heldNumber)
+        hold(heldVoucher(*number), *number);
+}
+
+void VoucherForm::hold(HeldDocument held, qint64 number) {
+    m_held = std::move(held);
+    m_heldNumber = number;
 }
 
 void VoucherForm::openFor(Action action) {
@@ -93,6 +108,7 @@ void VoucherForm::showAccounts(const AccountNames& accounts) {
 }
 
 void VoucherForm::showFreeNumber(qint64 number) {
+    hold({}, 0);
     m_freeNumber = number;
     txtVoucherNo.setValue(number);
 }
@@ -107,6 +123,8 @@ void VoucherForm::showSavedNumber(qint64 saved) {
     const qint64 proposed = txtVoucherNo.whole();
     if (isNewVoucher())
         m_freeNumber.reset();
+    // The book holds what it wrote.
+    m_heldNumber = saved;
     showStoredNumber(saved);
     informOfRenumbering(proposed, saved);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/held_document.h"
 #include "stock/item_window.h"
 #include "stock/voucher_book.h"
 
@@ -44,6 +45,22 @@ protected:
     /// Shows the number under which a line was saved, and tells the user if it is not the proposed one.
     void showSavedNumber(qint64 saved);
 
+    /// The stored voucher whose number is shown, as loaded or as this window last wrote it. A save into it is
+    /// refused when another workstation has changed it since. It holds nothing while the number is a free
+    /// one.
+    HeldDocument m_held;
+    virtual HeldDocument heldVoucher(qint64 number) const = 0;
+    /// After a pick has loaded the voucher.
+    void hold(HeldDocument held, qint64 number);
+    /// Shows the refusal of a save, modification or deletion. The next visit to the number box loads the
+    /// voucher again.
+    template <class T>
+    [[nodiscard]] bool refusedWriting(const Outcome<T>& outcome) {
+        if (outcome.refused())
+            m_heldNumber = 0;
+        return refused(outcome);
+    }
+
     virtual qint64 nextRecordNo() const = 0;
     /// Turns to a new line: none is picked any more.
     void NextRecordNo();
@@ -68,9 +85,13 @@ protected:
 
 private:
     void pairUp(ComboBox& name, CodeBox& code);
+    /// Loads the voucher whose number was typed, unless it is the one held or the number is a free one.
+    void holdTypedVoucher();
 
     PartySearchGrid dgSearch{*this, session, "dgSearch"};
     std::optional<qint64> m_freeNumber;
+    /// Of the voucher held; 0 for none.
+    qint64 m_heldNumber = 0;
     /// 0 while no line is picked.
     qint64 m_pickedSrNo = 0;
 };

@@ -46,6 +46,14 @@ Outcome<> checkStoredOpen(db::Connection& db, qint64 number) {
     return checkStoredAfterClosing(db, {(*earliest)["Received"].date(), (*earliest)["Due"].date()});
 }
 
+QString nameOf(qint64 number) {
+    return QString("Post dated cheque # %1").arg(number);
+}
+
+HeldDocument heldCheque(db::Connection& db, qint64 number) {
+    return {db, nameOf(number), {{table, hasNumber, {chequeType, number}}}};
+}
+
 } // namespace
 
 qint64 nextChequeNumber(db::Connection& db) {
@@ -69,6 +77,15 @@ std::optional<Cheque> chequeWithNumber(db::Connection& db, qint64 number) {
                   .status = row["Status"].text()};
 }
 
+std::optional<LoadedCheque> loadCheque(db::Connection& db, qint64 number) {
+    return db.snapshot([&]() -> std::optional<LoadedCheque> {
+        std::optional<Cheque> cheque = chequeWithNumber(db, number);
+        if (!cheque)
+            return std::nullopt;
+        return LoadedCheque{std::move(*cheque), heldCheque(db, number)};
+    });
+}
+
 Outcome<qint64> addCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp) {
     return db.transaction([&]() -> Outcome<qint64> {
         const Outcome<db::Record> checked = checkedRecord(db, cheque, stamp);
@@ -82,23 +99,27 @@ Outcome<qint64> addCheque(db::Connection& db, const Cheque& cheque, const Stamp&
     });
 }
 
-Outcome<> modifyCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp) {
-    return db.transaction([&]() -> Outcome<> {
+Outcome<> modifyCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp, HeldDocument& held) {
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
         if (Outcome<> open = checkStoredOpen(db, cheque.number); open.refused())
             return open;
         const Outcome<db::Record> record = checkedRecord(db, cheque, stamp);
         if (record.refused())
             return record.refusal();
-        if (db.update(table, *record, hasNumber, {chequeType, cheque.number}) == 0)
+        if (held.name() != nameOf(cheque.number) ||
+            db.update(table, *record, hasNumber, {chequeType, cheque.number}) == 0)
             return chequeNotFound;
+        written = heldCheque(db, cheque.number);
         return {};
     });
 }
 
-Outcome<> deleteCheque(db::Connection& db, qint64 number) {
-    return db.transaction([&]() -> Outcome<> {
+Outcome<> deleteCheque(db::Connection& db, qint64 number, HeldDocument& held) {
+    return writeOver(db, held, [&](HeldDocument&) -> Outcome<> {
         if (Outcome<> open = checkStoredOpen(db, number); open.refused())
             return open;
+        if (held.name() != nameOf(number))
+            return chequeNotFound;
         db.execute("DELETE FROM tblPostDatedCheque WHERE " + hasNumber, {chequeType, number});
         return {};
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/held_document.h"
 #include "core/ledger.h"
 
 // Post-dated cheques. They are kept beside the ledger and post nothing.
@@ -26,11 +27,19 @@ struct Cheque {
 qint64 nextChequeNumber(db::Connection& db);
 std::optional<Cheque> chequeWithNumber(db::Connection& db, qint64 number);
 
+struct LoadedCheque {
+    Cheque cheque;
+    HeldDocument held;
+};
+/// The cheque, and the copy that its modification and deletion are checked against.
+std::optional<LoadedCheque> loadCheque(db::Connection& db, qint64 number);
+
 /// Returns the cheque's number: the next free one when its own has been taken meanwhile.
 Outcome<qint64> addCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp);
-/// Both refuse a cheque that is not stored, or whose dates lie on or before the closing date.
-Outcome<> modifyCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp);
-Outcome<> deleteCheque(db::Connection& db, qint64 number);
+/// Both refuse a cheque that is not stored, or whose dates lie on or before the closing date, and one that
+/// is no longer the cheque held. `held` then holds what was written.
+Outcome<> modifyCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp, HeldDocument& held);
+Outcome<> deleteCheque(db::Connection& db, qint64 number, HeldDocument& held);
 
 /// How a voucher line names a cheque.
 struct ChequeKey {

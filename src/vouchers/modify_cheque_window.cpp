@@ -11,22 +11,26 @@ frmModifyPostDatedCheque::frmModifyPostDatedCheque(Session& session)
     txtVoucherNo.onLeave([this] { loadCheque(); });
     storeWith(cmdModify, [this](Cheque cheque) {
         cheque.status = cmbStatus.text();
-        finish(modifyCheque(db(), cheque, this->session.stamp()),
+        finish(modifyCheque(db(), cheque, this->session.stamp(), m_held),
                "Post dated cheque has modified successfully.");
     });
     cmdDelete.onClick([this] {
-        finish(deleteCheque(db(), txtVoucherNo.whole()), "Post dated cheque has deleted successfully.");
+        finish(deleteCheque(db(), txtVoucherNo.whole(), m_held),
+               "Post dated cheque has deleted successfully.");
     });
 }
 
 void frmModifyPostDatedCheque::loadCheque() {
     if (txtVoucherNo.isEmpty())
         return txtVoucherNo.focus();
-    const std::optional<Cheque> cheque = chequeWithNumber(db(), txtVoucherNo.whole());
-    if (!cheque) {
+    std::optional<LoadedCheque> loaded = vouchers::loadCheque(db(), txtVoucherNo.whole());
+    if (!loaded) {
+        m_held = {};
         refuse(chequeNotFound);
         return clearCheque();
     }
+    m_held = std::move(loaded->held);
+    const Cheque* cheque = &loaded->cheque;
     m_party.name.setText(cheque->partyName);
     mskDate.setDate(cheque->received);
     mskChequeDate.setDate(cheque->due);

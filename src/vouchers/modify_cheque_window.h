@@ -16,6 +16,8 @@ private:
     void clearCheque();
 
     bool m_hasLoaded = false;
+    /// The cheque shown, as loaded or as last modified here.
+    HeldDocument m_held;
     DropDownList cmbStatus{"cmbStatus", {chequeWaiting, chequeSettled}};
     Button cmdModify{"cmdModify", Picture::Modify};
     Button cmdDelete{"cmdDelete", Picture::Delete};

@@ -134,11 +134,15 @@ TEST_P(OtherServices, ADamagedVoucherWithOneAccountOnBothSidesIsMendedAndDeleted
               "|ALPHA MILLS|__-__-___|");
 
     clerk.fill("txtVoucherNo", "2\n");
-    ASSERT_FALSE(orders::removeServices(db, 2).refused());
-    const Fault gone{"txtInvoiceNo", "1", "Voucher # 2 not found, please enter correct voucher #",
-                     "txtVoucherNo"};
+    HeldDocument held = orders::loadServices(db, 2)->held;
+    ASSERT_FALSE(orders::removeServices(db, 2, held).refused());
+    const Fault gone{
+        "txtInvoiceNo", "1",
+        "Other services voucher # 2 has been changed on another workstation, so nothing has been "
+        "written. Please load it again.",
+        "cmdModify"};
     expectRefusals("cmdModify", {}, {gone});
-    EXPECT_TRUE(orders::removeServices(db, 2).refused());
+    EXPECT_TRUE(orders::removeServices(db, 2, held).refused());
 }
 
 TEST_P(OtherServices, TheRegisterTotalsEachMonthOfThePeriod) {

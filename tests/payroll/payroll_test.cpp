@@ -261,21 +261,25 @@ TEST_P(Payroll, TwoClerksDoNotShareASheetByAccident) {
     db.execute("DELETE FROM tblEmployeeSalary WHERE VoucherNo = 1 AND EmployeeName = 'ASLAM'");
     clerk.doubleClickRow("dgVoucher", 0);
     clerk.click("cmdModify");
-    EXPECT_THAT(messages.take(),
-                ElementsAre("This line is no longer on the sheet, so nothing has been changed"));
+    EXPECT_THAT(
+        messages.take(),
+        ElementsAre("Salary sheet # 1 of 31/07/2026 has been changed on another workstation, so nothing "
+                    "has been written. Please load it again."));
     EXPECT_THAT(storedLines(), ElementsAre("1|2026-07-31|BUSHRA|42000", "2|2026-07-31|ASLAM|30000"));
 }
 
 TEST_P(Payroll, TheListAndALongSheetArePrintedFromTheMenu) {
     employ("13-10-999", "ABID", 7'000, "DEACTIVE");
+    HeldDocument held;
     for (int number = 1; number <= 60; ++number) {
         const QString name = number == 1 ? "MUHAMMAD ABDUL REHMAN SIDDIQUI (PRINTING OPERATOR)"
                                          : "WORKER " + QString::number(100 + number);
         employ("13-10-" + QString::number(100 + number), name, 1'250'000);
         const payroll::SheetKey sheet{"ES", 7, {2026, 7, 31}};
         const payroll::Pay pay{1'250'000, 101.25, 1, 11.65625, 485'677, 250'000};
-        ASSERT_FALSE((number == 1 ? payroll::startSheet(db, sheet, name, pay, {"A", sheet.date})
-                                  : payroll::addLine(db, sheet, sheet.date, name, pay, {"A", sheet.date}))
+        ASSERT_FALSE((number == 1
+                          ? payroll::startSheet(db, sheet, name, pay, {"A", sheet.date}, held)
+                          : payroll::addLine(db, sheet, sheet.date, name, pay, {"A", sheet.date}, held))
                          .refused());
     }
 

@@ -129,9 +129,10 @@ protected:
                          .refused());
         EXPECT_FALSE(payroll::addEmployee(db, {"13-10-001", {}, 30'000, {2020, 3, 1}, {2025, 7, 1}, "ACTIVE"})
                          .refused());
-        EXPECT_FALSE(
-            payroll::startSheet(db, {payroll::salarySheetType, 1, march5}, "ASLAM", {.salary = 30'000}, stamp)
-                .refused());
+        HeldDocument sheet;
+        EXPECT_FALSE(payroll::startSheet(db, {payroll::salarySheetType, 1, march5}, "ASLAM",
+                                         {.salary = 30'000}, stamp, sheet)
+                         .refused());
     }
 
     /// The rows that have come or gone since, marked "+" or "-". The closing date is left out, since another

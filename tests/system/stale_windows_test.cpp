@@ -1,0 +1,264 @@
+#include "orders/services_book.h"
+#include "payroll/employee_book.h"
+#include "payroll/salary_book.h"
+#include "reports/year_end_book.h"
+#include "support/workstation.h"
+#include "vouchers/cheque_book.h"
+
+// A window left open on a stored document, on workstation B, while workstation A changes that document, or
+// ends the year and makes a new document of the same number.
+
+namespace qorb::test {
+namespace {
+
+using testing::ElementsAre;
+
+const Period newYear{{2026, 7, 1}, {2027, 6, 30}};
+
+class StaleWindows : public BooksTest {
+protected:
+    StaleWindows() {
+        addAccount("18-10-001", "ALPHA");
+        addAccount("18-10-002", "BETA");
+        addAccount("14-10-001", "INK CO");
+        addAccount("12-10-001", "STOCK IN HAND");
+        addAccount("20-12-001", "PAPER PURCHASES");
+    }
+
+    void employ(const QString& code, const QString& name, Amount salary) {
+        addAccount(code, name);
+        ASSERT_FALSE(
+            payroll::addEmployee(db, {code, {}, salary, {2020, 3, 1}, {2025, 7, 1}, "ACTIVE"}).refused());
+    }
+
+    void endYear() {
+        ASSERT_FALSE(reports::closeYear(db, newYear, {"A", newYear.from}, [](int) {}).refused());
+    }
+
+    /// B's click is refused, naming the document, and nothing is written: A's work stands as it is. The focus
+    /// stays, so that clicking again does not load the document unseen.
+    void expectRefused(const QString& button, const QString& document) {
+        const QStringList before = contents(db);
+        b.click(button);
+        EXPECT_THAT(messages.take(),
+                    testing::Contains(document +
+                                      " has been changed on another workstation, so nothing has been "
+                                      "written. Please load it again."));
+        EXPECT_EQ(b.focused(), button);
+        EXPECT_EQ(contents(db), before);
+    }
+
+    QStringList ledger(const QString& type) {
+        return query("SELECT VoucherNo, VDate, PartyCode, PartyBalance FROM tblPartyBalance "
+                     "WHERE VoucherType = ? ORDER BY SrNo",
+                     {type});
+    }
+
+    Workstation& b = clerk;
+    Workstation a{database};
+};
+ON_BOTH_ENGINES(StaleWindows);
+
+TEST_P(StaleWindows, ModifyOtherServicesWritesOnlyTheVoucherItLoaded) {
+    const QString updated = "i: Other services has updated successfully";
+    ASSERT_FALSE(
+        orders::addServices(db, {1, "", {2025, 10, 1}, "PRINTING", "18-10-001", 8000, "14-10-001", 6500, ""},
+                            {"A", {2025, 10, 1}})
+            .refused());
+    const auto load = [](Workstation& at) {
+        at.choose("mnuModifyOtherServices");
+        at.fill("txtVoucherNo", "1\n");
+    };
+    load(b);
+
+    load(a);
+    a.fill("txtReceivedAmount", "9000");
+    a.click("cmdModify");
+    EXPECT_THAT(messages.take(), ElementsAre(updated));
+    for (const char* button : {"cmdModify", "cmdDelete"})
+        expectRefused(button, "Other services voucher # 1");
+    EXPECT_THAT(ledger("OS"), ElementsAre("1|2025-10-01|18-10-001|9000", "1|2025-10-01|14-10-001|-6500",
+                                          "1|2025-10-01|20-10-001|-2500"));
+
+    // Loaded again, the voucher is B's to change.
+    b.fill("txtVoucherNo", "1\n");
+    EXPECT_EQ(b.text("txtReceivedAmount"), "9000");
+    b.fill("txtPaidAmount", "7500");
+    b.click("cmdModify");
+    EXPECT_THAT(messages.take(), ElementsAre(updated));
+
+    // After a modification the focus is back in the number box, and leaving it loads the voucher again.
+    b.fill("txtVoucherNo", "1\n");
+    EXPECT_EQ(b.text("txtPaidAmount"), "7500");
+
+    endYear();
+    a.choose("mnuEnterOtherServices");
+    a.fill({{"mskPartyCode", "1810002"},
+            {"mskDate", "10072026"},
+            {"txtDescription", "BINDING"},
+            {"txtReceivedAmount", "3000"},
+            {"txtPaidAmount", "2000"},
+            {"mskSupplierCode", "1410001"}});
+    a.click("cmdOkay");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Other services has saved successfully"));
+    b.fill("txtPaidAmount", "6000");
+    for (const char* button : {"cmdModify", "cmdDelete"})
+        expectRefused(button, "Other services voucher # 1");
+    EXPECT_THAT(ledger("OS"), ElementsAre("1|2026-07-10|18-10-002|3000", "1|2026-07-10|14-10-001|-2000",
+                                          "1|2026-07-10|20-10-001|-1000"));
+}
+
+TEST_P(StaleWindows, EnterStockAddsALineOnlyToTheBillItWrote) {
+    const QString saved = "i: Purchase stock has been saved successfully.";
+    const auto typeBill = [](Workstation& at, const QString& billNo, const QString& date) {
+        at.choose("mnuSEnterStock");
+        at.fill({{"txtBillNo", billNo},
+                 {"mskDate", date},
+                 {"mskPartyCode", "1410001"},
+                 {"mskPurchaseCode", "2012001"}});
+    };
+    const auto saveLine = [](Workstation& at, const QString& rate) {
+        at.fill({{"txtItemDesc", "PAPER"}, {"txtQuantity", "1"}, {"txtUnitRate", rate}});
+        at.click("cmdSave");
+    };
+    typeBill(b, "B-OLD", "01032026");
+    saveLine(b, "700");
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+
+    // A adds a line of its own to the bill.
+    typeBill(a, "B-OLD", "01032026");
+    a.fill("txtVoucherNo", "1\n");
+    saveLine(a, "20");
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    b.fill({{"txtItemDesc", "INK"}, {"txtQuantity", "1"}, {"txtUnitRate", "50"}});
+    expectRefused("cmdSave", "Purchase stock voucher # 1");
+
+    // Loaded again by a visit to its number, the bill takes the line.
+    b.fill("txtVoucherNo", "1\n");
+    b.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_THAT(ledger("PS"), ElementsAre("1|2026-03-01|14-10-001|-770", "1|2026-03-01|20-12-001|770"));
+
+    endYear();
+    a.click("cmdNewVoucher");
+    typeBill(a, "B-NEW", "05072026");
+    saveLine(a, "1000");
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_EQ(a.text("txtVoucherNo"), "1");
+    b.fill({{"txtItemDesc", "INK"}, {"txtQuantity", "1"}, {"txtUnitRate", "50"}});
+    expectRefused("cmdSave", "Purchase stock voucher # 1");
+    EXPECT_THAT(query("SELECT VoucherNo, BillNo, VDate, Amount FROM tblPurchaseStock"),
+                ElementsAre("1|B-NEW|2026-07-05|1000"));
+    EXPECT_THAT(ledger("PS"), ElementsAre("1|2026-07-05|14-10-001|-1000", "1|2026-07-05|20-12-001|1000"));
+}
+
+TEST_P(StaleWindows, EnterClosingStockAddsALineOnlyToTheVoucherItWrote) {
+    const QString saved = "i: Closing stock has been saved successfully.";
+    const auto saveLine = [](Workstation& at, const QString& description, const QString& amount) {
+        at.fill({{"cmbPartyName", "STOCK IN HAND"},
+                 {"txtItemDesc", description},
+                 {"txtAmount", amount},
+                 {"cmbPurchaseName", "PAPER PURCHASES"}});
+        at.click("cmdSave");
+    };
+    b.choose("mnuEnterClosingStock");
+    b.fill("mskDate", "30062026");
+    saveLine(b, "PAPER", "1250");
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+
+    a.choose("mnuEnterClosingStock");
+    a.fill({{"txtVoucherNo", "1\n"}, {"mskDate", "30062026"}});
+    saveLine(a, "BOARD", "75");
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    b.fill({{"txtItemDesc", "INK"}, {"txtAmount", "300"}});
+    expectRefused("cmdSave", "Closing stock voucher # 1");
+    b.fill("txtVoucherNo", "1\n");
+    b.fill({{"txtItemDesc", "INK"}, {"txtAmount", "300"}});
+    b.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_EQ(ledger("CS").size(), 6);
+
+    endYear();
+    a.click("cmdNewVoucher");
+    a.fill("mskDate", "31072026");
+    saveLine(a, "CARD", "500");
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_EQ(a.text("txtVoucherNo"), "1");
+    b.fill({{"txtItemDesc", "INK"}, {"txtAmount", "300"}});
+    expectRefused("cmdSave", "Closing stock voucher # 1");
+    EXPECT_THAT(ledger("CS"), ElementsAre("1|2026-07-31|12-10-001|500", "1|2026-07-31|20-12-001|-500"));
+}
+
+TEST_P(StaleWindows, ChequesAndSalarySheetsAreWrittenOnlyAsTheyWereLoaded) {
+    employ("13-10-001", "ASLAM", 30'000);
+    employ("13-10-002", "BUSHRA", 45'000);
+    const payroll::SheetKey sheet{"ES", 1, {2026, 7, 31}};
+    const Stamp stamp{"A", sheet.date};
+    HeldDocument held;
+    ASSERT_FALSE(payroll::startSheet(db, sheet, "ASLAM", {30'000}, stamp, held).refused());
+    ASSERT_FALSE(payroll::addLine(db, sheet, sheet.date, "BUSHRA", {45'000}, stamp, held).refused());
+    addAccount("19-11-001", "CITY BANK");
+    ASSERT_FALSE(vouchers::addCheque(
+                     db, {1, "ALPHA", {2026, 3, 5}, {2026, 4, 1}, "CHQ 4711", 2500, "CITY BANK"}, stamp)
+                     .refused());
+
+    const auto loadCheque = [](Workstation& at) {
+        at.choose("mnuModifyPostDatedCheque");
+        at.fill("txtVoucherNo", "1\n");
+    };
+    const struct {
+        QString document;
+        std::function<void(Workstation&)> load;
+        std::function<void(Workstation&)> change;
+        QStringList buttons;
+    } windows[] = {
+        {"Post dated cheque # 1",
+         loadCheque,
+         [&](Workstation& at) {
+             at.fill("txtAmount", "99");
+             at.click("cmdModify");
+             // Then deleted, and its number given to another.
+             loadCheque(at);
+             at.click("cmdDelete");
+             at.choose("mnuPostDatedCheque");
+             at.fill({{"cmbPartyName", "ALPHA"},
+                      {"mskDate", "06032026"},
+                      {"mskChequeDate", "02042026"},
+                      {"txtDesc", "CHQ 4712"},
+                      {"txtAmount", "700"},
+                      {"cmbBankName", "CITY BANK"}});
+             at.click("cmdSave");
+             b.fill("txtAmount", "50");
+         },
+         {"cmdModify", "cmdDelete"}},
+        {"Salary sheet # 1 of 31/07/2026",
+         [](Workstation& at) {
+             at.choose("mnuPModifyEmployeeSalary");
+             at.type("1\n31072026\n\n");
+             at.doubleClickRow("dgVoucher", 0);
+         },
+         [&](Workstation& at) {
+             at.fill("txtAdvance", "1000");
+             at.click("cmdModify");
+             b.fill("txtAdvance", "5");
+             messages.answerYes(); // to deleting the line
+         },
+         {"cmdModify", "cmdDelete"}},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.document.toStdString());
+        window.load(b);
+        window.load(a);
+        window.change(a);
+        messages.take();
+        for (const QString& button : window.buttons)
+            expectRefused(button, window.document);
+    }
+    EXPECT_THAT(query("SELECT VoucherNo, VDate, Description, Amount FROM tblPostDatedCheque"),
+                ElementsAre("1|2026-03-06|CHQ 4712|700"));
+    EXPECT_THAT(query("SELECT EmployeeName, Advance FROM tblEmployeeSalary ORDER BY EmployeeName"),
+                ElementsAre("ASLAM|1000", "BUSHRA|0"));
+}
+
+} // namespace
+} // namespace qorb::test
