@@ -65,6 +65,23 @@ TEST_P(BalanceReports, TheSidesOfTheBalanceSheetDifferByTheProfit) {
     clerk.photograph("frmProfitAndLoss");
 }
 
+TEST_P(BalanceReports, EachStatementReadsTheCodesThatTheChartGivesIt) {
+    // Older books can hold accounts on either side of every edge.
+    const QStringList codes{"09-99-998", "10-00-001", "20-01-999", "20-02-001", "20-10-001", "99-99-998"};
+    for (const QString& code : codes) {
+        addAccount(code, "EDGE " + code);
+        addVoucher("JV", day(1, 3), code, cash, 1);
+    }
+    clerk.choose("mnuPPBalanceSheet");
+    const QStringList sheet = clerk.printed().lines;
+    const QStringList result = print("mnuProfitAndLoss", {}, period("0101", "3103")).lines;
+    for (const QString& code : codes) {
+        SCOPED_TRACE(code.toStdString());
+        EXPECT_EQ(!sheet.filter(code).isEmpty(), chart::balanceSheet.contains(code));
+        EXPECT_EQ(!result.filter(code).isEmpty(), chart::profitAndLoss.contains(code));
+    }
+}
+
 TEST_P(BalanceReports, TheSingleDateWindowKeepsItsDateFromOneReportToTheOther) {
     EXPECT_THAT(print("mnuBalanceSheetSingleDate", {}, {{"mskDate", "20012026"}}, "cmdBalanceSheet").lines,
                 IsSupersetOf({"TOTAL|15,100.00|10,500.00", "DIFFERENCE (EXCESS OF ASSETS)|4,600.00"}));
