@@ -42,7 +42,6 @@ void frmModPartyInfo::fillLists() {
         return cmbCareOf.setItems(careOfNames(db()), cmbCareOf.text());
     if (std::exchange(m_wentToIdentify, false))
         return;
-    m_opening.setEnabled(mayUse(session, "mnuPModifyBalance"));
     FillCareOfCombo(session, cmbCareOf);
     cmbPartyName.setItemsShowingFirst(allAccountNames(db()));
     loadParty(); // also when the first party was showing already
@@ -52,6 +51,7 @@ void frmModPartyInfo::loadParty() {
     OldPartyCode.clear();
     OldPartyName.clear();
     const std::optional<Party> party = partyNamed(db(), cmbPartyName.text());
+    m_opening.setEnabled(mayUse(session, "mnuPModifyBalance"));
     if (!party) {
         showParticulars({.email = txtPartyEmail.text(), .saleTaxNo = blankSaleTaxNo, .ntn = blankNtn});
         clearAll({&mskPartyCode, &m_opening.date, &m_opening.balance});
@@ -61,7 +61,11 @@ void frmModPartyInfo::loadParty() {
     showParticulars(*party);
     cmbCareOf.setText(party->careOf);
     const OpeningBalance none{closingDate(db()).value_or(QDate()), 0};
-    m_opening.show(openingBalanceOf(db(), party->code).value_or(none));
+    const std::optional<OpeningBalance> opening = openingBalanceOf(db(), party->code);
+    m_opening.show(opening.value_or(none));
+    // A first opening balance is for who may open balances, as OPENING BALANCE gives them.
+    if (!opening && !mayUse(session, "mnuPOpeningBalance"))
+        m_opening.setEnabled(false);
     m_loadedOpening = m_opening.texts();
     OldPartyCode = party->code;
     OldPartyName = party->name;
@@ -84,7 +88,8 @@ void frmModPartyInfo::modify() {
 
 void frmModPartyInfo::save(const Account& old, const Party& party,
                            const std::optional<OpeningBalance>& opening) {
-    if (refused(modifyParty(db(), old, party, opening, session.stamp())))
+    if (refused(
+            modifyParty(db(), old, party, opening, session.stamp(), mayUse(session, "mnuPOpeningBalance"))))
         return;
     inform("The modification process of opening balance has completed");
     cmbPartyName.setItems(allAccountNames(db()));

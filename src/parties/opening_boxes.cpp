@@ -5,6 +5,7 @@ namespace qorb::parties {
 OpeningBoxes::OpeningBoxes(const QString& dateName, const QString& balanceName, const QString& sideName)
     : date(dateName), balance(balanceName, 11, DecimalKey), side(sideName, {"DR", "CR"}) {
     date.holds("Date");
+    balance.holds("Balance");
     balance.setFixedWidth(date.width());
     side.setFixedWidth(date.width());
     FocusOnShiftKey(side, balance);

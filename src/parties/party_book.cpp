@@ -185,7 +185,8 @@ Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalan
 }
 
 Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party,
-                      const std::optional<OpeningBalance>& opening, const Stamp& stamp) {
+                      const std::optional<OpeningBalance>& opening, const Stamp& stamp,
+                      bool mayOpenBalances) {
     return db.transaction([&]() -> Outcome<> {
         // Another workstation may have renamed it since it was loaded, or given its code to another account.
         if (accountWithCode(db, old.code).value_or(Account()).name != old.name)
@@ -196,10 +197,15 @@ Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party
                                           "Party name already exist, Duplication is not allowed"};
         if (Outcome<> check = checkParty(db, party, opening, old, duplicate); check.refused())
             return check;
+        const bool hasOpeningRow = openingBalanceOf(db, old.code).has_value();
+        if (opening && opening->balance != 0 && !hasOpeningRow && !mayOpenBalances)
+            return Refusal{
+                "This party has no opening balance to modify, please enter its opening balance first",
+                "Balance"};
 
         db.update("tblPartyInfo", recordOf(party, stamp), "PartyCode = ?", {old.code});
         carryChange(db, old, party, stamp);
-        if (opening && (opening->balance != 0 || openingBalanceOf(db, party.code)))
+        if (opening && (opening->balance != 0 || hasOpeningRow))
             setOpeningBalance(db, {party.code, party.name}, *opening, stamp);
         return {};
     });

@@ -37,8 +37,9 @@ Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalan
                       const Stamp& stamp);
 
 /// Changes the account that was loaded as `old`, and carries its code and name into the other tables. Without
-/// an `opening` its opening row stays as it is.
+/// an `opening` its opening row stays as it is. An account without an opening row gets one only from who
+/// `mayOpenBalances`.
 Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party,
-                      const std::optional<OpeningBalance>& opening, const Stamp& stamp);
+                      const std::optional<OpeningBalance>& opening, const Stamp& stamp, bool mayOpenBalances);
 
 } // namespace qorb::parties

@@ -1,5 +1,6 @@
 #include "core/user_book.h"
 #include "parties/opening_balance_window.h"
+#include "parties/party_book.h"
 #include "support/workstation.h"
 
 #include <random>
@@ -532,6 +533,34 @@ TEST_P(Parties, TheBalanceSheetAndTheProfitAndLossAgreeWhateverAccountsAreMade) 
     EXPECT_EQ(excess, netProfit);
     EXPECT_EQ(excess, assets);
     EXPECT_EQ(netProfit, profit);
+}
+
+TEST_P(Parties, OnlyWhoMayOpenBalancesGivesAModifiedAccountItsFirstOne) {
+    addAccount("18-10-001", "ALPHA", 900);
+    db.insert("tblPartyInfo", {{"PartyCode", "18-10-002"}, {"PartyName", "BETA"}});
+    logOnDenied({"mnuPOpeningBalance"});
+    clerk.choose("mnuPModifyPartyInfo");
+    for (const auto& [party, mayChange] : {std::pair{"ALPHA", true}, std::pair{"BETA", false}}) {
+        clerk.fill("cmbPartyName", party);
+        for (const char* box : {"mskMDate", "txtMBalance", "cmbMDBCR"})
+            EXPECT_EQ(clerk.widget(box).isEnabled(), mayChange) << party << ' ' << box;
+    }
+    clerk.fill("txtPartyName", "BETA MILLS");
+    clerk.click("cmdPartyModify");
+    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(openingRow("18-10-002"), IsEmpty());
+
+    // Nor does the book write one when it is asked by who may not open balances.
+    const parties::Party beta{.code = "18-10-002", .name = "BETA MILLS"};
+    const OpeningBalance opening{QDate(2000, 1, 2), 75};
+    EXPECT_EQ(parties::modifyParty(db, {beta.code, beta.name}, beta, opening, clerk.session.stamp(), false)
+                  .refusal()
+                  .message,
+              "This party has no opening balance to modify, please enter its opening balance first");
+    EXPECT_THAT(openingRow("18-10-002"), IsEmpty());
+    EXPECT_FALSE(parties::modifyParty(db, {beta.code, beta.name}, beta, opening, clerk.session.stamp(), true)
+                     .refused());
+    EXPECT_THAT(openingRow("18-10-002"), ElementsAre("2000-01-02|BETA MILLS|75|0|75"));
 }
 
 TEST_P(Parties, TheDebitCreditListHoldsACodeOnce) {
