@@ -63,13 +63,13 @@ void frmIdentification::ask(GuardedOperation operation, Reaction openGuardedWind
 frmIdentification::Guard frmIdentification::guardOf(GuardedOperation operation) {
     switch (operation) {
     case GuardedOperation::ModifyBalance:
-        return {"MODIFY BALANCE", balanceWarning, &cmdBalanceOkay};
+        return {"MODIFY BALANCE", balanceWarning, &cmdBalanceOkay, "mnuPModifyBalance"};
     case GuardedOperation::ClosingDate:
-        return {"CLOSING DATE", closingWarning, &cmdClosingOkay};
+        return {"CLOSING DATE", closingWarning, &cmdClosingOkay, "mnuUClosingDate"};
     case GuardedOperation::EndOfYear:
-        return {"CLOSING DATE", closingWarning, &cmdEndYearClosing, Clearance::AnyUser};
+        return {"CLOSING DATE", closingWarning, &cmdEndYearClosing};
     case GuardedOperation::UpdateUser:
-        return {"UPDATE USER", userWarning, &cmdUpdateUserOkay};
+        return {"UPDATE USER", userWarning, &cmdUpdateUserOkay, "mnuUUpdateUser"};
     }
     Q_UNREACHABLE();
 }
@@ -81,8 +81,11 @@ std::array<Button*, 4> frmIdentification::okayButtons() {
 void frmIdentification::check() {
     const TextBox& nameBox = m_credentials.txtUserName;
     const QString name = m_operation == GuardedOperation::UpdateUser ? nameBox.trimmed() : nameBox.text();
-    if (!m_credentials.accept(
-            identify(db(), name, m_credentials.txtPassword.text(), guardOf(m_operation).clearance)))
+    const QString password = m_credentials.txtPassword.text();
+    const char* menuItem = guardOf(m_operation).menuItem;
+    if (!m_credentials.accept(menuItem
+                                  ? identifyAdministratorFor(db(), name, password, menuItem, session.menu)
+                                  : identify(db(), name, password)))
         return;
     // In this order the prompt is still there for another try when the window cannot be opened.
     m_openGuardedWindow();

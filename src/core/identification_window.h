@@ -21,7 +21,8 @@ private:
         QString title;
         QString warning;
         Button* okay;
-        Clearance clearance = Clearance::Administrator;
+        /// What an administrator must be allowed to use to pass; without one any user passes.
+        const char* menuItem = nullptr;
     };
 
     Guard guardOf(GuardedOperation operation);

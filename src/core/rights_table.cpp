@@ -141,8 +141,25 @@ QStringList menuItemsOf(const QStringList& rights) {
     return items;
 }
 
+QStringList menuItemsDeniedBy(const QStringList& rights, const std::vector<MenuPlace>& menu) {
+    QStringList denied = menuItemsOf(rights);
+    // What lies under a denied menu is denied item by item, or its shortcut keys would go on working.
+    std::vector<bool> allowedAtLevel{true};
+    for (const MenuPlace& place : menu) {
+        allowedAtLevel.resize(place.level);
+        allowedAtLevel.push_back(allowedAtLevel.back() && !denied.contains(place.name));
+        if (!allowedAtLevel.back() && !denied.contains(place.name))
+            denied << place.name;
+    }
+    return denied;
+}
+
+bool mayUse(const QStringList& deniedMenuItems, const QString& menuItem) {
+    return !deniedMenuItems.contains(menuItem);
+}
+
 bool mayUse(const Session& session, const QString& menuItem) {
-    return !session.deniedMenuItems.contains(menuItem);
+    return mayUse(session.deniedMenuItems, menuItem);
 }
 
 } // namespace qorb

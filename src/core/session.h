@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ledger.h"
+#include "core/rights_table.h"
 #include "platform/forms/workspace.h"
 #include "platform/settings/settings.h"
 
@@ -47,6 +48,8 @@ struct Session {
     /// The menu items that the rights of the logged-on user take away, those under a denied menu included.
     /// Read once, at log-on.
     QStringList deniedMenuItems;
+    /// The main window's menu, which decides what lies under a denied menu. Set by the main window.
+    std::vector<MenuPlace> menu;
     /// The day on which the main window loaded: the entry date of what is saved.
     QDate gToday;
     /// The first day after the closing date, as it was when the main window loaded.

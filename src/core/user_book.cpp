@@ -62,6 +62,14 @@ Outcome<User> identify(db::Connection& db, const QString& name, const QString& p
     return Refusal{invalidUser, "UserName"};
 }
 
+Outcome<User> identifyAdministratorFor(db::Connection& db, const QString& name, const QString& password,
+                                       const QString& menuItem, const std::vector<MenuPlace>& menu) {
+    Outcome<User> identified = identify(db, name, password, Clearance::Administrator);
+    if (identified.refused() || mayUse(deniedMenuItems(db, identified->name, menu), menuItem))
+        return identified;
+    return Refusal{invalidUser, "UserName"};
+}
+
 Outcome<> createUser(db::Connection& db, const User& user, const QString& password) {
     if (user.name.isEmpty())
         return Refusal{"User name is missing", "UserName"};
@@ -117,6 +125,10 @@ QStringList deniedRights(db::Connection& db, const QString& userName) {
     });
     const std::optional<Row> rights = spelledAsTyped(lists, "UserName", userName);
     return rights ? (*rights)["Menu"].text().split(',', Qt::SkipEmptyParts) : QStringList();
+}
+
+QStringList deniedMenuItems(db::Connection& db, const QString& userName, const std::vector<MenuPlace>& menu) {
+    return menuItemsDeniedBy(deniedRights(db, userName), menu);
 }
 
 Outcome<> saveDeniedRights(db::Connection& db, const QString& userName, const QStringList& rights) {

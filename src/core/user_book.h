@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rights_table.h"
 #include "platform/database/connection.h"
 
 namespace qorb {
@@ -21,6 +22,10 @@ enum class Clearance { AnyUser, Administrator };
 /// was wrong.
 Outcome<User> identify(db::Connection& db, const QString& name, const QString& password,
                        Clearance clearance = Clearance::AnyUser);
+/// As identify(), of an administrator whose own rights let him use the menu item, as they would on his own
+/// log-on.
+Outcome<User> identifyAdministratorFor(db::Connection& db, const QString& name, const QString& password,
+                                       const QString& menuItem, const std::vector<MenuPlace>& menu);
 
 Outcome<> createUser(db::Connection& db, const User& user, const QString& password);
 /// Returns the user by the name as stored. The last administrator who manages the users stays one.
@@ -37,6 +42,8 @@ Outcome<> changePassword(db::Connection& db, const User& loggedOn, const Passwor
 
 /// The names of the rights that the user has been denied. A user without a stored list has them all.
 QStringList deniedRights(db::Connection& db, const QString& userName);
+/// The menu items that the user's rights take away from this menu, those under a denied menu included.
+QStringList deniedMenuItems(db::Connection& db, const QString& userName, const std::vector<MenuPlace>& menu);
 /// Refused when they would take the managing of users from the last administrator who has it.
 Outcome<> saveDeniedRights(db::Connection& db, const QString& userName, const QStringList& rights);
 

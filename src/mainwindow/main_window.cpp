@@ -55,8 +55,10 @@ void frmMDIKorvelsZANT::buildMenus() {
     const Commands commands = allCommands();
     const std::span<const MenuEntry> entries = menuEntries();
     std::vector<QWidget*> parents{menuBar()};
+    m_session.menu.clear();
 
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        m_session.menu.push_back({entry->level, entry->name});
         parents.resize(entry->level);
         QWidget* parent = parents.back();
         QAction* action = nullptr;
@@ -81,17 +83,9 @@ void frmMDIKorvelsZANT::buildMenus() {
 }
 
 void frmMDIKorvelsZANT::ApplyUserRights() {
-    const QStringList denied = menuItemsOf(deniedRights(m_session.db(), m_session.gUserName));
-    // What lies under a denied menu is disabled item by item, or its shortcut keys would go on working.
-    std::vector<bool> allowedAtLevel{true};
-    m_session.deniedMenuItems.clear();
-    for (const MenuEntry& entry : menuEntries()) {
-        allowedAtLevel.resize(entry.level);
-        allowedAtLevel.push_back(allowedAtLevel.back() && !denied.contains(entry.name));
-        findChild<QAction*>(entry.name)->setEnabled(allowedAtLevel.back());
-        if (!allowedAtLevel.back())
-            m_session.deniedMenuItems << entry.name;
-    }
+    m_session.deniedMenuItems = deniedMenuItems(m_session.db(), m_session.gUserName, m_session.menu);
+    for (const MenuEntry& entry : menuEntries())
+        findChild<QAction*>(entry.name)->setEnabled(mayUse(m_session, entry.name));
     PicLeft->setEnabled(m_session.gUserType != commonUserType);
 }
 

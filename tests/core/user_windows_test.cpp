@@ -288,6 +288,32 @@ TEST_P(Users, ThePromptOpensAGuardedWindowOnlyForAnAdministrator) {
     EXPECT_EQ(clerk.session.gUserName + '|' + clerk.session.gUserType, "SARA|COMMON USER");
 }
 
+TEST_P(Users, ThePromptRefusesAnAdministratorWhomHisOwnRightsDenyTheOperation) {
+    // KHAN is denied the items themselves, NOOR the menus above them.
+    for (const auto& [name, denied] : {std::pair{"KHAN", QStringList{"mnuUUpdateUser", "mnuUClosingDate",
+                                                                     "mnuPModifyBalance", "mnuUNewUser"}},
+                                       std::pair{"NOOR", QStringList{"mnuAccount", "mnuUtilities"}}}) {
+        ASSERT_FALSE(createUser(db, {name, administratorType}, QString(name).toLower()).refused());
+        ASSERT_FALSE(saveDeniedRights(db, name, denied).refused());
+    }
+    logOnAsSara();
+    for (const char* menuItem : {"mnuPModifyBalance", "mnuUClosingDate", "mnuUUpdateUser"}) {
+        for (const char* administrator : {"khan\nkhan\n\n", "noor\nnoor\n\n"}) {
+            clerk.choose(menuItem);
+            clerk.type(administrator);
+            EXPECT_THAT(messages.take(), ElementsAre("Invalid user name or password")) << menuItem;
+            EXPECT_EQ(clerk.activeWindow(), "frmIdentification") << menuItem;
+        }
+        clerk.type("administrator\nCHANGEME\n\n");
+        EXPECT_NE(clerk.activeWindow(), "frmIdentification") << menuItem;
+        clerk.press(Qt::Key_F4, Qt::ControlModifier);
+    }
+    // The end of the year asks only who is there.
+    clerk.choose("mnuEndYearProcessing");
+    clerk.type("noor\nnoor\n\n");
+    EXPECT_EQ(clerk.activeWindow(), "frmEndYearProcessing");
+}
+
 TEST_P(Users, AnyUserPassesThePromptForTheEndOfYear) {
     clerk.choose("mnuEndYearProcessing");
     clerk.type("sara\nwrong\n\n");
