@@ -2,6 +2,7 @@
 
 #include "core/log_on_window.h"
 #include "core/start_up_window.h"
+#include "platform/forms/messages.h"
 
 namespace qorb {
 
@@ -9,6 +10,9 @@ Program::Program(Settings settings, std::function<void(int)> onEnd)
     : m_session(std::move(settings)), m_onEnd(std::move(onEnd)) {
     const auto connected = [this] { showLogOn(); };
     leadWith(std::make_unique<frmSplashScreen>(m_session, connected, ending()));
+    // What the settings could not use is left out; nobody is kept from working by it.
+    for (const QString& warning : m_session.settings.warnings)
+        showCritical(m_window.get(), warning);
 }
 
 void Program::showLogOn() {

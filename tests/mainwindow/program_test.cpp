@@ -60,6 +60,28 @@ protected:
 };
 ON_BOTH_ENGINES(StartUp);
 
+TEST_P(StartUp, AHeadingThatTheSettingsCannotUseIsNamedAndTheLogOnGoesOn) {
+    const QTemporaryDir home;
+    QFile file(home.filePath("qorb.ini"));
+    ASSERT_TRUE(file.open(QFile::WriteOnly));
+    file.write("[company]\nname=" + QByteArray(300, 'N') + "\naddress=12 PRESS STREET\n");
+    file.close();
+    const Settings read = Settings::load(file.fileName());
+    database.settings.company = read.company;
+    database.settings.warnings = read.warnings;
+
+    start();
+    EXPECT_THAT(messages.take(),
+                ElementsAre(failure("In the settings file", "company/name is longer than 255")));
+    chooseDatabase(database.name);
+    clerk().click("cmdLogOnForm");
+    logOn();
+    EXPECT_EQ(window(), "frmMDIKorvelsZANT");
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_THAT(lines(*db, "SELECT QTClientName, QTClientAddress FROM tblQTClientInfo"),
+                ElementsAre("KORVELS|12 PRESS STREET"));
+}
+
 TEST_P(StartUp, TheKeyboardAloneLeadsToTheMainWindow) {
     db->update("tblClosingDate", {{"ClosingDate", QDate(2020, 12, 31)}});
     database.settings.company.name = "O'NEIL PRINTERS";

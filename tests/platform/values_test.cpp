@@ -120,6 +120,31 @@ TEST_F(SettingsFile, APasswordIsTakenAsItStandsBetweenItsQuotes) {
     }
 }
 
+TEST_F(SettingsFile, AHeadingThatCannotBeUsedIsNamedAndLeftOut) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"[company]\nname=" + QByteArray(256, 'N') + "\naddress=12 PRESS STREET",
+         "company/name is longer than 255"},
+        {"[company]\nname=A\\0B\naddress=12 PRESS STREET", "company/name holds a control character"},
+        {"[company]\naddress=12 PRESS STREET\nntn=" + QByteArray(51, '1'), "company/ntn is longer than 50"},
+    };
+    for (const auto& [text, warning] : cases) {
+        const Settings settings = load(text);
+        EXPECT_EQ(settings.warnings.size(), 1) << warning;
+        EXPECT_THAT(settings.warnings.join('\n').toStdString(), testing::HasSubstr(warning));
+        EXPECT_EQ(settings.company.name + '|' + settings.company.address + '|' + settings.company.ntn,
+                  "KORVELS|12 PRESS STREET|");
+    }
+    const QString longest(255, QChar(0x0628)); // each of two bytes
+    EXPECT_EQ(load("[company]\nname=" + longest.toUtf8()).company.name, longest);
+}
+
+TEST_F(SettingsFile, APasswordIsReadAlikeWithACommentAfterItsGroup) {
+    for (const char* group : {"[local]", "[local] ; the server in the back room", "[ local ];x"}) {
+        const Settings settings = load(QByteArray(group) + "\npassword = a\\b\\tc\n");
+        EXPECT_EQ(settings.localPassword, R"(a\b\tc)") << group;
+    }
+}
+
 TEST_F(SettingsFile, ABadValueIsNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"[payroll]\nhoursInDay=eight", "payroll/hoursInDay"},

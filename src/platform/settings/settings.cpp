@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 namespace qorb {
@@ -114,14 +115,17 @@ public:
         return path;
     }
 
+    /// The name and the address take as many characters as a report's heading holds, the tax numbers fewer.
     Letterhead letterhead(const QString& group, const QString& fallbackName = {}) {
-        return {text(group + "/name", fallbackName),
-                text(group + "/address"),
-                text(group + "/phone"),
-                text(group + "/email"),
-                text(group + "/saleTaxNo"),
-                text(group + "/ntn")};
+        return {headingText(group + "/name", 255, fallbackName),
+                headingText(group + "/address", 255),
+                headingText(group + "/phone"),
+                headingText(group + "/email"),
+                headingText(group + "/saleTaxNo", 50),
+                headingText(group + "/ntn", 50)};
     }
+
+    const QStringList& warnings() const { return m_warnings; }
 
     void refuseUnreadKeys() const {
         if (!m_unread.isEmpty())
@@ -133,14 +137,30 @@ private:
         throw Failure(QString("In the settings file %1, %2 %3").arg(m_path, key, reason));
     }
 
+    /// A heading that cannot be printed or stored is left out, and the rest of the settings hold.
+    QString headingText(const QString& key, int longest = 0, const QString& fallback = {}) {
+        QString value = text(key, fallback);
+        QString fault;
+        if (std::ranges::any_of(value,
+                                [](QChar character) { return character.category() == QChar::Other_Control; }))
+            fault = "holds a control character";
+        else if (longest > 0 && value.toUcs4().size() > longest)
+            fault = QString("is longer than %1 characters").arg(longest);
+        if (fault.isEmpty())
+            return value;
+        m_warnings << QString("In the settings file %1, %2 %3, so it is left out").arg(m_path, key, fault);
+        return fallback;
+    }
+
     /// Keeps the values of the raw keys, and returns the file with those values emptied.
     QByteArray takeRawValues(const QByteArray& text) {
         QByteArrayList lines = text.split('\n');
         QByteArray group;
         for (QByteArray& line : lines) {
+            // As QSettings reads it: what follows the "]", such as a comment, is not the group's name.
             const QByteArray trimmed = line.trimmed();
-            if (trimmed.startsWith('[') && trimmed.endsWith(']'))
-                group = trimmed.sliced(1, trimmed.size() - 2).trimmed();
+            if (const qsizetype end = trimmed.indexOf(']'); trimmed.startsWith('[') && end > 0)
+                group = trimmed.sliced(1, end - 1).trimmed();
             const qsizetype equals = line.indexOf('=');
             const QString key =
                 QString::fromUtf8(group + '/' + line.first(std::max<qsizetype>(equals, 0)).trimmed());
@@ -160,6 +180,7 @@ private:
     std::optional<QSettings> m_file;
     QSet<QString> m_unread;
     QMap<QString, QString> m_rawValues;
+    QStringList m_warnings;
 };
 
 void readServers(Reader& file, Settings& settings) {
@@ -202,6 +223,7 @@ Settings Settings::load(const QString& path) {
     settings.hoursInDay = file.positiveNumber("payroll/hoursInDay", settings.hoursInDay, 24);
     settings.daysInMonth = file.positiveNumber("payroll/daysInMonth", settings.daysInMonth, 31);
     file.refuseUnreadKeys();
+    settings.warnings = file.warnings();
     return settings;
 }
 

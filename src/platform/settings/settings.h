@@ -49,6 +49,9 @@ struct Settings {
     QString firstPassword = "CHANGEME";
     double hoursInDay = 8;
     double daysInMonth = 30;
+
+    /// What the file holds that could not be used, each naming its key and why. The defaults stand in.
+    QStringList warnings;
 };
 
 } // namespace qorb
