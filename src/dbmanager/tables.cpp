@@ -259,9 +259,4 @@ const std::vector<Index>& indexes() {
     return all;
 }
 
-const QStringList& retiredIndexes() {
-    static const QStringList all{"ixInvoiceDescription", "ixOrderDescription", "ixChallanDescription"};
-    return all;
-}
-
 } // namespace qorb::dbmanager

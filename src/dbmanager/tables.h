@@ -19,8 +19,7 @@ struct Index {
     QString condition;
 };
 
+/// An upgrade makes every one anew, and drops any other whose name begins with "ix" as an earlier version's.
 const std::vector<Index>& indexes();
-/// What earlier versions indexed and this one has no use for.
-const QStringList& retiredIndexes();
 
 } // namespace qorb::dbmanager

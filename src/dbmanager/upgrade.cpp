@@ -30,11 +30,21 @@ void widen(db::Connection& connection, const db::Table& table, const db::Column&
     db::Structure(connection).widenColumn(table, column);
 }
 
+/// Every index named so is this program's. An older version's may have other columns, or be of no use now,
+/// and what is declared is made anew; the indexes that somebody else has added are theirs to keep.
+void dropOwnIndexes(db::Connection& connection) {
+    for (const QString& index : db::Structure(connection).indexes()) {
+        if (index.startsWith("ix", Qt::CaseInsensitive))
+            connection.execute("DROP INDEX IF EXISTS " + index);
+    }
+}
+
 void upgradeTable(db::Connection& connection, const db::Table& table) {
     db::Structure structure(connection);
     const QStringList stored = structure.columns(table.name);
     if (stored.isEmpty())
         return structure.create(table);
+    structure.keyAsNew(table);
 
     for (const db::Column& column : table.columns) {
         if (stored.contains(column.name, Qt::CaseInsensitive)) {
@@ -77,8 +87,7 @@ void upgrade(db::Connection& connection, const QString& firstPassword,
             upgradeTable(connection, table);
             report(100 + 600 * ++tablesDone / static_cast<int>(lastingTables().size()));
         }
-        for (const QString& index : retiredIndexes())
-            connection.execute("DROP INDEX IF EXISTS " + index);
+        dropOwnIndexes(connection);
         createIndexes(connection);
         report(800);
 

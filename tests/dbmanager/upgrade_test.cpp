@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Upgrade : public EngineTest {
 protected:
@@ -26,6 +27,24 @@ protected:
         for (const QString& view : structure.views())
             all << structure.viewDefinition(view);
         all.sort();
+        return all;
+    }
+
+    /// The shape, and what each index covers and every constraint, as the engine's catalogue tells them.
+    static QStringList fullShape(db::Connection& connection) {
+        db::Structure of(connection);
+        QStringList all;
+        for (const QString& table : of.tables()) {
+            for (const QString& column : of.columns(table))
+                all << table + '.' + column;
+        }
+        all += connection.address().engine == db::Engine::Sqlite
+                   ? lines(connection, "SELECT name, sql FROM sqlite_master WHERE type = 'index'")
+                   : lines(connection,
+                           "SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = 'public'") +
+                         lines(connection, "SELECT conrelid::regclass, conname, contype FROM pg_constraint "
+                                           "WHERE connamespace = 'public'::regnamespace");
+        all.sort(Qt::CaseInsensitive);
         return all;
     }
 
@@ -87,7 +106,7 @@ TEST_P(Upgrade, AnOlderDatabaseGetsWhatItLacksAndKeepsItsRows) {
     db.execute("CREATE VIEW PartyPosition AS SELECT 'OUR OWN' AS Kept");
     db.insert("tblPartyInfo", {{"PartyName", "ALPHA"}, {"PartyPhone", "042-111"}, {"Nickname", "AL"}});
     db.insert("tblEmployeeStock", {{"Units", 3}});
-    db.execute("CREATE INDEX ixStockUnits ON tblEmployeeStock (Units)");
+    db.execute("CREATE INDEX StockUnitsByHand ON tblEmployeeStock (Units)");
     run();
 
     EXPECT_EQ(structure.tables().size(), 27);
@@ -102,11 +121,53 @@ TEST_P(Upgrade, AnOlderDatabaseGetsWhatItLacksAndKeepsItsRows) {
                 ElementsAre("3|2000-01-01", "4|2026-07-01"));
     EXPECT_THAT(query("SELECT Kept FROM PartyPosition"), ElementsAre("OUR OWN"));
     EXPECT_NO_THROW(query("SELECT PartyCode FROM TrialBalance"));
-    for (const char* index : {"ixPartyName", "ixStockUnits"})
+    for (const char* index : {"ixPartyName", "StockUnitsByHand"})
         EXPECT_TRUE(structure.indexes().contains(index, Qt::CaseInsensitive)) << index;
 
     EXPECT_NO_THROW(db.insert("tblPartyInfo", {{"PartyPhone", QString(100, '1')}}));
     EXPECT_THROW(db.insert("tblPartyInfo", {{"PartyPhone", QString(101, '1')}}), db::Error);
+}
+
+TEST_P(Upgrade, AnOlderDatabaseEndsShapedAsANewOne) {
+    run();
+    // As earlier versions left it: indexes of other columns or of no use now, and on PostgreSQL primary keys.
+    for (const char* sql :
+         {"DROP INDEX ixLedgerVoucher",
+          "CREATE INDEX ixLedgerVoucher ON tblPartyBalance (VoucherType, VoucherNo)",
+          "DROP INDEX ixInvoiceChallan", "CREATE INDEX ixInvoiceChallan ON tblInvoice (ChallanNo)",
+          "CREATE INDEX ixInvoiceDate ON tblInvoice (InvoiceDate)",
+          "CREATE INDEX ixOrderPartyCode ON tblPurchaseOrder (PartyCode)"})
+        db.execute(sql);
+    if (GetParam() == db::Engine::Postgres) {
+        for (const char* table : {"tblCareOf", "tblPartyInfo", "tblInvoice", "tblUserRights"}) {
+            const QString counter = structure.columns(table).front();
+            db.execute(QString("DROP INDEX %1_%2_idx").arg(table, counter));
+            db.execute(QString("ALTER TABLE %1 ADD PRIMARY KEY (%2)").arg(table, counter));
+        }
+    }
+    // Rows deleted at the end of a table that an upgrade makes anew on SQLite, to add a date to it.
+    db.execute("DROP TABLE tblEmployeeStock");
+    structure.create(
+        {"tblEmployeeStock", {{"SrNo", db::Column::Type::Counter}, {"Units", db::Column::Type::Whole}}});
+    for (int units = 1; units <= 10; ++units)
+        db.insert("tblEmployeeStock", {{"Units", units}});
+    db.execute("DELETE FROM tblEmployeeStock WHERE SrNo > 8");
+    run();
+
+    const QString fresh = database.otherName("New");
+    dbmanager::Manager(database.serverType, database.serverName, database.settings).createDatabase(fresh);
+    const auto created = database.server->connect(fresh, db::Server::Login::Owner);
+    const QStringList upgraded = fullShape(db);
+    const QStringList made = fullShape(*created);
+    const auto without = [](QStringList all, const QStringList& some) {
+        all.removeIf([&](const QString& one) { return some.contains(one); });
+        return all;
+    };
+    EXPECT_THAT(without(upgraded, made), IsEmpty()) << "only in the upgraded database";
+    EXPECT_THAT(without(made, upgraded), IsEmpty()) << "only in a new one";
+
+    db.insert("tblEmployeeStock", {{"Units", 11}, {"StockDate", QDate(2026, 7, 1)}});
+    EXPECT_THAT(query("SELECT SrNo FROM tblEmployeeStock WHERE Units = 11"), ElementsAre("11"));
 }
 
 TEST_P(Upgrade, AFailureAtAnyStageLeavesTheDatabaseAsItWas) {

@@ -44,6 +44,12 @@ struct Dialect {
     QString privateCopyDefinition;
     /// Makes the row counter %2 of table %1 go on after the rows that were stored with their own numbers.
     QString resumeCounter;
+    /// The names of the primary keys of table ?, where a counter is not one by its type.
+    QString primaryKeys;
+    /// The highest number that the row counter of table ? has given, where the engine keeps it in a table.
+    QString counterReached;
+    /// Make the counter of table ? go on after the bound number: forget what it reached, then set it.
+    QStringList setCounterReached;
     /// Leaves column %2 of table %1 without a default. Where there is no such statement, the statements
     /// that made table ? and its indexes are kept, the table's first.
     QString dropDefault;

@@ -69,6 +69,13 @@ void Structure::remake(const Table& table, const QString& from, const QString& t
         throw Error(Error::Kind::Statement, QString("The table %1 cannot be made anew").arg(table.name));
     statements.front().replace(from, to);
 
+    // The new table's counter would go on from its highest row, and give again the numbers of rows that
+    // were deleted at the end.
+    const Dialect& dialect = m_connection.dialect();
+    const bool counted =
+        table.columns.front().type == Column::Type::Counter && !dialect.counterReached.isEmpty();
+    const qint64 reached = counted ? m_connection.value(dialect.counterReached, {table.name}).whole() : 0;
+
     const QString stored = table.name + "Stored";
     m_connection.execute(QString("ALTER TABLE %1 RENAME TO %2").arg(table.name, stored));
     m_connection.execute(statements.front());
@@ -76,6 +83,11 @@ void Structure::remake(const Table& table, const QString& from, const QString& t
     m_connection.execute("DROP TABLE " + stored); // and its indexes, whose names are free then
     for (const QString& index : statements.mid(1))
         m_connection.execute(index);
+
+    if (counted && m_connection.value(dialect.counterReached, {table.name}).whole() < reached) {
+        m_connection.execute(dialect.setCounterReached.front(), {table.name});
+        m_connection.execute(dialect.setCounterReached.back(), {table.name, reached});
+    }
 }
 
 bool Structure::isNarrower(const Table& table, const Column& column) {
@@ -94,6 +106,14 @@ void Structure::widenColumn(const Table& table, const Column& column) {
 
 void Structure::resumeCounter(const Table& table) {
     executeOnCounter(m_connection.dialect().resumeCounter, table);
+}
+
+void Structure::keyAsNew(const Table& table) {
+    if (const QString& keys = m_connection.dialect().primaryKeys; !keys.isEmpty()) {
+        for (const QString& key : m_connection.texts(keys, {table.name}))
+            m_connection.execute(QString(R"(ALTER TABLE %1 DROP CONSTRAINT "%2")").arg(table.name, key));
+    }
+    executeOnCounter(m_connection.dialect().counterIndex, table);
 }
 
 void Structure::executeOnCounter(const QString& sql, const Table& table) {

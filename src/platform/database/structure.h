@@ -55,6 +55,9 @@ public:
     bool isNarrower(const Table& table, const Column& column);
     /// After rows were stored with their own numbers, makes the table's counter go on from the highest.
     void resumeCounter(const Table& table);
+    /// Gives a table that an earlier version made the keys of a new one: no primary key but a counter that
+    /// is one by its type, and the counter's index.
+    void keyAsNew(const Table& table);
 
 private:
     void executeOnCounter(const QString& sql, const Table& table);
