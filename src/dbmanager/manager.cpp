@@ -30,8 +30,8 @@ QStringList Manager::RestoreDatabaseFromFile(const QString& database, db::Backup
                                              Unknown unknown) const {
     backup.verify(set);
     QStringList leftOut;
-    createAndFill(database, {}, [&](db::Connection& connection) {
-        // One transaction, so that not even a crash leaves what looks like a new, empty year.
+    // Under its name only when whole, so that not even a killed run leaves what looks like a new, empty year.
+    m_server->createWhole(database, [&](db::Connection& connection) {
         connection.transaction([&] {
             upgrade(connection, m_firstPassword);
             leftOut = restoreRows(connection, backup, set, unknown);

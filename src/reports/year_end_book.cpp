@@ -1,6 +1,7 @@
 #include "reports/year_end_book.h"
 
 #include "core/backup_restore.h"
+#include "platform/database/private_files.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -112,7 +113,7 @@ Outcome<> checkNewYear(const Period& newYear) {
 
 QString backUpBeforeYearEnd(db::Connection& db, const QString& databaseName, const QString& folder,
                             const std::function<void()>& meanwhile) {
-    if (!QDir().mkpath(folder))
+    if (!db::makePrivateFolder(folder))
         throw Failure(QString("The backup has failed. The folder %1 cannot be made").arg(folder));
     const QString stem =
         QString("%1/%2-before-year-end-%3")

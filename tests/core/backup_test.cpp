@@ -1,11 +1,14 @@
 #include "core/backup_restore.h"
 #include "dbmanager/manager.h"
+#include "reports/year_end_book.h"
 #include "support/workstation.h"
 
 #include <QFileDialog>
+#include <QtEndian>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace qorb::test {
 namespace {
@@ -225,6 +228,93 @@ TEST_P(Backup, DamageIsFoundAndCostsOnlyItsOwnSet) {
     overwrite(path, flipped(sound, 36));
     EXPECT_THAT([&] { backUp(); }, failsWith("is damaged, please choose another file"));
     EXPECT_EQ(bytesOf(path), flipped(sound, 36));
+}
+
+/// A block as a backup holds one: the table's name, its columns, and then `values` as they stand.
+QByteArray blockOf(const QString& table, const QStringList& columns, const QByteArray& values) {
+    const auto text = [](const QString& text) {
+        QByteArray bytes(5, '\3');
+        qToBigEndian(static_cast<quint32>(text.toUtf8().size()), bytes.data() + 1);
+        return bytes + text.toUtf8();
+    };
+    QByteArray count(9, '\1');
+    qToBigEndian(static_cast<qint64>(columns.size()), count.data() + 1);
+    QByteArray block = text(table) + count;
+    for (const QString& column : columns)
+        block += text(column);
+    return block + values;
+}
+
+qint64 peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST_P(Backup, AHostileSetIsRefusedBeforeItCostsMuch) {
+    // No table at all, which would give an empty year.
+    db::BackupFile::append(path, database.name, [](const db::BackupFile::BlockSink&) {});
+    // A block of four megabytes of nothing, which takes a few kilobytes on the disk.
+    db::BackupFile::append(path, database.name, [](const db::BackupFile::BlockSink& sink) {
+        sink(blockOf("tblCareOf", {"Name"}, QByteArray(4 << 20, '\0')));
+    });
+    EXPECT_LT(bytesOf(path).size(), 100'000);
+
+    const qint64 before = peakKilobytes();
+    EXPECT_THAT([&] { restored(1); }, failsWith("The backup set has no table tblCareOf"));
+    EXPECT_THAT([&] { restored(2); }, failsWith("year.bak is damaged"));
+    EXPECT_LT(peakKilobytes() - before, 100'000);
+    EXPECT_THAT(database.server->databases(database.name), ElementsAre(database.name));
+}
+
+TEST_P(Backup, EachValueMustFitItsColumnOnEitherEngine) {
+    if (GetParam() != db::Engine::Sqlite)
+        return; // the only engine that stores what does not fit
+    const struct {
+        const char* column;
+        const char* value;
+        const char* fault;
+    } cases[] = {
+        {"PartyDR", "'A LOT'", R"("A LOT" in the column PartyDR of tblPartyBalance)"},
+        {"VDate", "'LAST MONDAY'", R"("LAST MONDAY" in the column VDate of tblPartyBalance)"},
+        {"VoucherNo", "2.5", R"("2.5" in the column VoucherNo of tblPartyBalance)"},
+    };
+    int account = 0;
+    for (const auto& each : cases) {
+        const QString code = QString("18-10-%1").arg(++account, 3, 10, QChar('0'));
+        addAccount(code, "PARTY " + code, 100);
+        db.execute(
+            QString("UPDATE tblPartyBalance SET %1 = %2 WHERE PartyCode = ?").arg(each.column, each.value),
+            {code});
+        backUp();
+        for (const db::Engine engine : {db::Engine::Sqlite, db::Engine::Postgres}) {
+            const ScratchDatabase target(engine);
+            EXPECT_THAT([&] { restore(setCount(), target); }, failsWith(each.fault))
+                << target.serverType.toStdString();
+            EXPECT_THAT(target.server->databases(target.name), ElementsAre(target.name));
+        }
+        db.execute("DELETE FROM tblPartyBalance WHERE PartyCode = ?", {code});
+    }
+}
+
+/// As "600".
+QString modeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path), &status) == 0 ? QString::number(status.st_mode & 0777, 8)
+                                                         : "missing";
+}
+
+TEST_P(Backup, EveryBackupIsForItsOwnersEyesWhateverTheUmask) {
+    backUp();
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup | QFile::ReadOther));
+    const mode_t umask = ::umask(0);
+    backUp();
+    const QString folder = database.folder.filePath("year end/backups");
+    const QString yearEnd = reports::backUpBeforeYearEnd(db, database.name, folder, {});
+    ::umask(umask);
+    EXPECT_THAT((QStringList{modeOf(path), modeOf(yearEnd), modeOf(database.folder.filePath("year end")),
+                             modeOf(folder)}),
+                ElementsAre("600", "600", "700", "700"));
 }
 
 TEST_P(Backup, NamesInTheFileAreNotTrusted) {

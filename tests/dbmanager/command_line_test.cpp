@@ -3,6 +3,10 @@
 #include "process.h"
 #include "support/database.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+
 namespace qorb::test {
 namespace {
 
@@ -28,6 +32,17 @@ TEST(UnattendedRun, NamesADamagedDatabaseAndItsFile) {
               QString("qorb-vosk: The database Korvels2026 cannot be opened, its file %1 is damaged: "
                       "file is not a database\n")
                   .arg(file));
+}
+
+TEST(UnattendedRun, ShowsTheControlCharactersOfANameInABackupByTheirCodes) {
+    const QTemporaryDir home;
+    const QString backup = home.filePath("forged.bak");
+    db::BackupFile::append(backup, "Korvels\x1b[2K\rSet 9: Korvels2020\\x0a\n", [](const auto&) {});
+    const Ended listed = vosk({"--list-sets", backup}, home);
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_THAT(listed.output.toStdString(),
+                testing::StartsWith(R"(Set 1: Korvels\x1b[2K\x0dSet 9: Korvels2020\x5cx0a\x0a, taken )"));
+    EXPECT_EQ(listed.output.count('\n'), 1);
 }
 
 class CommandLine : public EngineTest {
@@ -80,6 +95,47 @@ TEST_P(CommandLine, WhatWasAddedByHandDoesNotKeepTheBooksFromBeingRestored) {
                 testing::UnorderedElementsAre("Left out: a column remark of tblCareOf",
                                               "Left out: a table safety_copy"));
     EXPECT_EQ(contents(*open(fresh)), books);
+}
+
+TEST_P(CommandLine, ARestoreKilledAtAnyMomentLeavesTheWholeDatabaseOrNone) {
+    ASSERT_EQ(manager.run(database.name).status, 0);
+    std::vector<std::vector<Value>> lines;
+    lines.reserve(20'000);
+    for (int line = 0; line < 20'000; ++line)
+        lines.push_back({QString("LINE %1").arg(line), line});
+    open(database.name)->insertAll("tblPartyBalance", makeRows({"PartyDesc", "VoucherNo"}, lines));
+    db::writeBackup(*open(database.name), database.name, backup);
+    const QStringList books = contents(*open(database.name));
+
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(manager.run(fresh, {"--restore", backup}).status, 0);
+    const qint64 whole = timer.elapsed();
+    database.server->drop(fresh);
+
+    // From before the database is made to after its name is given; each next run clears what was left.
+    QRandomGenerator random(24);
+    int wholeOnes = 0;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const std::unique_ptr<QProcess> restore = manager.start(fresh, {"--restore", backup});
+        QThread::msleep(whole * (attempt + random.generateDouble()) / 10);
+        restore->kill();
+        restore->waitForFinished();
+        if (database.server->has(fresh)) {
+            EXPECT_TRUE(contents(*open(fresh)) == books) << attempt;
+            database.server->drop(fresh);
+            ++wholeOnes;
+        }
+    }
+    EXPECT_LT(wholeOnes, 12);
+    const Ended last = manager.run(fresh, {"--restore", backup});
+    ASSERT_EQ(last.status, 0) << last.errors.toStdString();
+    EXPECT_TRUE(contents(*open(fresh)) == books);
+    const QStringList left =
+        GetParam() == db::Engine::Sqlite
+            ? QDir(database.folder.path()).entryList({"~*"}, QDir::Files)
+            : open(fresh)->texts("SELECT datname FROM pg_database WHERE datname LIKE '~%'");
+    EXPECT_THAT(left, testing::IsEmpty());
 }
 
 TEST_P(CommandLine, AFailureSaysWhyAndChangesNothing) {

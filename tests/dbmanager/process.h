@@ -28,13 +28,17 @@ inline Ended runProgram(const QString& program, const QStringList& arguments,
     return {ended ? process.exitCode() : -1, process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+/// What the built database manager is given where there is no display.
+inline std::map<QString, QString> voskEnvironment(const QTemporaryDir& home) {
+    return {{"XDG_CONFIG_HOME", home.filePath("config")},
+            {"XDG_DATA_HOME", home.filePath("data")},
+            {"QT_QPA_PLATFORM", "xcb"},
+            {"DISPLAY", ""}};
+}
+
 /// Runs the built database manager where there is no display.
 inline Ended vosk(const QStringList& arguments, const QTemporaryDir& home) {
-    return runProgram(QORB_PROGRAM_FOLDER "/qorb-vosk", arguments,
-                      {{"XDG_CONFIG_HOME", home.filePath("config")},
-                       {"XDG_DATA_HOME", home.filePath("data")},
-                       {"QT_QPA_PLATFORM", "xcb"},
-                       {"DISPLAY", ""}});
+    return runProgram(QORB_PROGRAM_FOLDER "/qorb-vosk", arguments, voskEnvironment(home));
 }
 
 /// The built database manager, with settings of its own that lead to the server of the test's database.
@@ -64,12 +68,28 @@ public:
     }
 
     Ended run(const QString& name, const QStringList& more = {}) const {
-        return vosk(QStringList{"--type", m_serverType, "--database", name} + more, home);
+        return vosk(arguments(name, more), home);
+    }
+
+    /// Leaves the run to the caller, who may end it at any moment.
+    std::unique_ptr<QProcess> start(const QString& name, const QStringList& more = {}) const {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [variable, value] : voskEnvironment(home))
+            environment.insert(variable, value);
+        process->setProcessEnvironment(environment);
+        process->start(QORB_PROGRAM_FOLDER "/qorb-vosk", arguments(name, more));
+        process->waitForStarted();
+        return process;
     }
 
     const QTemporaryDir home;
 
 private:
+    QStringList arguments(const QString& name, const QStringList& more) const {
+        return QStringList{"--type", m_serverType, "--database", name} + more;
+    }
+
     QString m_serverType;
     QMap<QString, QString> m_values;
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace qorb::test {
 namespace {
@@ -190,6 +191,53 @@ TEST(OfflineServer, KeepsTheBooksForTheirOwnersEyes) {
     const auto another = server->connect("Korvels2026", db::Server::Login::Owner);
     EXPECT_THAT(modes(), ElementsAre("700", "600", "600", "600"));
     EXPECT_THAT(another->texts("SELECT NoteText FROM tblNote"), ElementsAre("salaries"));
+}
+
+/// The rights of each path, as "700", or "missing".
+QStringList modesOf(const QStringList& paths) {
+    QStringList found;
+    for (const QString& path : paths) {
+        struct stat status {};
+        found << (::stat(QFile::encodeName(path), &status) == 0 ? QString::number(status.st_mode & 0777, 8)
+                                                                : "missing");
+    }
+    return found;
+}
+
+TEST(OfflineServer, MakesEveryFolderAndFileForItsOwnerAloneWhateverTheUmask) {
+    const QTemporaryDir scratch;
+    const QString folder = scratch.filePath("share/korvels/ACCOUNTS");
+    const mode_t umask = ::umask(0);
+    const auto server = scratchServer(db::Engine::Sqlite, folder);
+    server->create("Korvels2026");
+    server->create("Korvels2027", scratch.filePath("elsewhere.mdf"));
+    ::umask(umask);
+    EXPECT_THAT(modesOf({scratch.filePath("share"), scratch.filePath("share/korvels"), folder,
+                         folder + "/Korvels2026.mdf", folder + "/Korvels2027.link",
+                         scratch.filePath("elsewhere.mdf")}),
+                ElementsAre("700", "700", "700", "600", "600", "600"));
+}
+
+TEST(OfflineServer, OpensNoDatabaseThatAnotherAccountCouldHavePutThere) {
+    const ScratchDatabase database(db::Engine::Sqlite);
+    const QString folder = database.folder.path();
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOther));
+    EXPECT_THAT([&] { database.connect(); },
+                testing::ThrowsMessage<db::Error>(
+                    testing::HasSubstr((folder + " may be written to by other accounts").toStdString())));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_NO_THROW(database.connect());
+
+    // The file that a link names, which belongs to the system.
+    if (::geteuid() == 0)
+        return;
+    QFile link(QDir(folder).filePath(database.otherName("Planted") + ".link"));
+    ASSERT_TRUE(link.open(QFile::WriteOnly) && link.write("/etc/passwd") > 0);
+    link.close();
+    EXPECT_THAT(
+        [&] { database.server->connect(database.otherName("Planted"), db::Server::Login::Owner); },
+        testing::ThrowsMessage<db::Error>(testing::HasSubstr("/etc/passwd belongs to another account")));
+    link.remove(); // or dropping the scratch databases would try to remove the file
 }
 
 } // namespace

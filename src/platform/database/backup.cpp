@@ -112,6 +112,9 @@ void writeTable(Connection& connection, const QString& table, const BackupFile::
             sink(std::exchange(block, heading).bytes);
         for (const Value& value : row.values())
             block.add(value);
+        // Or no restore could read the backup.
+        if (block.bytes.size() > BackupFile::largestBlock)
+            throw Failure(QString("A row of %1 is too long to be backed up").arg(table));
     });
     sink(block.bytes);
 }

@@ -6,7 +6,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 // The file is its signature and then the sets. A set is a header and then its blocks, each compressed and
 // preceded by its size. Numbers are big-endian. The header:
@@ -73,6 +75,9 @@ BackupFile::BackupFile(const QString& path, ForWriting) : m_file(path) {
         fail("written", m_file.errorString());
     if (::flock(m_file.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         fail("written", "another backup is being written to it");
+    // Also a file that was made before this rule, or by another program, before it gets a set of the books.
+    if (::fchmod(m_file.handle(), S_IRUSR | S_IWUSR) != 0)
+        fail("written", "it cannot be made readable by its owner alone: " + qt_error_string(errno));
     if (m_file.size() > 0)
         findSets();
     if (m_endsInDamage)
@@ -123,10 +128,8 @@ void BackupFile::append(const QString& path, const QString& database,
 void BackupFile::writeSet(const QString& database, const std::function<void(const BlockSink&)>& produce) {
     if (!m_file.resize(m_end)) // the remains of a set that was never finished
         fail("written", m_file.errorString());
-    if (m_end == 0) {
-        m_file.setPermissions(ownerOnly);
+    if (m_end == 0)
         writeAt(0, signature);
-    }
     const qint64 headerPosition = std::max<qint64>(m_end, signature.size());
     writeAt(headerPosition, unfinishedHeader());
     sync();
@@ -181,12 +184,29 @@ void BackupFile::read(int number, const BlockSink& consume) {
         position += sizeof size;
         if (size <= 0 || size > end - position)
             throw damage(number);
-        const QByteArray block = qUncompress(readAt(position, size));
-        if (block.isEmpty())
-            throw damage(number);
+        const QByteArray block = unpacked(readAt(position, size), number);
         position += size;
         consume(block);
     }
+}
+
+/// As qUncompress() reads it, but refused before it is unpacked when it says that it is larger than a block
+/// may be, and refused when it turns out to be larger than it says.
+QByteArray BackupFile::unpacked(const QByteArray& packed, int number) const {
+    constexpr qsizetype sizeField = 4;
+    if (packed.size() <= sizeField)
+        throw damage(number);
+    const auto size = qFromBigEndian<quint32>(packed.constData());
+    if (size == 0 || size > largestBlock)
+        throw damage(number);
+    QByteArray block(size, Qt::Uninitialized);
+    uLongf length = size;
+    const int result = ::uncompress(reinterpret_cast<Bytef*>(block.data()), &length,
+                                    reinterpret_cast<const Bytef*>(packed.constData() + sizeField),
+                                    static_cast<uLong>(packed.size() - sizeField));
+    if (result != Z_OK || length != size)
+        throw damage(number);
+    return block;
 }
 
 Failure BackupFile::damage(int number) const {

@@ -24,8 +24,11 @@ class BackupFile {
 public:
     using BlockSink = std::function<void(const QByteArray&)>;
 
-    /// Adds the blocks that `produce` hands over as one set. A new file is readable by its owner only.
-    /// A file that holds anything else is left alone.
+    /// No block may unpack to more, so that a damaged or hostile file cannot take the memory of the machine.
+    static constexpr qsizetype largestBlock = 2 << 20;
+
+    /// Adds the blocks that `produce` hands over as one set. The file becomes readable by its owner only, as
+    /// the books are. A file that holds anything else is left alone.
     static void append(const QString& path, const QString& database,
                        const std::function<void(const BlockSink&)>& produce);
 
@@ -55,6 +58,7 @@ private:
     void findSets();
     void writeSet(const QString& database, const std::function<void(const BlockSink&)>& produce);
     QByteArray readAt(qint64 position, qint64 size);
+    QByteArray unpacked(const QByteArray& packed, int number) const;
     void writeAt(qint64 position, const QByteArray& bytes);
     void sync();
     [[noreturn]] void fail(const QString& doing, const QString& cause) const;

@@ -1,5 +1,7 @@
 #include "platform/database/connection.h"
 
+#include "platform/database/private_files.h"
+
 #include "platform/database/structure.h"
 
 #include <QFile>
@@ -195,6 +197,7 @@ void Connection::open() {
         // SQLite would make an empty file of a mistyped name.
         if (!QFileInfo(m_address.database).isFile())
             throw Error(Error::Kind::CannotConnect, "There is no database file " + m_address.database);
+        checkIsOwnDatabase(m_address.database);
         keepToOwner(m_address.database);
     }
 

@@ -1,8 +1,15 @@
 #include "platform/database/server.h"
 
+#include "platform/database/private_files.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace qorb::db {
 namespace {
@@ -17,6 +24,11 @@ void checkDatabaseName(const QString& name) {
                 "\"%1\" cannot be the name of a database: use up to 63 letters, digits, blanks and _ . ( ) -")
                 .arg(name));
     }
+}
+
+/// A database that is being made whole; no database name can begin so.
+QString stagingName(const QString& database) {
+    return '~' + database;
 }
 
 /// A database is the file <name>.mdf, or a file elsewhere whose path stands in <name>.link.
@@ -42,19 +54,20 @@ private:
 
     void createNew(const QString& database, const QString& file) const override {
         const QString path = file.isEmpty() ? ownFile(database) : QFileInfo(file).absoluteFilePath();
-        m_folder.mkpath(".");
-        QFile::setPermissions(m_folder.absolutePath(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (!makePrivateFolder(m_folder.absolutePath()))
+            throw Error(Error::Kind::CannotConnect, m_folder.absolutePath() + " cannot be made");
         // SQLite gives the journal files that it makes the rights of this one.
         QFile data(path);
         if (!data.open(QFile::WriteOnly | QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
             throw Error(Error::Kind::CannotConnect,
                         QString("%1 cannot be created: %2").arg(path, data.errorString()));
+        keepFileToOwner(path);
         if (path == ownFile(database))
             return;
 
         QSaveFile link(linkFile(database));
-        if (!link.open(QFile::WriteOnly) || link.write(path.toUtf8()) < 0 || !link.commit()) {
+        if (!link.open(QFile::WriteOnly) || !link.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+            link.write(path.toUtf8()) < 0 || !link.commit()) {
             data.remove();
             throw Error(Error::Kind::CannotConnect,
                         QString("%1 cannot be written: %2").arg(link.fileName(), link.errorString()));
@@ -67,6 +80,43 @@ private:
             throw Error(Error::Kind::Statement, path + " cannot be removed");
         for (const QString& companion : {path + "-wal", path + "-shm", linkFile(database)})
             QFile::remove(companion);
+    }
+
+    void rename(const QString& from, const QString& to) const override {
+        const QByteArray source = QFile::encodeName(ownFile(from));
+        const QByteArray target = QFile::encodeName(ownFile(to));
+        // Either name holds the whole file at every moment, and an existing file is never replaced.
+        bool renamed = ::renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0;
+        if (!renamed && errno == EINVAL) // a file system that cannot do that
+            renamed = ::link(source, target) == 0 && ::unlink(source) == 0;
+        if (!renamed)
+            throw Error(
+                Error::Kind::Statement,
+                QString("%1 cannot become %2: %3").arg(ownFile(from), ownFile(to), qt_error_string(errno)));
+        const int folder = ::open(QFile::encodeName(m_folder.absolutePath()), O_RDONLY | O_CLOEXEC);
+        if (folder >= 0) {
+            ::fsync(folder);
+            ::close(folder);
+        }
+    }
+
+    /// Two runs in one folder wait for nothing else.
+    std::shared_ptr<void> claim() const override {
+        if (!makePrivateFolder(m_folder.absolutePath()))
+            throw Error(Error::Kind::CannotConnect, m_folder.absolutePath() + " cannot be made");
+        const int folder =
+            ::open(QFile::encodeName(m_folder.absolutePath()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0) {
+            if (folder >= 0)
+                ::close(folder);
+            throw Error(Error::Kind::Busy,
+                        QString("Another database is being made in %1, please try again when it is done")
+                            .arg(m_folder.absolutePath()));
+        }
+        return {new int(folder), [](void* held) {
+                    ::close(*static_cast<int*>(held));
+                    delete static_cast<int*>(held);
+                }};
     }
 
     QString ownFile(const QString& database) const { return m_folder.absoluteFilePath(database + ".mdf"); }
@@ -108,6 +158,10 @@ private:
 
     void dropExisting(const QString& database) const override {
         catalogue().execute(QString(R"(DROP DATABASE "%1")").arg(database));
+    }
+
+    void rename(const QString& from, const QString& to) const override {
+        catalogue().execute(QString(R"(ALTER DATABASE "%1" RENAME TO "%2")").arg(from, to));
     }
 
     Connection catalogue() const { return Connection(addressOf("postgres", Login::Owner)); }
@@ -164,7 +218,9 @@ std::unique_ptr<Server> Server::named(const QString& type, const QString& name, 
 
 QStringList Server::databases(const QString& prefix) const {
     QStringList names = allDatabases();
-    names.removeIf([&](const QString& name) { return !name.startsWith(prefix, Qt::CaseInsensitive); });
+    names.removeIf([&](const QString& name) {
+        return !name.startsWith(prefix, Qt::CaseInsensitive) || name.startsWith(stagingName({}));
+    });
     names.sort(Qt::CaseInsensitive);
     return names;
 }
@@ -212,6 +268,26 @@ void Server::create(const QString& database, const QString& file) const {
     if (has(database))
         throw Error(Error::Kind::BadName, QString("There is already a database %1").arg(database));
     createNew(database, file);
+}
+
+void Server::createWhole(const QString& database, const std::function<void(Connection&)>& fill) const {
+    if (has(database))
+        throw Error(Error::Kind::BadName, QString("There is already a database %1").arg(database));
+    const QString staging = stagingName(database);
+    const std::shared_ptr<void> claimed = claim();
+    if (allDatabases().contains(staging)) // a part that a killed run left
+        dropExisting(staging);
+    createNew(staging, {});
+    try {
+        fill(*open(staging, Login::Owner)); // and closed before it is renamed
+        rename(staging, database);
+    } catch (...) {
+        try {
+            dropExisting(staging);
+        } catch (const Failure&) { // the next run clears it
+        }
+        throw;
+    }
 }
 
 void Server::drop(const QString& database) const {

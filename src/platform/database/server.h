@@ -30,6 +30,10 @@ public:
     /// Makes an empty database under a name that is not in use. An OFFLINE server keeps it in `file` when
     /// one is given, and never overwrites a file.
     void create(const QString& database, const QString& file = {}) const;
+    /// Makes a new database that `fill` fills under a name of its own, which no list shows, and gives it its
+    /// name only when it is whole: no failure, and no killed process, leaves a part of it under that name.
+    /// What a run that was killed left behind is cleared first.
+    void createWhole(const QString& database, const std::function<void(Connection&)>& fill) const;
     void drop(const QString& database) const;
 
 protected:
@@ -37,6 +41,10 @@ protected:
     virtual Address addressOf(const QString& database, Login login) const = 0;
     virtual void createNew(const QString& database, const QString& file) const = 0;
     virtual void dropExisting(const QString& database) const = 0;
+    /// Gives a database that nobody is connected to a name that is free.
+    virtual void rename(const QString& from, const QString& to) const = 0;
+    /// Held while a database is made whole, where nothing else keeps two runs from clearing each other's.
+    virtual std::shared_ptr<void> claim() const { return {}; }
 
 private:
     std::unique_ptr<Connection> open(const QString& database, Login login) const;
