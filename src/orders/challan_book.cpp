@@ -16,12 +16,12 @@ LineBook::Line columnsOf(const ChallanLine& line) {
 
 } // namespace
 
-Outcome<qint64> addChallanLine(db::Connection& db, const ChallanLine& line) {
-    return challanBook.add(db, columnsOf(line));
+Outcome<qint64> addChallanLine(db::Connection& db, const ChallanLine& line, HeldDocument& held) {
+    return challanBook.add(db, columnsOf(line), held);
 }
 
-Outcome<> modifyChallanLine(db::Connection& db, const ChallanLine& line) {
-    return challanBook.modify(db, columnsOf(line));
+Outcome<> modifyChallanLine(db::Connection& db, const ChallanLine& line, HeldDocument& held) {
+    return challanBook.modify(db, columnsOf(line), held);
 }
 
 std::optional<Row> storedChallanLine(db::Connection& db, qint64 recordNo) {

@@ -20,8 +20,8 @@ struct ChallanLine {
 };
 
 /// Returns the number of the challan that the line went into.
-Outcome<qint64> addChallanLine(db::Connection& db, const ChallanLine& line);
-Outcome<> modifyChallanLine(db::Connection& db, const ChallanLine& line);
+Outcome<qint64> addChallanLine(db::Connection& db, const ChallanLine& line, HeldDocument& held);
+Outcome<> modifyChallanLine(db::Connection& db, const ChallanLine& line, HeldDocument& held);
 /// All columns of the line.
 std::optional<Row> storedChallanLine(db::Connection& db, qint64 recordNo);
 

@@ -18,8 +18,8 @@ private:
     void setUpLookups();
     void setUpButtons();
 
-    Outcome<qint64> addLine() override { return addChallanLine(db(), typedLine(newKey())); }
-    Outcome<> modifyLine() override { return modifyChallanLine(db(), typedLine(storedKey())); }
+    Outcome<qint64> addLine() override { return addChallanLine(db(), typedLine(newKey()), m_held); }
+    Outcome<> modifyLine() override { return modifyChallanLine(db(), typedLine(storedKey()), m_held); }
     bool loadLine(qint64 recordNo) override;
     void refresh(Task) override { ShowChallanGrid(); }
 

@@ -20,6 +20,14 @@ Refusal noSuchCard(const DocumentNumber& number) {
             "JobCardNo"};
 }
 
+QString nameOf(qint64 number) {
+    return QString("Job Card # %1").arg(number);
+}
+
+HeldDocument heldCard(db::Connection& db, qint64 number) {
+    return {db, nameOf(number), {{"tblJobCard", "JobCardNo = ?", {number}}}};
+}
+
 } // namespace
 
 qint64 nextJobCardNumber(db::Connection& db) {
@@ -48,8 +56,19 @@ QStringList usedProcessTexts(db::Connection& db, const QString& process) {
     return db.texts(QString("SELECT DISTINCT %1 FROM tblJobCard ORDER BY %1").arg(process));
 }
 
-Outcome<qint64> addJobCard(db::Connection& db, const JobCard& card, const Stamp& stamp) {
-    return db.transaction([&]() -> Outcome<qint64> {
+std::optional<LoadedJobCard> loadJobCard(db::Connection& db, qint64 number) {
+    return db.snapshot([&]() -> std::optional<LoadedJobCard> {
+        std::optional<JobCard> card = storedJobCard(db, number);
+        if (!card)
+            return std::nullopt;
+        return LoadedJobCard{std::move(*card), heldCard(db, number)};
+    });
+}
+
+Outcome<qint64> addJobCard(db::Connection& db, const JobCard& card, const Stamp& stamp, HeldDocument& held) {
+    // A new card has nothing to be checked against.
+    held = {};
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<qint64> {
         const qint64 number = cards.claim(db, card.number);
         // A second card with the number could never be loaded again.
         if (cards.holds(db, number))
@@ -58,22 +77,25 @@ Outcome<qint64> addJobCard(db::Connection& db, const JobCard& card, const Stamp&
         db::Record record = recordOf(card, stamp);
         record.emplace_back("JobCardNo", number);
         db.insert("tblJobCard", record);
+        written = heldCard(db, number);
         return number;
     });
 }
 
-Outcome<> modifyJobCard(db::Connection& db, const JobCard& card, const Stamp& stamp) {
-    return db.transaction([&]() -> Outcome<> {
-        if (card.number.proposed ||
+Outcome<> modifyJobCard(db::Connection& db, const JobCard& card, const Stamp& stamp, HeldDocument& held) {
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
+        if (card.number.proposed || held.name() != nameOf(card.number.value) ||
             db.update("tblJobCard", recordOf(card, stamp), "JobCardNo = ?", {card.number.value}) == 0)
             return noSuchCard(card.number);
+        written = heldCard(db, card.number.value);
         return {};
     });
 }
 
-Outcome<> removeJobCard(db::Connection& db, const DocumentNumber& number) {
-    return db.transaction([&]() -> Outcome<> {
-        if (number.proposed || db.execute("DELETE FROM tblJobCard WHERE JobCardNo = ?", {number.value}) == 0)
+Outcome<> removeJobCard(db::Connection& db, const DocumentNumber& number, HeldDocument& held) {
+    return writeOver(db, held, [&](HeldDocument&) -> Outcome<> {
+        if (number.proposed || held.name() != nameOf(number.value) ||
+            db.execute("DELETE FROM tblJobCard WHERE JobCardNo = ?", {number.value}) == 0)
             return noSuchCard(number);
         return {};
     });

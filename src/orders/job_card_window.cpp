@@ -79,11 +79,13 @@ void frmJobCard::setUpButtons() {
     cmdSave.onClick([this] { save(); });
     cmdModify.checks(cardChecks(partyCodeNotFound, quantityMissingOnModify));
     cmdModify.onClick([this] {
-        finish(modifyJobCard(db(), typedCard(), session.stamp()), "Job Card detail has updated successfully");
+        finish(modifyJobCard(db(), typedCard(), session.stamp(), m_held),
+               "Job Card detail has updated successfully");
     });
     cmdDelete.checks({filled(txtJobCardNo, numberMissing)});
     cmdDelete.onClick([this] {
-        if (finish(removeJobCard(db(), txtJobCardNo.read()), "Job Card detail has deleted successfully"))
+        if (finish(removeJobCard(db(), txtJobCardNo.read(), m_held),
+                   "Job Card detail has deleted successfully"))
             m_shownCardNo.reset(); // leaving the number empties the fields
     });
     cmdPrint.checks({filled(txtJobCardNo, "Job Card # is missing, please enter job card #.")});
@@ -136,11 +138,12 @@ void frmJobCard::lookUpOrderDate() {
 
 void frmJobCard::save() {
     const JobCard card = typedCard();
-    const Outcome<qint64> saved = addJobCard(db(), card, session.stamp());
+    const Outcome<qint64> saved = addJobCard(db(), card, session.stamp(), m_held);
     m_awaitsFreeNumber = saved.refused();
     if (refused(saved))
         return;
     LoadedJobCardNo = *saved;
+    m_shownCardNo = *saved; // as the window wrote it
     informOfRenumbering(card.number.value, *saved);
     inform("Job Card detail has saved successfully");
     cmdPrint.focus();
@@ -148,8 +151,10 @@ void frmJobCard::save() {
 }
 
 bool frmJobCard::finish(const Outcome<>& outcome, const QString& success) {
-    if (refused(outcome))
+    if (refused(outcome)) {
+        m_shownCardNo.reset(); // the next visit to the number box loads the card again
         return false;
+    }
     inform(success);
     txtJobCardNo.focus();
     return true;
@@ -174,7 +179,9 @@ void frmJobCard::LoadJobCard() {
     if (txtJobCardNo.isEmpty())
         return;
     const qint64 number = txtJobCardNo.whole();
-    const std::optional<JobCard> card = storedJobCard(db(), number);
+    std::optional<LoadedJobCard> loaded = loadJobCard(db(), number);
+    m_held = loaded ? std::move(loaded->held) : HeldDocument();
+    const JobCard* card = loaded ? &loaded->card : nullptr;
     if (card) {
         showJob(*card);
         txtJobCardNo.showStored(number);

@@ -44,6 +44,8 @@ private:
     bool m_awaitsFreeNumber = false;
     /// The number of the card that the fields show, stored or new; none after a deletion.
     std::optional<qint64> m_shownCardNo;
+    /// The card shown, as loaded or as last modified here.
+    HeldDocument m_held;
     /// The party's code and order number for which the order's date was last shown.
     std::pair<QString, QString> m_orderDateShownFor;
 };

@@ -47,8 +47,17 @@ QStringList LineBook::usedDescriptions(db::Connection& db) const {
     return differentTexts(db, m_table, "Description");
 }
 
-Outcome<qint64> LineBook::add(db::Connection& db, const Line& line) const {
-    return db.transaction([&]() -> Outcome<qint64> {
+HeldDocument LineBook::hold(db::Connection& db, const QString& title, qint64 number) const {
+    QString name = QString("%1 # %2 of %3").arg(m_kind).arg(number).arg(title);
+    name[0] = name[0].toUpper();
+    return {db, name, {{m_table, isOfDocument(), {title, number}}}};
+}
+
+Outcome<qint64> LineBook::add(db::Connection& db, const Line& line, HeldDocument& held) const {
+    // A proposed number was free, and it moves on when it has been taken: nothing is held.
+    if (line.key.number.proposed)
+        held = {};
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<qint64> {
         const Outcome<db::Record> header = headerOf(db, line);
         if (header.refused())
             return header.refusal();
@@ -58,13 +67,14 @@ Outcome<qint64> LineBook::add(db::Connection& db, const Line& line) const {
         record.insert(record.end(), header->begin(), header->end());
         record.insert(record.end(), line.item.begin(), line.item.end());
         db.insert(m_table, record);
+        written = hold(db, line.key.title, number);
         return number;
     });
 }
 
-Outcome<> LineBook::modify(db::Connection& db, const Line& line) const {
+Outcome<> LineBook::modify(db::Connection& db, const Line& line, HeldDocument& held) const {
     const LineKey& key = line.key;
-    return db.transaction([&]() -> Outcome<> {
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
         const Outcome<db::Record> header = headerOf(db, line);
         if (header.refused())
             return header.refusal();
@@ -72,15 +82,17 @@ Outcome<> LineBook::modify(db::Connection& db, const Line& line) const {
                                              {key.title, key.number.value, key.recordNo}) == 0)
             return noSuchLine(key);
         db.update(m_table, *header, isOfDocument(), {key.title, key.number.value});
+        written = hold(db, key.title, key.number.value);
         return {};
     });
 }
 
-Outcome<> LineBook::remove(db::Connection& db, const LineKey& key) const {
+Outcome<> LineBook::remove(db::Connection& db, const LineKey& key, HeldDocument& held) const {
     const QString sql = "DELETE FROM " + m_table + " WHERE " + isOfDocument() + " AND RecordNo = ?";
-    return db.transaction([&]() -> Outcome<> {
+    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
         if (key.number.proposed || db.execute(sql, {key.title, key.number.value, key.recordNo}) == 0)
             return noSuchLine(key);
+        written = hold(db, key.title, key.number.value);
         return {};
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/held_document.h"
 #include "orders/document_number.h"
 
 // Orders and challans are stored alike: one row for each line, with the header repeated on every row.
@@ -42,11 +43,17 @@ public:
         db::Record header;
         db::Record item;
     };
+    /// The document's lines as they stand, to write into it later.
+    HeldDocument hold(db::Connection& db, const QString& title, qint64 number) const;
+
+    // Each refuses when the document is no longer the one held, unless its number is a proposed one, and
+    // `held` then holds what was written.
+
     /// Returns the number of the document that the line went into.
-    Outcome<qint64> add(db::Connection& db, const Line& line) const;
+    Outcome<qint64> add(db::Connection& db, const Line& line, HeldDocument& held) const;
     /// Rewrites the item on its line, and the header on every line of the document.
-    Outcome<> modify(db::Connection& db, const Line& line) const;
-    Outcome<> remove(db::Connection& db, const LineKey& key) const;
+    Outcome<> modify(db::Connection& db, const Line& line, HeldDocument& held) const;
+    Outcome<> remove(db::Connection& db, const LineKey& key, HeldDocument& held) const;
 
 private:
     NumberSeries series(const QString& title) const;

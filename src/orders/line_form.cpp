@@ -35,10 +35,14 @@ LineForm::LineForm(Session& session, const Parts& parts)
     offerLines(*this, m_frame, m_grid);
     m_grid.onPick([this](const Row& line) {
         // Tab would lead from the grid through the title box, which proposes a new number.
-        if (editsStoredLines() && loadLine(line["RecordNo"].whole()))
+        if (editsStoredLines() && loadLine(line["RecordNo"].whole())) {
+            forgetHeldKey();
+            holdTypedDocument();
             mskDate.focus();
+        }
     });
 
+    m_number.onLeave([this] { holdTypedDocument(); });
     cmdSave.onClick([this] { save(); });
     cmdModify.onClick([this] { finish(Task::Modify, modifyLine(), "Item has modified successfully"); });
     cmdDelete.onClick([this] { remove(); });
@@ -65,6 +69,20 @@ Heading LineForm::typedHeading() {
     return {takeDate(), txtPartyCode.text()};
 }
 
+void LineForm::holdTypedDocument() {
+    const DocumentNumber number{m_number.tryWhole().value_or(0), m_number.read().proposed};
+    if (number.value == 0 || number.proposed) {
+        m_held = {};
+        m_heldKey.reset();
+        return;
+    }
+    const std::pair key{cmbTitleName.text(), number.value};
+    if (m_heldKey != key) {
+        m_held = m_book.hold(db(), key.first, key.second);
+        m_heldKey = key;
+    }
+}
+
 void LineForm::showLine(const Row& line, qint64 number) {
     // First, because another title proposes numbers of its own.
     cmbTitleName.setText(line["TitleName"].text());
@@ -85,8 +103,9 @@ void LineForm::save() {
     const qint64 shown = m_number.whole();
     const Outcome<qint64> saved = addLine();
     if (refused(saved))
-        return;
+        return forgetHeldKey();
     m_number.showStored(*saved);
+    m_heldKey = {cmbTitleName.text(), *saved};
     informOfRenumbering(shown, *saved);
     inform("Item entry has saved successfully");
     prepareNextLine(Task::Enter);
@@ -95,12 +114,12 @@ void LineForm::save() {
 
 void LineForm::remove() {
     takeDate();
-    finish(Task::Delete, m_book.remove(db(), storedKey()), "Item has deleted successfully");
+    finish(Task::Delete, m_book.remove(db(), storedKey(), m_held), "Item has deleted successfully");
 }
 
 void LineForm::finish(Task task, const Outcome<>& outcome, const QString& success) {
     if (refused(outcome))
-        return;
+        return forgetHeldKey();
     inform(success);
     prepareNextLine(task);
 }

@@ -41,6 +41,11 @@ protected:
     void showLine(const Row& line, qint64 number);
 
     Check descriptionFilled();
+
+    /// The stored document whose number is shown, as loaded or as this window last wrote it. A line is
+    /// written into it only while no other workstation has changed it since. It holds nothing while the
+    /// number is a proposed one.
+    HeldDocument m_held;
     /// Opened to modify or delete, rather than to enter.
     bool editsStoredLines() const { return !cmdModify.isHidden() || !cmdDelete.isHidden(); }
 
@@ -57,6 +62,12 @@ private:
     void remove();
     void finish(Task task, const Outcome<>& outcome, const QString& success);
     void prepareNextLine(Task done);
+    /// Loads the document whose number was typed, unless it is the one held or the number is a proposed one.
+    void holdTypedDocument();
+    /// After a refusal: the next visit to the number box loads the document again.
+    void forgetHeldKey() { m_heldKey.reset(); }
+    /// Of the document held; nothing for none.
+    std::optional<std::pair<QString, qint64>> m_heldKey;
 
     const LineBook& m_book;
 };

@@ -27,12 +27,12 @@ const Refusal tooLarge{"The amount of this item has more than 11 digits, please 
 
 } // namespace
 
-Outcome<qint64> addOrderLine(db::Connection& db, const OrderLine& line) {
-    return isTooLarge(line) ? tooLarge : orderBook.add(db, columnsOf(line));
+Outcome<qint64> addOrderLine(db::Connection& db, const OrderLine& line, HeldDocument& held) {
+    return isTooLarge(line) ? tooLarge : orderBook.add(db, columnsOf(line), held);
 }
 
-Outcome<> modifyOrderLine(db::Connection& db, const OrderLine& line) {
-    return isTooLarge(line) ? tooLarge : orderBook.modify(db, columnsOf(line));
+Outcome<> modifyOrderLine(db::Connection& db, const OrderLine& line, HeldDocument& held) {
+    return isTooLarge(line) ? tooLarge : orderBook.modify(db, columnsOf(line), held);
 }
 
 std::optional<Row> storedOrderLine(db::Connection& db, const QString& title, qint64 recordNo) {

@@ -21,8 +21,8 @@ struct OrderLine {
 };
 
 /// Returns the number of the order that the line went into.
-Outcome<qint64> addOrderLine(db::Connection& db, const OrderLine& line);
-Outcome<> modifyOrderLine(db::Connection& db, const OrderLine& line);
+Outcome<qint64> addOrderLine(db::Connection& db, const OrderLine& line, HeldDocument& held);
+Outcome<> modifyOrderLine(db::Connection& db, const OrderLine& line, HeldDocument& held);
 /// All columns of the line.
 std::optional<Row> storedOrderLine(db::Connection& db, const QString& title, qint64 recordNo);
 

@@ -17,8 +17,8 @@ private:
     void setUpLookups();
     void setUpButtons();
 
-    Outcome<qint64> addLine() override { return addOrderLine(db(), typedLine(newKey())); }
-    Outcome<> modifyLine() override { return modifyOrderLine(db(), typedLine(storedKey())); }
+    Outcome<qint64> addLine() override { return addOrderLine(db(), typedLine(newKey()), m_held); }
+    Outcome<> modifyLine() override { return modifyOrderLine(db(), typedLine(storedKey()), m_held); }
     bool loadLine(qint64 recordNo) override;
     void refresh(Task done) override;
 

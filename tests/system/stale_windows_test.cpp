@@ -189,7 +189,7 @@ TEST_P(StaleWindows, EnterClosingStockAddsALineOnlyToTheVoucherItWrote) {
     EXPECT_THAT(ledger("CS"), ElementsAre("1|2026-07-31|12-10-001|500", "1|2026-07-31|20-12-001|-500"));
 }
 
-TEST_P(StaleWindows, ChequesAndSalarySheetsAreWrittenOnlyAsTheyWereLoaded) {
+TEST_P(StaleWindows, EveryOtherWindowWritesADocumentOnlyAsItWasLoaded) {
     employ("13-10-001", "ASLAM", 30'000);
     employ("13-10-002", "BUSHRA", 45'000);
     const payroll::SheetKey sheet{"ES", 1, {2026, 7, 31}};
@@ -201,6 +201,36 @@ TEST_P(StaleWindows, ChequesAndSalarySheetsAreWrittenOnlyAsTheyWereLoaded) {
     ASSERT_FALSE(vouchers::addCheque(
                      db, {1, "ALPHA", {2026, 3, 5}, {2026, 4, 1}, "CHQ 4711", 2500, "CITY BANK"}, stamp)
                      .refused());
+
+    db.insert("tblTitleName", {{"TitleName", "KORVELS"}});
+    const db::Record line{{"TitleName", "KORVELS"}, {"RecordNo", 1},       {"PartyCode", "18-10-001"},
+                          {"PartyName", "ALPHA"},   {"VDate", sheet.date}, {"Description", "BOX"},
+                          {"Quantity", 10},         {"Type", "PCS"}};
+    for (const auto& [table, number] :
+         {std::pair{"tblPurchaseOrder", "PONo"}, {"tblDeliveryChallan", "DeliveryChallanNo"}}) {
+        db::Record record = line;
+        record.emplace_back(number, 1);
+        db.insert(table, record);
+    }
+    db.insert("tblJobCard", {{"JobCardNo", 1},
+                             {"VDate", sheet.date},
+                             {"IssueDate", sheet.date},
+                             {"PartyCode", "18-10-001"},
+                             {"PartyName", "ALPHA"},
+                             {"PODate", sheet.date},
+                             {"Quantity", "500"}});
+    const auto loadLine = [](const QString& menu, const QString& numberBox, const QString& grid) {
+        return [=](Workstation& at) {
+            at.choose(menu);
+            at.fill(numberBox, "1\t");
+            at.doubleClickRow(grid, 0);
+        };
+    };
+    const auto changeQuantity = [&](Workstation& at) {
+        at.fill("txtQuantity", "77");
+        at.click("cmdModify");
+        b.fill("txtQuantity", "5");
+    };
 
     const auto loadCheque = [](Workstation& at) {
         at.choose("mnuModifyPostDatedCheque");
@@ -244,6 +274,25 @@ TEST_P(StaleWindows, ChequesAndSalarySheetsAreWrittenOnlyAsTheyWereLoaded) {
              messages.answerYes(); // to deleting the line
          },
          {"cmdModify", "cmdDelete"}},
+        {"Purchase order # 1 of KORVELS",
+         loadLine("mnuModifyPurchaseOrder", "txtPONo", "dg"),
+         changeQuantity,
+         {"cmdModify", "cmdSave"}},
+        {"Delivery challan # 1 of KORVELS",
+         loadLine("mnuModifyDeliveryChallan", "txtDeliveryChallanNo", "dgDeliveryChallan"),
+         changeQuantity,
+         {"cmdModify"}},
+        {"Job Card # 1",
+         [](Workstation& at) {
+             at.choose("mnuModifyJobCard");
+             at.fill("txtJobCardNo", "1\n");
+         },
+         [&](Workstation& at) {
+             at.fill("txtQuantity", "600");
+             at.click("cmdModify");
+             b.fill("txtQuantity", "5");
+         },
+         {"cmdModify"}},
     };
     for (const auto& window : windows) {
         SCOPED_TRACE(window.document.toStdString());
@@ -258,6 +307,9 @@ TEST_P(StaleWindows, ChequesAndSalarySheetsAreWrittenOnlyAsTheyWereLoaded) {
                 ElementsAre("1|2026-03-06|CHQ 4712|700"));
     EXPECT_THAT(query("SELECT EmployeeName, Advance FROM tblEmployeeSalary ORDER BY EmployeeName"),
                 ElementsAre("ASLAM|1000", "BUSHRA|0"));
+    for (const char* table : {"tblPurchaseOrder", "tblDeliveryChallan"})
+        EXPECT_THAT(query(QString("SELECT Quantity FROM %1").arg(table)), ElementsAre("77"));
+    EXPECT_THAT(query("SELECT Quantity FROM tblJobCard"), ElementsAre("600"));
 }
 
 } // namespace
