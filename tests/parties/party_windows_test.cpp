@@ -545,6 +545,7 @@ TEST_P(Parties, OnlyWhoMayOpenBalancesGivesAModifiedAccountItsFirstOne) {
         for (const char* box : {"mskMDate", "txtMBalance", "cmbMDBCR"})
             EXPECT_EQ(clerk.widget(box).isEnabled(), mayChange) << party << ' ' << box;
     }
+    clerk.photograph("frmModPartyInfo-no-opening-row");
     clerk.fill("txtPartyName", "BETA MILLS");
     clerk.click("cmdPartyModify");
     EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
