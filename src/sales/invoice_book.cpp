@@ -17,8 +17,6 @@ const QString selectStaged = "SELECT " + lineColumns + ", CAST(CED AS double pre
 
 const QString hasKey = "TitleName = ? AND InvoiceNo = ? AND InvoiceDate = ?";
 
-const Refusal overtaken{"This Invoice has been changed or deleted meanwhile, please open it again"};
-
 db::Parameters valuesOf(const InvoiceKey& key) {
     return {key.title, key.number, key.date};
 }
@@ -43,19 +41,10 @@ bool isNumberUsed(db::Connection& db, const InvoiceToSave& invoice) {
 }
 
 /// Everything that saving would overwrite. The payment status is not among it.
-QStringList contentsOf(db::Connection& db, const InvoiceKey& key) {
-    const QString sql =
-        "SELECT SrNo, " + storedColumns + " FROM tblInvoice WHERE " + hasKey + " ORDER BY SrNo";
-    QStringList contents;
-    for (const Row& line : db.rows(sql, valuesOf(key))) {
-        for (const Value& value : line.values())
-            contents << value.text();
-    }
-    return contents;
-}
-
-bool isStillAsLoaded(db::Connection& db, const LoadedInvoice& loaded) {
-    return contentsOf(db, loaded.header.key) == loaded.contents;
+HeldDocument heldInvoice(db::Connection& db, const InvoiceKey& key) {
+    return {db,
+            QString("Invoice # %1 of %2").arg(key.number).arg(key.title),
+            {{"tblInvoice", hasKey, valuesOf(key), "SrNo, " + storedColumns}}};
 }
 
 /// "BOXES, LABELS, "
@@ -114,7 +103,7 @@ Outcome<LoadedInvoice> loadInvoice(db::Connection& db, const InvoiceKey& key) {
         const Rows lines = stagedLines(db);
         if (lines.empty())
             return Refusal{"No Invoice # found, please enter correct Invoice #", "InvoiceNo"};
-        return LoadedInvoice{headerOf(lines.front()), contentsOf(db, key)};
+        return LoadedInvoice{headerOf(lines.front()), heldInvoice(db, key)};
     });
 }
 
@@ -129,8 +118,10 @@ Outcome<Account> saveInvoice(db::Connection& db, const InvoiceToSave& invoice) {
                                                  : accountNamed(db, invoice.partyName);
         if (!party || !isInvoiceParty(*party))
             return Refusal{unknownPartyMessage, "PartyName"};
-        if (invoice.loaded && !isStillAsLoaded(db, *invoice.loaded))
-            return overtaken;
+        if (invoice.loaded) {
+            if (const Outcome<> unchanged = invoice.loaded->held.checkUnchanged(db); unchanged.refused())
+                return unchanged.refusal();
+        }
         if (isNumberUsed(db, invoice))
             return Refusal{"Invoice # already exist, duplication is not allowed.", "InvoiceNo"};
 
@@ -146,8 +137,8 @@ Outcome<Account> saveInvoice(db::Connection& db, const InvoiceToSave& invoice) {
 Outcome<> deleteInvoice(db::Connection& db, const LoadedInvoice& loaded) {
     const InvoiceKey& key = loaded.header.key;
     return db.transaction([&]() -> Outcome<> {
-        if (!isStillAsLoaded(db, loaded))
-            return overtaken;
+        if (Outcome<> unchanged = loaded.held.checkUnchanged(db); unchanged.refused())
+            return unchanged;
         db.execute("DELETE FROM tblInvoice WHERE " + hasKey, valuesOf(key));
         unpost(db, ledgerKeyOf(db, key));
         discardLines(db);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/held_document.h"
 #include "sales/invoice_line_book.h"
 
 // Stored invoices: their lines in tblInvoice, and the two "SV" rows by which the party owes their net amount.
@@ -15,7 +16,7 @@ qint64 nextInvoiceNumber(db::Connection& db, const QString& title);
 struct LoadedInvoice {
     InvoiceHeader header;
     /// What was stored at the time, to tell whether another workstation has been at the invoice since.
-    QStringList contents;
+    HeldDocument held;
 };
 
 /// Stages the lines of a stored invoice in place of any others.

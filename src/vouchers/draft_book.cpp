@@ -38,7 +38,6 @@ Rows stagedCopies(const Rows& ledgerRows) {
 void Draft::reset(const Rows& ledgerRows) {
     // Forgotten first: whatever fails below, the old lines must not be posted.
     m_lines.clear();
-    m_loadedRows.clear();
     currentLine.reset();
     m_settledCheques.clear();
     m_releasedCheques.clear();
@@ -47,7 +46,6 @@ void Draft::reset(const Rows& ledgerRows) {
     Rows copies = stagedCopies(ledgerRows);
     m_db.insertAll(workTable, copies);
     m_lines = std::move(copies);
-    m_loadedRows = ledgerRows;
     for (const Row& line : m_lines)
         LineSrNo = std::max(LineSrNo, line["SrNo"].whole());
 }
@@ -118,13 +116,6 @@ Totals Draft::totalsWith(const VoucherLine& line, std::optional<qint64> replaced
 
 qint64 Draft::ledgerRowOf(const Row& line) {
     return line["DBCR"].text() == loaded ? line["SrNo"].whole() : 0;
-}
-
-bool Draft::wasLoadedFrom(const Rows& ledgerRows) const {
-    const auto essence = [](const Row& row) {
-        return std::tuple(row["SrNo"].whole(), row["PartyCode"].text(), row["PartyBalance"].amount());
-    };
-    return std::ranges::equal(m_loadedRows, ledgerRows, {}, essence, essence);
 }
 
 void Draft::writeChequeStatuses() const {

@@ -58,8 +58,6 @@ public:
     Totals totalsWith(const VoucherLine& line, std::optional<qint64> replaced = {}) const;
     /// The SrNo of the ledger row that one of the lines was loaded from; 0 for an added line.
     static qint64 ledgerRowOf(const Row& line);
-    /// Whether these are the rows that it was started with, still with the same accounts and amounts.
-    bool wasLoadedFrom(const Rows& ledgerRows) const;
 
     /// Gives the cheques the status that the lines call for, as part of the caller's transaction.
     void writeChequeStatuses() const;
@@ -73,7 +71,6 @@ private:
     void linkCheque(const VoucherLine& line);
 
     db::Connection& m_db;
-    Rows m_loadedRows;
     Rows m_lines;
     /// No staged line has a higher SrNo.
     qint64 LineSrNo = 0;

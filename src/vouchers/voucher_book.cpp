@@ -105,19 +105,9 @@ Outcome<> checkFree(db::Connection& db, const VoucherKey& key) {
     return ledgerRows(db, documentOf(key)).empty() ? Outcome<>() : numberTaken;
 }
 
-/// Somebody may have modified the voucher since it was loaded, or deleted it and given its number to another.
-Outcome<> checkUnchanged(db::Connection& db, const Draft& draft, const VoucherKey& stored) {
-    const Outcome<Rows> lines = voucherLines(db, stored);
-    if (lines.refused())
-        return lines.refusal();
-    if (!draft.wasLoadedFrom(*lines))
-        return Refusal{"This voucher has been changed meanwhile, please load it again"};
-    return {};
-}
-
 /// The draft may go on to the stored voucher only while that is the one it was loaded from, and open.
-Outcome<> checkMayChange(db::Connection& db, const Draft& draft, const VoucherKey& stored) {
-    if (Outcome<> check = checkUnchanged(db, draft, stored); check.refused())
+Outcome<> checkMayChange(db::Connection& db, const HeldDocument& held, const VoucherKey& stored) {
+    if (Outcome<> check = held.checkUnchanged(db); check.refused())
         return check;
     return checkStoredAfterClosing(db, {stored.date});
 }
@@ -160,13 +150,24 @@ Outcome<qint64> postVoucher(db::Connection& db, const Draft& draft, VoucherKey k
     });
 }
 
-Outcome<Rows> voucherLines(db::Connection& db, const VoucherKey& key) {
+Outcome<LoadedVoucher> loadVoucher(db::Connection& db, const VoucherKey& key) {
     // Number 0 holds the opening balances, which are no voucher and which only an administrator may change.
-    Rows rows = key.number > 0 ? ledgerRows(db, documentOf(key)) : Rows();
-    std::erase_if(rows, isAutomaticCashLine);
-    if (rows.empty())
+    if (key.number <= 0)
         return notFound;
-    return rows;
+    return db.snapshot([&]() -> Outcome<LoadedVoucher> {
+        Rows rows = ledgerRows(db, documentOf(key));
+        std::erase_if(rows, isAutomaticCashLine);
+        if (rows.empty())
+            return notFound;
+        const QString name =
+            QString("%1 voucher # %2 of %3").arg(key.type).arg(key.number).arg(dateText(key.date));
+        return LoadedVoucher{std::move(rows),
+                             {db,
+                              name,
+                              {{"tblPartyBalance",
+                                "VoucherType = ? AND VoucherNo = ? AND VDate = ?",
+                                {key.type, key.number, key.date}}}}};
+    });
 }
 
 Outcome<> checkNewKey(db::Connection& db, const VoucherKey& stored, const VoucherKey& key) {
@@ -174,11 +175,11 @@ Outcome<> checkNewKey(db::Connection& db, const VoucherKey& stored, const Vouche
 }
 
 Outcome<> repostVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored,
-                        const VoucherKey& key, const Stamp& stamp) {
+                        const HeldDocument& held, const VoucherKey& key, const Stamp& stamp) {
     if (draft.lines().empty()) // Delete is the way to remove a voucher
         return nothingEntered;
     return db.transaction([&] {
-        for (const Outcome<>& check : {checkMayChange(db, draft, stored), checkNewKey(db, stored, key)}) {
+        for (const Outcome<>& check : {checkMayChange(db, held, stored), checkNewKey(db, stored, key)}) {
             if (check.refused())
                 return check;
         }
@@ -186,9 +187,10 @@ Outcome<> repostVoucher(db::Connection& db, const Draft& draft, const VoucherKey
     });
 }
 
-Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored) {
+Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored,
+                        const HeldDocument& held) {
     return db.transaction([&]() -> Outcome<> {
-        if (Outcome<> check = checkMayChange(db, draft, stored); check.refused())
+        if (Outcome<> check = checkMayChange(db, held, stored); check.refused())
             return check;
         unpost(db, documentOf(stored));
         removeRowsWithoutAmount(db);

@@ -22,16 +22,22 @@ std::optional<Amount> cashAfter(Amount before, const QString& type, const Totals
 Outcome<qint64> postVoucher(db::Connection& db, const Draft& draft, VoucherKey key, qint64 firstFreeNumber,
                             const Stamp& stamp);
 
-/// The ledger rows of a voucher, without its automatic cash line.
-Outcome<Rows> voucherLines(db::Connection& db, const VoucherKey& key);
+struct LoadedVoucher {
+    /// Without the automatic cash line.
+    Rows lines;
+    /// All its ledger rows, which re-posting and deleting are checked against.
+    HeldDocument held;
+};
+/// It may also be a document of another window.
+Outcome<LoadedVoucher> loadVoucher(db::Connection& db, const VoucherKey& key);
 
 /// Refuses to move a voucher to a key that another has.
 Outcome<> checkNewKey(db::Connection& db, const VoucherKey& stored, const VoucherKey& key);
 
-// Both refuse when the stored voucher is no longer what the draft was loaded from, or lies on or before the
-// closing date. It may also be a document of another window.
+// Both refuse when the stored voucher is no longer the one held, or lies on or before the closing date.
 Outcome<> repostVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored,
-                        const VoucherKey& key, const Stamp& stamp);
-Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored);
+                        const HeldDocument& held, const VoucherKey& key, const Stamp& stamp);
+Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored,
+                        const HeldDocument& held);
 
 } // namespace qorb::vouchers

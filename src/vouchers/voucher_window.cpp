@@ -80,17 +80,18 @@ void frmJournalVoucher::askForVoucher() {
 void frmJournalVoucher::load() {
     const VoucherKey key = m_wanted.read();
     session.gVoucherDate = key.date;
-    const Outcome<Rows> lines = voucherLines(db(), key);
-    if (refused(lines))
+    const Outcome<LoadedVoucher> loaded = loadVoucher(db(), key);
+    if (refused(loaded))
         return;
     showPreviousCash(cashInHand(db(), key.date));
     mskDate.setDate(key.date);
     cmbVoucherType.setItemsShowingFirst({key.type});
     txtVoucherNo.setValue(key.number);
-    beginDraft(*lines);
+    beginDraft(loaded->lines);
     showAccountBalance();
 
     m_loaded = key;
+    m_held = loaded->held;
     showOnly(frOuterVoucher);
     dgVoucher.focus();
     sayIfClosed({key.date});
@@ -105,7 +106,7 @@ Outcome<> frmJournalVoucher::checkTypedKey() {
 }
 
 void frmJournalVoucher::saveLoaded() {
-    if (refused(repostVoucher(db(), m_draft, *m_loaded, header(), session.stamp())))
+    if (refused(repostVoucher(db(), m_draft, *m_loaded, m_held, header(), session.stamp())))
         return;
     inform("Voucher has modified successfully");
     setCashVisible(false);
@@ -118,7 +119,7 @@ void frmJournalVoucher::deleteWholeVoucher() {
     if (!confirm("Are you sure you want to delete this voucher"))
         return;
     if (m_loaded) {
-        if (refused(deleteVoucher(db(), m_draft, *m_loaded)))
+        if (refused(deleteVoucher(db(), m_draft, *m_loaded, m_held)))
             return;
         inform("Voucher has deleted successfully");
         askForVoucher();

@@ -28,6 +28,8 @@ private:
 
     /// Where the loaded voucher is stored. The editor's boxes say where it is to go.
     std::optional<VoucherKey> m_loaded;
+    /// The loaded voucher's rows as they were loaded.
+    HeldDocument m_held;
 
     Frame& frOuterVoucherNo = addFrame("MODIFY VOUCHER", VoucherKeyBoxes::frameNames());
     VoucherKeyBoxes m_wanted{"cmbModifyVoucherType", "mskDateModifyVoucher", Picture::Okay};

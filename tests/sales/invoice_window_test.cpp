@@ -374,7 +374,9 @@ TEST_P(Invoices, WhatAnotherClerkDidToALoadedInvoiceIsNotUndone) {
         clerk.click("cmdModifyInvoice");
         messages.answerYes();
         clerk.click("cmdDeleteInvoice");
-        const QString gone = "This Invoice has been changed or deleted meanwhile, please open it again";
+        const QString gone =
+            "Invoice # 1 of KORVELS has been changed on another workstation, so nothing has been "
+            "written. Please load it again.";
         EXPECT_THAT(messages.take(), ElementsAre(gone, deleteQuestion, gone));
         EXPECT_EQ(contents(db), before);
     };

@@ -271,7 +271,9 @@ TEST_P(Vouchers, ALoadedVoucherWithoutLinesIsNotRepostedButStays) {
 }
 
 TEST_P(Vouchers, AVoucherThatTookThePlaceOfTheLoadedOneIsLeftAlone) {
-    const QString changed = "This voucher has been changed meanwhile, please load it again";
+    const QString changed =
+        "JV voucher # 1 of 05/03/2026 has been changed on another workstation, so nothing has "
+        "been written. Please load it again.";
     addVoucher("JV", march5, "21-10-001", "19-11-001", 5);
     load("JV", "1");
     db.execute("DELETE FROM tblPartyBalance WHERE VoucherNo = 1");
@@ -374,7 +376,10 @@ TEST_P(Vouchers, WhatIsNoVoucherIsNeitherLoadedNorRepostedNorDeleted) {
     save();
     messages.answerYes();
     clerk.click("cmdDeleteVoucher");
-    EXPECT_THAT(messages.take(), ElementsAre(noVoucher, deleteQuestion, noVoucher));
+    const QString gone =
+        "JV voucher # 1 of 05/03/2026 has been changed on another workstation, so nothing has "
+        "been written. Please load it again.";
+    EXPECT_THAT(messages.take(), ElementsAre(gone, deleteQuestion, gone));
     EXPECT_THAT(posted(), IsEmpty());
 }
 
