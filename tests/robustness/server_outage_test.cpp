@@ -1,6 +1,10 @@
 #include "dbmanager/process.h"
 #include "support/workstation.h"
 
+#include <QThread>
+
+#include <thread>
+
 namespace qorb::test {
 namespace {
 
@@ -91,6 +95,20 @@ protected:
 
     void startServer() { pgCtl("start"); }
 
+    /// The server's own superuser, by its socket.
+    static db::Connection superuser() {
+        return db::Connection({.engine = db::Engine::Postgres,
+                               .database = "postgres",
+                               .host = qEnvironmentVariable("QORB_TEST_POSTGRES_CERTIFICATES"),
+                               .port = qEnvironmentVariableIntValue("QORB_TEST_POSTGRES_PORT"),
+                               .login = "postgres"});
+    }
+
+    /// Ends every session of the workstations' login.
+    static void endWorkstationSessions() {
+        superuser().execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'sa'");
+    }
+
     QStringList posted() {
         return query("SELECT VoucherNo, PartyName, PartyBalance FROM tblPartyBalance WHERE VoucherNo <> 0 "
                      "ORDER BY SrNo");
@@ -161,9 +179,12 @@ TEST_P(ServerOutage, EachActionCostsOneMessageInOwnWordsAndTheFocusStaysWhereThe
         {key(Qt::Key_Tab), "cmbPartyName"}, // its code could not be looked up
         {key(Qt::Key_F5), "cmbPartyName"},
         {key(Qt::Key_F9), "cmbPartyName"},
-        {capitals("CARTON"),
-         "cmbPartyName"}, // typing on in one box is one thing, however many lookups it makes
     });
+    // The look-ups made while typing take no keys: the message comes with leaving the box.
+    capitals("CARTON")();
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_EQ(clerk.text("cmbPartyName"), "CARTON");
+    eachCostsOneMessage({{key(Qt::Key_Tab), "cmbPartyName"}});
     startServer();
     clerk.fill(
         {{"cmbPartyName", "ALPHA MILLS"}, {"txtDesc", "PLATES"}, {"txtAmount", "40"}, {"cmbDBCR", "DR"}});
@@ -185,6 +206,79 @@ TEST_P(ServerOutage, EachActionCostsOneMessageInOwnWordsAndTheFocusStaysWhereThe
     EXPECT_THAT(save(), ElementsAre(saved));
     EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25", "1|ALPHA MILLS|40",
                                       "1|CITY BANK|-40"));
+}
+
+TEST_P(ServerOutage, LettersTypedWhileTheServerIsAwayAllArriveWhereTheyWereTyped) {
+    clerk.fill("cmbPartyName", "");
+    pgCtl("stop --mode fast");
+    clerk.type("CITY BANK"); // each key a look-up, each failing
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_EQ(clerk.text("cmbPartyName"), "CITY BANK");
+    clerk.press(Qt::Key_Tab);
+    EXPECT_THAT(messages.take(), ElementsAre(lostMessage));
+
+    startServer();
+    clerk.fill({{"txtDesc", "PLATES"}, {"txtAmount", "5"}});
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_EQ(clerk.text("cmbPartyName") + '|' + clerk.text("txtPartyCode") + '|' + clerk.text("txtDesc") + '|' +
+                  clerk.text("txtAmount"),
+              "CITY BANK|19-11-001|PLATES|5");
+}
+
+TEST_P(ServerOutage, AServerThatRefusesTheWorkstationSaysWhyInEachMessage) {
+    stageVoucher();
+    const QString refused = "password authentication failed for user \"sa\"";
+    superuser().execute("ALTER ROLE sa PASSWORD 'another'");
+    endWorkstationSessions();
+    for (const Qt::Key key : {Qt::Key_F9, Qt::Key_F5}) {
+        clerk.press(key);
+        const QStringList shown = messages.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_THAT(shown[0].split('\n'), ElementsAre(lostMessage, Says(testing::HasSubstr(refused.toStdString()))));
+    }
+
+    superuser().execute("ALTER ROLE sa PASSWORD " + superuser().value("SELECT quote_literal(?)",
+                        {qEnvironmentVariable("QORB_TEST_POSTGRES_PASSWORD")}).text());
+    EXPECT_THAT(save(), ElementsAre(saved));
+    EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25"));
+}
+
+TEST_P(ServerOutage, AVoucherWhoseCommitWasNotAnsweredIsInTheBooksOnce) {
+    stageVoucher();
+    // The commit is written and then waits for a standby that never answers, until its session is ended.
+    db::Connection server = superuser();
+    server.execute("ALTER SYSTEM SET synchronous_standby_names = 'nobody'");
+    server.execute("SELECT pg_reload_conf()");
+    QThread::msleep(200);
+    std::thread ender;
+    clerk.session.db().beforeStatement = [&](const QString& sql) {
+        if (sql == "COMMIT") {
+            ender = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                // The session ends without an answer, once the commit no longer waits for the standby.
+                std::system("psql -h \"$QORB_TEST_POSTGRES_CERTIFICATES\" -p \"$QORB_TEST_POSTGRES_PORT\" -U postgres "
+                            "-d postgres -q -c \"SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                            "WHERE wait_event = 'SyncRep'\" -c \"ALTER SYSTEM RESET synchronous_standby_names\" "
+                            "-c \"SELECT pg_reload_conf()\" >/dev/null");
+            });
+        }
+    };
+    EXPECT_THAT(save(), ElementsAre(Says(testing::EndsWith("please look before you save it again"))));
+    clerk.session.db().beforeStatement = {};
+    ender.join();
+    EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25"));
+
+    // Saving again finds the voucher in the books, says so, and begins the next one.
+    EXPECT_THAT(save(), ElementsAre(saved));
+    EXPECT_THAT(clerk.rows("dgVoucher"), IsEmpty());
+    EXPECT_EQ(clerk.text("txtVoucherNo"), "2");
+    typeLine("ALPHA MILLS", "222.22", "DR");
+    addTypedLine();
+    typeLine("CITY BANK", "222.22", "CR");
+    addTypedLine();
+    EXPECT_THAT(save(), ElementsAre(saved));
+    EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25", "2|ALPHA MILLS|222.22",
+                                      "2|CITY BANK|-222.22"));
 }
 
 TEST_P(ServerOutage, ACrashInTheMiddleOfASaveLeavesNoHalfVoucher) {

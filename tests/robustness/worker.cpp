@@ -136,7 +136,10 @@ private:
               const QString& confirmation) {
         awaitTheOthers();
         tell(QString("saving %1").arg(m_index));
-        m_shift.doomed ? mayDieInThisSave() : dawdle();
+        if (qEnvironmentVariableIsSet("QORB_TEST_FREEZE"))
+            freezeInThisSave();
+        else
+            m_shift.doomed ? mayDieInThisSave() : dawdle();
 
         QString number = m_clerk.text(numberBox);
         m_clerk.click(button);
@@ -165,6 +168,14 @@ private:
     void dawdle() {
         m_clerk.session.db().beforeStatement = [this](const QString&) {
             std::this_thread::sleep_for(randomBelow(2000) * 1us);
+        };
+    }
+
+    /// Stops the process inside the save's transaction, as a workstation does whose machine hangs.
+    void freezeInThisSave() {
+        m_clerk.session.db().beforeStatement = [this](const QString&) {
+            if (m_clerk.session.db().inTransaction())
+                std::raise(SIGSTOP);
         };
     }
 

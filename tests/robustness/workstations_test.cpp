@@ -2,9 +2,12 @@
 #include "parties/party_book.h"
 #include "robustness/documents.h"
 #include "robustness/worker.h"
+#include "support/workstation.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 
 #include <csignal>
 
@@ -109,14 +112,18 @@ protected:
     std::map<QString, Progress> progress;
     std::map<QString, int> figures;
 
-private:
-    void start(QProcess& process, const Shift& shift) const {
+    /// A worker that is `frozen` stops inside its first save, and waits there until it is killed.
+    void start(QProcess& process, const Shift& shift, bool frozen = false) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (frozen)
+            environment.insert("QORB_TEST_FREEZE", "1");
         environment.insert("TMPDIR", m_leftovers.path());
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QCoreApplication::applicationFilePath(), shift.arguments());
     }
+
+private:
 
     /// False when the worker has ended or hangs.
     bool listenUntilReady(int worker, QProcess& process) {
@@ -194,6 +201,53 @@ TEST_P(Workstations, OneThatIsKilledWhileSavingLeavesNoHalfDocument) {
 
     EXPECT_GT(figures["cut short and undone"], 0) << "No kill hit a save";
     showFigures();
+}
+
+TEST_P(Workstations, OneThatFreezesInTheMiddleOfASaveHoldsUpNobody) {
+    if (GetParam() == db::Engine::Sqlite)
+        GTEST_SKIP() << "SQLite has no server to end a stopped workstation's session";
+    ASSERT_NO_FATAL_FAILURE(openBooks(2));
+    // The program's own limit is 20 seconds; the test shortens it for the sessions that it opens.
+    qputenv("QORB_TRANSACTION_IDLE_SECONDS", "3");
+    QProcess frozen;
+    start(frozen, {GetParam(), database.folder.path(), database.name, seed, 0, 1, false}, /*frozen=*/true);
+    while (frozen.waitForReadyRead(patience) && !frozen.readAll().contains("ready")) {
+    }
+    frozen.write("go\n");
+    const QString state = QString("/proc/%1/stat").arg(frozen.processId());
+    QElapsedTimer waited;
+    waited.start();
+    const auto isStopped = [&] {
+        QFile stat(state);
+        return stat.open(QFile::ReadOnly) && QString(stat.readAll()).section(')', 1).trimmed().startsWith('T');
+    };
+    while (!isStopped() && waited.elapsed() < patience)
+        QThread::msleep(10);
+    ASSERT_TRUE(isStopped()) << "The worker did not come to its save";
+
+    Messages messages;
+    Workstation clerk(database);
+    const Account customer = customerOf(1);
+    clerk.choose("mnuPJournalVoucher");
+    clerk.fill("mskDate", "05032026");
+    for (const auto& [account, side] : {std::pair(customer, "DR"), std::pair(bank, "CR")}) {
+        clerk.fill({{"cmbPartyName", account.name}, {"txtDesc", "W1D0"}, {"txtAmount", "75"}, {"cmbDBCR", side}});
+        clerk.click("cmdNew");
+    }
+    messages.take();
+    waited.restart();
+    clerk.click("cmdModifyVoucher");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Voucher has saved successfully"));
+    EXPECT_LT(waited.elapsed(), 15'000) << "The others waited for the frozen one";
+
+    frozen.kill();
+    frozen.waitForFinished(patience);
+    qunsetenv("QORB_TRANSACTION_IDLE_SECONDS");
+    const auto db = database.connect();
+    const std::map<QString, StoredDocument> stored = storedDocuments(*db);
+    EXPECT_FALSE(stored.contains("W0D0")) << "The frozen save was not undone";
+    ASSERT_TRUE(stored.contains("W1D0"));
+    EXPECT_EQ(stored.at("W1D0").numbers, std::set<QString>{"JV 1"});
 }
 
 } // namespace
