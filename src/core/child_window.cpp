@@ -81,6 +81,15 @@ void ChildWindow::sayIfClosed(std::initializer_list<QDate> stored) {
         showCritical(this, open.refusal().message);
 }
 
+void ChildWindow::awaitCommit(qint64 transaction, std::function<void()> saved) {
+    lookFirst([this, transaction, saved = std::move(saved)] {
+        if (!db().committed(transaction))
+            return false;
+        saved();
+        return true;
+    });
+}
+
 void ChildWindow::informOfRenumbering(qint64 proposed, qint64 saved) {
     if (saved != proposed)
         inform(QString("Number %1 has been taken meanwhile, so this has been saved as number %2")

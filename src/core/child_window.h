@@ -45,7 +45,36 @@ protected:
     /// Tells the user that the proposed number was taken by another workstation, if it was.
     void informOfRenumbering(qint64 proposed, qint64 saved);
 
+    /// Saves one document: `save` calls the book, and `saved` tells the user and begins the next document,
+    /// given what `save` returned. When the answer to the commit is lost, the window's next action first asks
+    /// whether it went through; if it did, `saved` runs in that action's place, and nothing is saved twice.
+    template <class Save, class Saved>
+    void saveOnce(const Save& save, const Saved& saved) {
+        using Result = decltype(save());
+        Result outcome;
+        try {
+            outcome = save();
+        } catch (const db::Error& error) {
+            const auto* written = std::any_cast<Result>(&error.lostResult());
+            if (error.lostCommit() != 0 && written && !written->refused())
+                awaitCommit(error.lostCommit(), [saved, result = **written] { tell(saved, result); });
+            throw;
+        }
+        if (!refused(outcome))
+            tell(saved, *outcome);
+    }
+
     Session& session;
+
+private:
+    void awaitCommit(qint64 transaction, std::function<void()> saved);
+    template <class Saved, class Result>
+    static void tell(const Saved& saved, const Result& result) {
+        if constexpr (std::is_invocable_v<const Saved&, const Result&>)
+            saved(result);
+        else
+            saved();
+    }
 };
 
 } // namespace qorb

@@ -46,17 +46,17 @@ void frmJournalVoucher::beginNewVoucher() {
 
 void frmJournalVoucher::saveNew() {
     const VoucherKey key = header();
-    const Outcome<qint64> number =
-        postVoucher(db(), m_draft, key, m_lowestProposals.value(key.type), session.stamp());
-    if (refused(number))
-        return;
-    informOfRenumbering(key.number, *number);
-    inform("Voucher has saved successfully");
+    saveOnce(
+        [&] { return postVoucher(db(), m_draft, key, m_lowestProposals.value(key.type), session.stamp()); },
+        [this, key](qint64 number) {
+            informOfRenumbering(key.number, number);
+            inform("Voucher has saved successfully");
 
-    cmbVoucherType.focus();
-    beginDraft();
-    beginNewVoucher();
-    showAccountBalance();
+            cmbVoucherType.focus();
+            beginDraft();
+            beginNewVoucher();
+            showAccountBalance();
+        });
 }
 
 // Posted vouchers

@@ -220,8 +220,8 @@ TEST_P(ServerOutage, LettersTypedWhileTheServerIsAwayAllArriveWhereTheyWereTyped
     startServer();
     clerk.fill({{"txtDesc", "PLATES"}, {"txtAmount", "5"}});
     EXPECT_THAT(messages.take(), IsEmpty());
-    EXPECT_EQ(clerk.text("cmbPartyName") + '|' + clerk.text("txtPartyCode") + '|' + clerk.text("txtDesc") + '|' +
-                  clerk.text("txtAmount"),
+    EXPECT_EQ(clerk.text("cmbPartyName") + '|' + clerk.text("txtPartyCode") + '|' + clerk.text("txtDesc") +
+                  '|' + clerk.text("txtAmount"),
               "CITY BANK|19-11-001|PLATES|5");
 }
 
@@ -234,11 +234,15 @@ TEST_P(ServerOutage, AServerThatRefusesTheWorkstationSaysWhyInEachMessage) {
         clerk.press(key);
         const QStringList shown = messages.take();
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_THAT(shown[0].split('\n'), ElementsAre(lostMessage, Says(testing::HasSubstr(refused.toStdString()))));
+        EXPECT_THAT(shown[0].split('\n'),
+                    ElementsAre(lostMessage, Says(testing::HasSubstr(refused.toStdString()))));
     }
 
-    superuser().execute("ALTER ROLE sa PASSWORD " + superuser().value("SELECT quote_literal(?)",
-                        {qEnvironmentVariable("QORB_TEST_POSTGRES_PASSWORD")}).text());
+    superuser().execute(
+        "ALTER ROLE sa PASSWORD " +
+        superuser()
+            .value("SELECT quote_literal(?)", {qEnvironmentVariable("QORB_TEST_POSTGRES_PASSWORD")})
+            .text());
     EXPECT_THAT(save(), ElementsAre(saved));
     EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25"));
 }
@@ -256,10 +260,11 @@ TEST_P(ServerOutage, AVoucherWhoseCommitWasNotAnsweredIsInTheBooksOnce) {
             ender = std::thread([] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
                 // The session ends without an answer, once the commit no longer waits for the standby.
-                std::system("psql -h \"$QORB_TEST_POSTGRES_CERTIFICATES\" -p \"$QORB_TEST_POSTGRES_PORT\" -U postgres "
-                            "-d postgres -q -c \"SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                            "WHERE wait_event = 'SyncRep'\" -c \"ALTER SYSTEM RESET synchronous_standby_names\" "
-                            "-c \"SELECT pg_reload_conf()\" >/dev/null");
+                std::system(
+                    "psql -h \"$QORB_TEST_POSTGRES_CERTIFICATES\" -p \"$QORB_TEST_POSTGRES_PORT\" -U postgres "
+                    "-d postgres -q -c \"SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                    "WHERE wait_event = 'SyncRep'\" -c \"ALTER SYSTEM RESET synchronous_standby_names\" "
+                    "-c \"SELECT pg_reload_conf()\" >/dev/null");
             });
         }
     };
@@ -303,6 +308,10 @@ TEST_P(ServerOutage, ACrashInTheMiddleOfASaveLeavesNoHalfVoucher) {
     EXPECT_THAT(saveCrashingAt("INSERT INTO tblPartyBalance ", 2),
                 ElementsAre(Says(AllOf(StartsWith(lost), Not(doubts)))));
     EXPECT_THAT(saveCrashingAt("COMMIT", 1), ElementsAre(Says(AllOf(StartsWith(lost), doubts))));
+    // Nor can the server after a crash, which gives the numbers of the transactions that it cut short to
+    // others: the next action says so once, and the one after it saves.
+    EXPECT_THAT(save(), ElementsAre(Says(doubts)));
+    EXPECT_THAT(posted(), IsEmpty());
 
     EXPECT_THAT(save(), ElementsAre(saved));
     EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25"));

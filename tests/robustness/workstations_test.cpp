@@ -124,7 +124,6 @@ protected:
     }
 
 private:
-
     /// False when the worker has ended or hangs.
     bool listenUntilReady(int worker, QProcess& process) {
         while (process.canReadLine() || process.waitForReadyRead(patience)) {
@@ -214,12 +213,14 @@ TEST_P(Workstations, OneThatFreezesInTheMiddleOfASaveHoldsUpNobody) {
     while (frozen.waitForReadyRead(patience) && !frozen.readAll().contains("ready")) {
     }
     frozen.write("go\n");
+    frozen.waitForBytesWritten(patience);
     const QString state = QString("/proc/%1/stat").arg(frozen.processId());
     QElapsedTimer waited;
     waited.start();
     const auto isStopped = [&] {
         QFile stat(state);
-        return stat.open(QFile::ReadOnly) && QString(stat.readAll()).section(')', 1).trimmed().startsWith('T');
+        return stat.open(QFile::ReadOnly) &&
+               QString(stat.readAll()).section(')', 1).trimmed().startsWith('T');
     };
     while (!isStopped() && waited.elapsed() < patience)
         QThread::msleep(10);
@@ -231,7 +232,8 @@ TEST_P(Workstations, OneThatFreezesInTheMiddleOfASaveHoldsUpNobody) {
     clerk.choose("mnuPJournalVoucher");
     clerk.fill("mskDate", "05032026");
     for (const auto& [account, side] : {std::pair(customer, "DR"), std::pair(bank, "CR")}) {
-        clerk.fill({{"cmbPartyName", account.name}, {"txtDesc", "W1D0"}, {"txtAmount", "75"}, {"cmbDBCR", side}});
+        clerk.fill(
+            {{"cmbPartyName", account.name}, {"txtDesc", "W1D0"}, {"txtAmount", "75"}, {"cmbDBCR", side}});
         clerk.click("cmdNew");
     }
     messages.take();

@@ -134,7 +134,9 @@ QStringList columnsOf(const Record& record) {
 }
 
 QString postgresOptions(const Address& address) {
-    QString options = "connect_timeout=5;keepalives_idle=30;tcp_user_timeout=30000";
+    // A dead link is noticed within about ten seconds, whether an answer is awaited or a statement is sent.
+    QString options =
+        "connect_timeout=5;keepalives_idle=5;keepalives_interval=2;keepalives_count=3;tcp_user_timeout=10000";
     if (!address.rootCertificate.isEmpty()) {
         const QString path = QString(address.rootCertificate).replace('\\', R"(\\)").replace('\'', R"(\')");
         options += QString(";gssencmode=disable;sslmode=verify-full;sslrootcert='%1'").arg(path);
@@ -147,6 +149,24 @@ const QString lostConnection = "The connection to the database was lost";
 
 Error lost() {
     return {Error::Kind::ConnectionLost, lostConnection + ", please try again"};
+}
+
+/// The server answered, and said no: a changed password, pg_hba.conf, a database that is gone. Trying again
+/// will not help, so the cause is named, as the start-up window names it. A server that is starting or
+/// stopping is only away.
+Error refusedAgain(const Error& refusal) {
+    const QString cause = refusal.message();
+    if (!cause.contains("FATAL:") || cause.contains("the database system is"))
+        return lost();
+    return {Error::Kind::ConnectionLost, lostConnection + ", please try again\n" + cause};
+}
+
+/// A session that waits inside a transaction holds up every other workstation's saving, so the server ends
+/// it. Transactions never wait for the user; QORB_TRANSACTION_IDLE_SECONDS sets another limit.
+QString idleTransactionLimit() {
+    bool set = false;
+    const int seconds = qEnvironmentVariableIntValue("QORB_TRANSACTION_IDLE_SECONDS", &set);
+    return QString("SET idle_in_transaction_session_timeout = '%1s'").arg(set && seconds > 0 ? seconds : 20);
 }
 
 /// The books are for the eyes of the account that keeps them, as their backups are. A database made before
@@ -205,7 +225,10 @@ void Connection::open() {
     database.close();
     if (!database.open(m_address.login, m_address.password))
         throw refusedConnection(database.lastError(), m_address.engine);
-    for (const QString& sql : dialect().afterConnecting) {
+    QStringList settings = dialect().afterConnecting;
+    if (m_address.engine == Engine::Postgres)
+        settings << idleTransactionLimit();
+    for (const QString& sql : settings) {
         QSqlQuery query(database);
         if (!query.exec(sql))
             throw refusedConnection(query.lastError(), m_address.engine);
@@ -215,13 +238,16 @@ void Connection::open() {
 void Connection::reopen() {
     try {
         open();
-    } catch (const Error&) {
-        throw lost(); // the next statement tries again
+    } catch (const Error& error) {
+        throw refusedAgain(error); // the next statement tries again
     }
     m_lost = false;
     const QScopedValueRollback reopening(m_reopening, true);
-    const QMap<QString, Rows> remembered = m_privateRows;
+    QMap<QString, Rows> remembered = m_privateRows;
     try {
+        // The private rows follow the lost commit: what it had posted must not be staged again.
+        if (m_lostCommit != 0 && statusOf(std::exchange(m_lostCommit, 0)) == true)
+            remembered = std::exchange(m_privateRowsIfCommitted, {});
         for (auto table = remembered.begin(); table != remembered.end(); ++table) {
             createPrivateCopy(table.key());
             insertAll(table.key(), table.value());
@@ -362,6 +388,23 @@ QStringList Connection::texts(const QString& sql, const Parameters& parameters) 
     return result;
 }
 
+bool Connection::committed(qint64 transaction) {
+    const std::optional<bool> known = statusOf(transaction);
+    if (!known) // the user has to look, as the message said; asking again would not help
+        throw Error(Error::Kind::Statement, unanswered().message());
+    return *known;
+}
+
+std::optional<bool> Connection::statusOf(qint64 transaction) {
+    if (dialect().transactionStatus.isEmpty() || transaction == 0)
+        return std::nullopt;
+    const QString status =
+        value(dialect().transactionStatus, {transaction, m_serverStartOf.value(transaction)}).text();
+    if (status == "committed" || status == "aborted")
+        return status == "committed";
+    return std::nullopt;
+}
+
 bool Connection::exists(const QString& sql, const Parameters& parameters) {
     return firstRow(sql, parameters).has_value();
 }
@@ -447,9 +490,16 @@ Connection::Scope::Scope(Connection& connection, const QStringList& begin) : m_c
         if (connection.inTransaction()) {
             connection.run("SAVEPOINT inner_work", {});
         } else {
+            connection.m_transaction = 0;
             connection.resentOnce([&] {
-                for (const QString& sql : begin)
-                    connection.run(sql, {});
+                for (const QString& sql : begin) {
+                    QSqlQuery query = connection.run(sql, {});
+                    // The number of the transaction, to ask after it when the answer to its commit is lost.
+                    if (query.next() && query.record().count() > 2) {
+                        connection.m_transaction = query.value(1).toLongLong();
+                        connection.m_serverStart = query.value(2).toString();
+                    }
+                }
             });
         }
     } catch (...) {
@@ -472,9 +522,15 @@ void Connection::Scope::commit() {
             sent = true;
             m_connection.run("COMMIT", {});
         } catch (...) {
-            m_connection.m_privateRows = before;
-            if (sent && m_connection.m_lost)
-                throw unanswered();
+            QMap<QString, Rows> after = std::exchange(m_connection.m_privateRows, before);
+            if (sent && m_connection.m_lost) {
+                Error doubt = unanswered();
+                doubt.setLostCommit(m_connection.m_transaction);
+                m_connection.m_lostCommit = m_connection.m_transaction;
+                m_connection.m_serverStartOf[m_connection.m_transaction] = m_connection.m_serverStart;
+                m_connection.m_privateRowsIfCommitted = std::move(after);
+                throw doubt;
+            }
             throw;
         }
     }

@@ -75,6 +75,11 @@ public:
 
     bool inTransaction() const { return m_depth > 0; }
 
+    /// Of a commit whose answer was lost (Error::lostCommit()): whether it went through after all. Throws
+    /// while the database is out of reach, and repeats the commit's doubt, as a failure that is no outage,
+    /// when the server cannot tell.
+    bool committed(qint64 transaction);
+
     /// From now on the table's plain name means an empty copy that only this connection sees. The copy's
     /// rows outlive a lost connection.
     void makePrivate(const QString& table);
@@ -108,8 +113,21 @@ private:
                 if (result.refused())
                     return result;
             }
-            scope.commit();
+            commitKeeping(scope, result);
             return result;
+        }
+    }
+    /// When the answer to the commit is lost, the failure carries the work's result.
+    template <class Result>
+    static void commitKeeping(Scope& scope, const Result& result) {
+        try {
+            scope.commit();
+        } catch (Error& error) {
+            if constexpr (std::is_copy_constructible_v<Result>) {
+                if (error.lostCommit() != 0)
+                    error.setLostResult(result);
+            }
+            throw;
         }
     }
 
@@ -134,10 +152,20 @@ private:
     void createPrivateCopy(const QString& table);
     void noteWriting(const QString& sql);
     void rememberPrivateRows();
+    /// Whether the transaction committed; nothing while the server cannot tell.
+    std::optional<bool> statusOf(qint64 transaction);
 
     Address m_address;
     QString m_name;
     int m_depth = 0;
+    /// The number of the open writing transaction, where the server gives one, and when the server started.
+    qint64 m_transaction = 0;
+    QString m_serverStart;
+    /// Of each commit whose answer was lost, when the server that was sent it had started.
+    QMap<qint64, QString> m_serverStartOf;
+    /// The last commit whose answer was lost, and the private rows as it would have left them.
+    qint64 m_lostCommit = 0;
+    QMap<QString, Rows> m_privateRowsIfCommitted;
     /// The open transaction has been undone by a failure and only waits for its scopes to end.
     bool m_undone = false;
     bool m_lost = false;

@@ -26,6 +26,7 @@ const Dialect sqlite{
     .tableChecks = "SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
     .privateCopyDefinition = "SELECT 'CREATE TEMP' || substr(sql, 7) FROM main.sqlite_master "
                              "WHERE type = 'table' AND name = ? COLLATE NOCASE",
+    .transactionStatus = {},
     .resumeCounter = {},
     .primaryKeys = {},
     .counterReached = "SELECT seq FROM main.sqlite_sequence WHERE name = ? COLLATE NOCASE",
@@ -45,9 +46,14 @@ const Dialect postgres{
     .afterConnecting = {"SET lock_timeout = '30s'", "SET client_min_messages = error", "SET jit = off",
                         "SET search_path = public", "SET work_mem = '32MB'",
                         // Starting helper processes takes longer than summing even the busiest account.
-                        "SET parallel_setup_cost = 5000"},
+                        "SET parallel_setup_cost = 5000",
+                        // A workstation whose link has died must not keep the server waiting on it.
+                        "SET tcp_keepalives_idle = 5", "SET tcp_keepalives_interval = 2",
+                        "SET tcp_keepalives_count = 3", "SET tcp_user_timeout = 10000"},
     // One writer at a time, as in SQLite: a check made inside a transaction holds until its end.
-    .beginWriting = {"BEGIN ISOLATION LEVEL READ COMMITTED", "SELECT pg_advisory_xact_lock(1)"},
+    .beginWriting =
+        {"BEGIN ISOLATION LEVEL READ COMMITTED",
+         "SELECT pg_advisory_xact_lock(1), txid_current(), CAST(pg_postmaster_start_time() AS text)"},
     .beginReading = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY",
     .sharedSchema = "public",
 
@@ -70,6 +76,13 @@ const Dialect postgres{
     .privateCopyDefinition =
         "SELECT format('CREATE TEMP TABLE %I (LIKE public.%I INCLUDING ALL)', tablename, "
         "tablename) FROM pg_tables WHERE schemaname = 'public' AND tablename = lower(?)",
+    // A crash forgets the numbers of the transactions that it cut short, and gives them out again: a number
+    // that it has not given out yet was cut short, and after a restart "committed" may be another's.
+    .transactionStatus =
+        "SELECT CASE WHEN asked >= txid_snapshot_xmax(txid_current_snapshot()) THEN 'aborted' "
+        "WHEN CAST(pg_postmaster_start_time() AS text) = started THEN txid_status(asked) "
+        "WHEN txid_status(asked) = 'aborted' THEN 'aborted' END "
+        "FROM (SELECT CAST(? AS bigint) AS asked, CAST(? AS text) AS started) AS t",
     .resumeCounter = "SELECT setval(pg_get_serial_sequence('%1', lower('%2')), MAX(%2)) FROM %1",
     .primaryKeys =
         "SELECT conname FROM pg_constraint WHERE conrelid = to_regclass('public.' || ?) AND contype = 'p'",

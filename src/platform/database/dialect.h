@@ -42,6 +42,9 @@ struct Dialect {
     QString tableChecks;
     /// The statement that makes an empty copy of table ? for this connection alone.
     QString privateCopyDefinition;
+    /// Whether the transaction whose number and server start the last statement of beginWriting gave has
+    /// committed: "committed", "aborted", or else not known. Empty where no answer to a commit can be lost.
+    QString transactionStatus;
     /// Makes the row counter %2 of table %1 go on after the rows that were stored with their own numbers.
     QString resumeCounter;
     /// The names of the primary keys of table ?, where a counter is not one by its type.

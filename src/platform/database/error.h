@@ -2,6 +2,8 @@
 
 #include "platform/values/outcome.h"
 
+#include <any>
+
 namespace qorb::db {
 
 /// A failure of the database or of the way to it.
@@ -21,9 +23,20 @@ public:
         : Failure(message, field), m_kind(kind) {}
 
     Kind kind() const { return m_kind; }
+    bool isOutage() const override { return m_kind == Kind::ConnectionLost; }
+
+    /// Of a commit whose answer was lost: the transaction, for Connection::committed(). 0 otherwise.
+    qint64 lostCommit() const { return m_lostCommit; }
+    void setLostCommit(qint64 transaction) { m_lostCommit = transaction; }
+    /// Of a commit whose answer was lost: what the transaction's work returned, to go on with once the
+    /// transaction is known to have committed.
+    const std::any& lostResult() const { return m_lostResult; }
+    void setLostResult(std::any result) { m_lostResult = std::move(result); }
 
 private:
     Kind m_kind;
+    qint64 m_lostCommit = 0;
+    std::any m_lostResult;
 };
 
 } // namespace qorb::db

@@ -137,6 +137,18 @@ bool Control::react(const std::vector<Reaction>& reactions) {
     return true;
 }
 
+void Control::reactToChange() {
+    Form* form = this->form();
+    if (!m_typing || !form) {
+        react(m_changeReactions);
+        return;
+    }
+    form->attemptWhileTyping([this] {
+        for (const Reaction& reaction : m_changeReactions)
+            reaction();
+    });
+}
+
 void Control::reactFromQt(const Reaction& reaction) {
     if (Form* form = this->form())
         form->attemptAlone(reaction);

@@ -52,7 +52,7 @@ protected:
     bool intercept(QEvent& event);
     /// Returns false when a reaction failed.
     bool react(const std::vector<Reaction>& reactions);
-    void reactToChange() { react(m_changeReactions); }
+    void reactToChange();
     /// For what Qt signals, even when code caused it: a failure must not be thrown back through Qt.
     void reactFromQt(const Reaction& reaction);
     void reactFromQt() {
@@ -62,6 +62,9 @@ protected:
     [[noreturn]] void refuse(const QString& message) const;
 
     virtual void showFocus(bool /*focused*/) {}
+
+    /// A key is being pressed in the control.
+    bool m_typing = false;
     virtual void enter() { react(m_enterReactions); }
     virtual void pressEnter();
 
@@ -84,7 +87,14 @@ class ControlOf : public Widget, public Control {
 protected:
     explicit ControlOf(const QString& name) : Control(*static_cast<Widget*>(this), name) {}
 
-    bool event(QEvent* event) override { return intercept(*event) || Widget::event(event); }
+    bool event(QEvent* event) override {
+        if (intercept(*event))
+            return true;
+        const bool typing = std::exchange(m_typing, m_typing || event->type() == QEvent::KeyPress);
+        const bool used = Widget::event(event);
+        m_typing = typing;
+        return used;
+    }
 };
 
 /// Shift pressed and released alone in `control` takes the focus back to `target`. Shift with a letter types

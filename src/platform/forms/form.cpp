@@ -66,15 +66,36 @@ bool Form::attempt(const Reaction& action) {
 }
 
 bool Form::attemptAlone(const Reaction& action) {
+    return attemptOnce(action, /*typing=*/false);
+}
+
+bool Form::attemptWhileTyping(const Reaction& action) {
+    return m_reactionDepth > 0 ? attempt(action) : attemptOnce(action, /*typing=*/true);
+}
+
+bool Form::attemptOnce(const Reaction& action, bool typing) {
     // Leaving a box, entering the next and a button's checks are each attempted, and every one of them would
     // fail again when the database is out of reach. The first failure ends all that the user did.
     if (hasFailed())
         return holdAt({});
     const QScopedValueRollback deeper(m_reactionDepth, m_reactionDepth + 1);
     try {
+        if (m_lookFirst && !typing) {
+            const std::function<bool()> look = std::exchange(m_lookFirst, {});
+            try {
+                if (look())
+                    return holdAt({});
+            } catch (const Failure& failure) {
+                if (failure.isOutage()) // to look again once the database is back
+                    m_lookFirst = look;
+                throw;
+            }
+        }
         action();
         return true;
     } catch (const Failure& failure) {
+        if (typing && failure.isOutage())
+            return false;
         showFailure(this, failure.message());
         return holdAt(failure.field());
     } catch (const std::exception& failure) {

@@ -18,6 +18,11 @@ public:
     /// Returns whether it ran through.
     bool attempt(const Reaction& action);
 
+    /// `look` runs before the next thing that the user does here, and again while it fails because the
+    /// database is out of reach. When it returns true it has dealt with what the user did, which then does
+    /// not run.
+    void lookFirst(std::function<bool()> look) { m_lookFirst = std::move(look); }
+
     /// Shows the refusal's message and puts the focus on its field. Always false, for a check to return.
     bool refuse(const Refusal& refusal);
     bool refuse(const QString& message, Control& culprit);
@@ -50,6 +55,10 @@ private:
 
     /// Like attempt(), but a failure ends here even inside another action.
     bool attemptAlone(const Reaction& action);
+    /// For the reactions to what the user types. A look-up must not take his keys: when the database is out
+    /// of reach the typing goes on undisturbed, and the message comes with what he does next that needs it.
+    bool attemptWhileTyping(const Reaction& action);
+    bool attemptOnce(const Reaction& action, bool typing);
     /// Counts an objection, and puts the focus on the control that holds the field, if any. Always false.
     bool holdAt(const QString& field);
 
@@ -73,6 +82,7 @@ private:
     /// Counts the calls of focus() and the failures, by which a reaction is seen to have objected.
     int m_objections = 0;
     int m_reactionDepth = 0;
+    std::function<bool()> m_lookFirst;
 };
 
 } // namespace qorb

@@ -41,6 +41,8 @@ public:
 
     QString message() const { return QString::fromUtf8(what()); }
     const QString& field() const { return m_field; }
+    /// The database is out of reach: nothing that the user typed is wrong, and trying again may work.
+    virtual bool isOutage() const { return false; }
 
 private:
     QString m_field;
