@@ -147,6 +147,7 @@ TEST_P(StaleWindows, EnterStockAddsALineOnlyToTheBillItWrote) {
     EXPECT_EQ(a.text("txtVoucherNo"), "1");
     b.fill({{"txtItemDesc", "INK"}, {"txtQuantity", "1"}, {"txtUnitRate", "50"}});
     expectRefused("cmdSave", "Purchase stock voucher # 1");
+    b.photograph("frmStock-overtaken");
     EXPECT_THAT(query("SELECT VoucherNo, BillNo, VDate, Amount FROM tblPurchaseStock"),
                 ElementsAre("1|B-NEW|2026-07-05|1000"));
     EXPECT_THAT(ledger("PS"), ElementsAre("1|2026-07-05|14-10-001|-1000", "1|2026-07-05|20-12-001|1000"));
