@@ -91,20 +91,37 @@ Views documentViews(const db::Dialect& dialect) {
             FROM tblPurchaseOrder PO JOIN tblPartyInfo PI ON PO.PartyCode = PI.PartyCode
             ORDER BY PO.PONo, PO.RecordNo)"},
 
-        // Equal lines are each a row of their own, and no quantity is counted twice: a challan line
-        // delivers only the first of the order's lines that it matches.
+        // Each challan line is listed once, under the order line that it delivers (fillings()): of the
+        // customer's order lines equal to it, the one of its demand number where that tells. A report of one
+        // customer looks for the equal lines of its own lines alone, by index, and works out the filling
+        // only when it has some.
         {"PoDcStatus", R"(
-            WITH Ordered AS (
-                SELECT SrNo, PartyPONo, PartyName, VDate, Description, Quantity, TitleName, JobNo,
-                       ROW_NUMBER() OVER (PARTITION BY PartyPONo, PartyName, TitleName, Description
-                                          ORDER BY SrNo) AS Nth
-                FROM tblPurchaseOrder)
+            WITH RECURSIVE Repeats AS (
+                SELECT PartyPONo, PartyName, TitleName, Description, MIN(SrNo) AS GroupNo
+                FROM tblPurchaseOrder GROUP BY PartyPONo, PartyName, TitleName, Description
+                HAVING COUNT(*) > 1),
+            Lines AS (
+                SELECT R.GroupNo, PO.SrNo, PO.DemandNo AS Tell, PO.Quantity
+                FROM tblPurchaseOrder PO JOIN Repeats R
+                  ON PO.PartyPONo = R.PartyPONo AND PO.PartyName = R.PartyName
+                 AND PO.TitleName = R.TitleName AND PO.Description = R.Description),
+            Claims AS (
+                SELECT R.GroupNo, DC.SrNo, DC.DemandNo AS Tell, DC.Quantity
+                FROM tblDeliveryChallan DC JOIN Repeats R
+                  ON DC.PONo = R.PartyPONo AND DC.PartyName = R.PartyName
+                 AND DC.TitleName = R.TitleName AND DC.Description = R.Description),)"
+            + fillings() + R"(
             SELECT PO.PartyPONo, PO.PartyName, PO.VDate AS PODate, PO.Description AS PODesc,
                    PO.Quantity AS POQuantity, PO.TitleName, DC.DeliveryChallanNo, DC.VDate AS DCDate,
                    DC.Quantity AS DCQuantity, DC.DemandNo, DC.GateEntryNo, PO.JobNo, PO.SrNo AS POSrNo
-            FROM Ordered PO LEFT JOIN tblDeliveryChallan DC
-              ON PO.Nth = 1 AND PO.PartyPONo = DC.PONo AND PO.PartyName = DC.PartyName
-             AND PO.TitleName = DC.TitleName AND PO.Description = DC.Description)"},
+            FROM tblPurchaseOrder PO LEFT JOIN tblDeliveryChallan DC
+              ON PO.PartyPONo = DC.PONo AND PO.PartyName = DC.PartyName
+             AND PO.TitleName = DC.TitleName AND PO.Description = DC.Description
+             AND (NOT EXISTS (SELECT 1 FROM tblPurchaseOrder Twin
+                              WHERE Twin.PartyName = PO.PartyName AND Twin.PartyPONo = PO.PartyPONo
+                                AND Twin.TitleName = PO.TitleName AND Twin.Description = PO.Description
+                                AND Twin.SrNo <> PO.SrNo)
+                  OR (DC.SrNo, PO.SrNo) IN (SELECT ClaimSrNo, LineSrNo FROM Filling)))"},
 
         {"DeliveryChallan", "SELECT * FROM tblDeliveryChallan ORDER BY DeliveryChallanNo"},
 
@@ -112,20 +129,29 @@ Views documentViews(const db::Dialect& dialect) {
             SELECT DISTINCT DeliveryChallanNo AS DC, PartyName, PartyCode, VDate, PONo, TitleName
             FROM DeliveryChallan ORDER BY TitleName, VDate, DeliveryChallanNo)"},
 
-        // In the status report's order, a challan's lines as they were entered. A line that repeats an
-        // earlier one of its challan word for word is billed by no invoice line (unlike the order lines,
-        // the whole year's challans are read at once, and grouping them costs less than numbering them).
+        // In the status report's order, a challan's lines as they were entered, each invoice line under the
+        // challan line that it bills (fillings()): of the challan's lines equal to it, the one of its order
+        // number where that tells. The whole year's challans are read at once: only the lines that have an
+        // equal are numbered.
         {"DcInvoiceStatus", R"(
-            WITH Repeated AS (
-                SELECT Later.SrNo FROM tblDeliveryChallan Later
-                JOIN (SELECT TitleName, DeliveryChallanNo, DemandNo, PartyName, Description,
-                             MIN(SrNo) AS FirstSrNo
-                      FROM tblDeliveryChallan
-                      GROUP BY TitleName, DeliveryChallanNo, DemandNo, PartyName, Description
-                      HAVING COUNT(*) > 1) Equal
-                  ON Later.TitleName = Equal.TitleName AND Later.DeliveryChallanNo = Equal.DeliveryChallanNo
-                 AND Later.DemandNo = Equal.DemandNo AND Later.PartyName = Equal.PartyName
-                 AND Later.Description = Equal.Description AND Later.SrNo > Equal.FirstSrNo)
+            WITH RECURSIVE Repeats AS (
+                SELECT TitleName, DeliveryChallanNo, DemandNo, PartyName, Description, MIN(SrNo) AS GroupNo
+                FROM tblDeliveryChallan
+                GROUP BY TitleName, DeliveryChallanNo, DemandNo, PartyName, Description
+                HAVING COUNT(*) > 1),
+            Lines AS (
+                SELECT R.GroupNo, DC.SrNo, DC.PONo AS Tell, DC.Quantity
+                FROM tblDeliveryChallan DC JOIN Repeats R
+                  ON DC.TitleName = R.TitleName AND DC.DeliveryChallanNo = R.DeliveryChallanNo
+                 AND DC.DemandNo = R.DemandNo AND DC.PartyName = R.PartyName
+                 AND DC.Description = R.Description),
+            Claims AS (
+                SELECT R.GroupNo, INV.SrNo, INV.PONo AS Tell, INV.Quantity
+                FROM tblInvoice INV JOIN Repeats R
+                  ON INV.ChallanNo = CAST(R.DeliveryChallanNo AS text) AND INV.JobNo = R.DemandNo
+                 AND INV.TitleName = R.TitleName AND INV.PartyName = R.PartyName
+                 AND INV.Description = R.Description),)"
+            + fillings() + R"(
             SELECT DC.PONo, DC.PartyName, DC.VDate AS DCDate, DC.Description AS DcDesc,
                    DC.Quantity AS DCQuantity, INV.InvoiceNo, INV.InvoiceDate AS InvDate,
                    INV.Quantity AS InvQuantity, DC.DeliveryChallanNo, INV.Description, DC.TitleName,
@@ -133,7 +159,9 @@ Views documentViews(const db::Dialect& dialect) {
             FROM tblDeliveryChallan DC LEFT JOIN tblInvoice INV
               ON INV.ChallanNo = CAST(DC.DeliveryChallanNo AS text) AND INV.JobNo = DC.DemandNo
              AND INV.TitleName = DC.TitleName AND INV.PartyName = DC.PartyName
-             AND INV.Description = DC.Description AND DC.SrNo NOT IN (SELECT SrNo FROM Repeated)
+             AND INV.Description = DC.Description
+             AND (DC.SrNo NOT IN (SELECT SrNo FROM Lines)
+                  OR (INV.SrNo, DC.SrNo) IN (SELECT ClaimSrNo, LineSrNo FROM Filling))
             ORDER BY DC.DeliveryChallanNo, DCDate, DCSrNo, INV.InvoiceNo, InvQuantity)"},
 
         {"JobCard", "SELECT * FROM tblJobCard"},
