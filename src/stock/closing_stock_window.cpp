@@ -28,7 +28,7 @@ frmClosingStock::frmClosingStock(Session& session)
     newVoucher();
 
     onActivate([this] {
-        listPurchaseAccounts(GroupAccounts::Included);
+        listPurchaseAccounts();
         cmbPartyName.setItems(postableAccountNames(db()));
     });
     txtVoucherNo.onLeave([this] {

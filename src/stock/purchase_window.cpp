@@ -91,7 +91,7 @@ std::vector<Check> frmStock::ValidatePurchaseLine() {
 void frmStock::fillLists() {
     FillPartyCombo(session, cmbPartyName);
     FillCareOfCombo(session, cmbCareOf);
-    listPurchaseAccounts(GroupAccounts::LeftOut);
+    listPurchaseAccounts();
 }
 
 Bill frmStock::typedBill() const {

@@ -33,9 +33,9 @@ inline const Refusal lineNotFound{
 /// Refuses a name that no account has, and one account on both sides.
 Outcome<AccountPair> accountsNamed(db::Connection& db, const AccountNames& names);
 
-enum class GroupAccounts { LeftOut, Included };
-
-/// The accounts that purchases are booked to, the oldest first.
-QStringList purchaseAccountNames(db::Connection& db, GroupAccounts groups);
+/// The accounts that purchases may be booked to: those of the purchase group 20-12 first, then the other
+/// accounts of 20-00 to 20-11, each the oldest first. Group heads and the accounts that the program posts
+/// itself are left out.
+QStringList purchaseAccountNames(db::Connection& db);
 
 } // namespace qorb::stock

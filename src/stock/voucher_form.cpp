@@ -82,9 +82,9 @@ Check VoucherForm::linePicked() {
                    "No line is selected, please select a line from the list", dg);
 }
 
-void VoucherForm::listPurchaseAccounts(GroupAccounts groups) {
+void VoucherForm::listPurchaseAccounts() {
     // The choice outlasts a visit to another window, or the next line would move the voucher unnoticed.
-    const QStringList names = purchaseAccountNames(db(), groups);
+    const QStringList names = purchaseAccountNames(db());
     const QString chosen = cmbPurchaseName.text();
     cmbPurchaseName.setItems(names, names.contains(chosen) ? chosen : names.value(0));
 }

@@ -30,7 +30,7 @@ protected:
     void wire(const std::vector<Check>& checks, const Actions& actions);
 
     Check linePicked();
-    void listPurchaseAccounts(GroupAccounts groups);
+    void listPurchaseAccounts();
     Check voucherNoFilled();
     Check knownAccounts();
 

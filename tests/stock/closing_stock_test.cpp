@@ -31,6 +31,7 @@ ON_BOTH_ENGINES(ClosingStock);
 
 TEST_P(ClosingStock, EachLineIsADebitAndACreditUnderTheVouchersOneDate) {
     clerk.choose("mnuEnterClosingStock");
+    EXPECT_THAT(clerk.items("cmbPurchaseName"), ElementsAre("PAPER PURCHASES", "BOARD PURCHASES"));
     enterFirstLine(clerk);
     clerk.type("board\n\nboard\n\n");
     clerk.type("300");

@@ -75,9 +75,11 @@ TEST_P(Purchases, ThePurchaseAccountOutlastsAVisitToAnotherWindow) {
 
 TEST_P(Purchases, ABillIsTypedLineByLineAndKeepsItsThreeLedgerRows) {
     db.insert("tblCareOf", {{"Name", "ASLAM"}});
+    addAccount("20-11-002", "CARRIAGE INWARD");
     clerk.press(Qt::Key_S, Qt::ControlModifier);
+    // Not the accounts that the program posts to itself, nor group heads.
     EXPECT_THAT(clerk.items("cmbPurchaseName"),
-                ElementsAre("INVOICE BALANCE", "PROFIT AND LOSS", "PAPER PURCHASES", "SUNDRY PURCHASES"));
+                ElementsAre("PAPER PURCHASES", "SUNDRY PURCHASES", "CARRIAGE INWARD"));
     clerk.type("b-7\n\n\n05072026\npaper\x1b\n");
     EXPECT_EQ(clerk.focused(), "mskPartyCode");
     clerk.type("\nart paper\n23x36\n50.1\nream\n5\n\n17\n\n\n");
