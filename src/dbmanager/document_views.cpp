@@ -100,14 +100,14 @@ Views documentViews(const db::Dialect& dialect) {
                 SELECT PartyPONo, PartyName, TitleName, Description, MIN(SrNo) AS GroupNo
                 FROM tblPurchaseOrder GROUP BY PartyPONo, PartyName, TitleName, Description
                 HAVING COUNT(*) > 1),
-            Lines AS (
+            Lines AS MATERIALIZED (
                 SELECT R.GroupNo, PO.SrNo, PO.DemandNo AS Tell, PO.Quantity
-                FROM tblPurchaseOrder PO JOIN Repeats R
+                FROM Repeats R LEFT JOIN tblPurchaseOrder PO
                   ON PO.PartyPONo = R.PartyPONo AND PO.PartyName = R.PartyName
                  AND PO.TitleName = R.TitleName AND PO.Description = R.Description),
-            Claims AS (
+            Claims AS MATERIALIZED (
                 SELECT R.GroupNo, DC.SrNo, DC.DemandNo AS Tell, DC.Quantity
-                FROM tblDeliveryChallan DC JOIN Repeats R
+                FROM Repeats R LEFT JOIN tblDeliveryChallan DC
                   ON DC.PONo = R.PartyPONo AND DC.PartyName = R.PartyName
                  AND DC.TitleName = R.TitleName AND DC.Description = R.Description),)"
             + fillings() + R"(
@@ -139,15 +139,15 @@ Views documentViews(const db::Dialect& dialect) {
                 FROM tblDeliveryChallan
                 GROUP BY TitleName, DeliveryChallanNo, DemandNo, PartyName, Description
                 HAVING COUNT(*) > 1),
-            Lines AS (
+            Lines AS MATERIALIZED (
                 SELECT R.GroupNo, DC.SrNo, DC.PONo AS Tell, DC.Quantity
-                FROM tblDeliveryChallan DC JOIN Repeats R
+                FROM Repeats R LEFT JOIN tblDeliveryChallan DC
                   ON DC.TitleName = R.TitleName AND DC.DeliveryChallanNo = R.DeliveryChallanNo
                  AND DC.DemandNo = R.DemandNo AND DC.PartyName = R.PartyName
                  AND DC.Description = R.Description),
-            Claims AS (
+            Claims AS MATERIALIZED (
                 SELECT R.GroupNo, INV.SrNo, INV.PONo AS Tell, INV.Quantity
-                FROM tblInvoice INV JOIN Repeats R
+                FROM Repeats R LEFT JOIN tblInvoice INV
                   ON INV.ChallanNo = CAST(R.DeliveryChallanNo AS text) AND INV.JobNo = R.DemandNo
                  AND INV.TitleName = R.TitleName AND INV.PartyName = R.PartyName
                  AND INV.Description = R.Description),)"

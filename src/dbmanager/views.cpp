@@ -88,7 +88,7 @@ QString fillings() {
         Telling AS (
             SELECT C.GroupNo, C.SrNo, C.Tell, C.Quantity,
                    EXISTS (SELECT 1 FROM Lines L WHERE L.GroupNo = C.GroupNo AND L.Tell = C.Tell) AS Told
-            FROM Claims C),%1,
+            FROM Claims C WHERE C.SrNo IS NOT NULL),%1,
         ToldFill AS (SELECT LineSrNo, SUM(Quantity) AS Filled FROM ToldWalk WHERE ClaimNo > 0 GROUP BY LineSrNo),%2,
         Filling AS (
             SELECT ClaimSrNo, LineSrNo FROM ToldWalk WHERE ClaimNo > 0

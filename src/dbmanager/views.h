@@ -41,10 +41,12 @@ QString accountSums(const QString& condition = "1 = 1");
 /// Which later document line fills which of several equal lines of an earlier document. Given the CTEs
 /// `Lines(GroupNo, SrNo, Tell, Quantity)`, the earlier lines that have an equal (GroupNo tells them apart),
 /// and `Claims(GroupNo, SrNo, Tell, Quantity)`, the later lines that match them, this adds the CTEs that end
-/// in `Filling(ClaimSrNo, LineSrNo)`, one row for each claim. A claim whose Tell (a demand or order number)
-/// one of its lines also carries goes to those lines alone, and is placed before the others; any other claim
-/// may go to any line of its group. Each goes to the first of its lines, in the order they were entered, that
-/// is not yet filled in full, and to the last when all are. To go after `WITH RECURSIVE`.
+/// in `Filling(ClaimSrNo, LineSrNo)`, one row for each claim. Claims may hold a row with SrNo NULL for a
+/// group that nothing claims: both are best made by a left join from the groups, so that PostgreSQL reckons
+/// with a row for each group and pairs them by hashing, not by scanning. A claim whose Tell (a demand or
+/// order number) one of its lines also carries goes to those lines alone, and is placed before the others;
+/// any other claim may go to any line of its group. Each goes to the first of its lines, in the order they
+/// were entered, that is not yet filled in full, and to the last when all are. To go after `WITH RECURSIVE`.
 QString fillings();
 
 /// Of accountSums named PB: a group account is listed even at zero, so that it can be a heading.
