@@ -99,6 +99,7 @@ TEST_P(CommandLine, WhatWasAddedByHandDoesNotKeepTheBooksFromBeingRestored) {
 
 TEST_P(CommandLine, ARestoreKilledAtAnyMomentLeavesTheWholeDatabaseOrNone) {
     ASSERT_EQ(manager.run(database.name).status, 0);
+    const QString longest = database.otherName(QString(63 - database.name.size(), 'L')); // leaves no room
     std::vector<std::vector<Value>> lines;
     lines.reserve(20'000);
     for (int line = 0; line < 20'000; ++line)
@@ -109,32 +110,32 @@ TEST_P(CommandLine, ARestoreKilledAtAnyMomentLeavesTheWholeDatabaseOrNone) {
 
     QElapsedTimer timer;
     timer.start();
-    ASSERT_EQ(manager.run(fresh, {"--restore", backup}).status, 0);
+    ASSERT_EQ(manager.run(longest, {"--restore", backup}).status, 0);
     const qint64 whole = timer.elapsed();
-    database.server->drop(fresh);
+    database.server->drop(longest);
 
     // From before the database is made to after its name is given; each next run clears what was left.
     QRandomGenerator random(24);
     int wholeOnes = 0;
     for (int attempt = 0; attempt < 12; ++attempt) {
-        const std::unique_ptr<QProcess> restore = manager.start(fresh, {"--restore", backup});
+        const std::unique_ptr<QProcess> restore = manager.start(longest, {"--restore", backup});
         QThread::msleep(whole * (attempt + random.generateDouble()) / 10);
         restore->kill();
         restore->waitForFinished();
-        if (database.server->has(fresh)) {
-            EXPECT_TRUE(contents(*open(fresh)) == books) << attempt;
-            database.server->drop(fresh);
+        if (database.server->has(longest)) {
+            EXPECT_TRUE(contents(*open(longest)) == books) << attempt;
+            database.server->drop(longest);
             ++wholeOnes;
         }
     }
     EXPECT_LT(wholeOnes, 12);
-    const Ended last = manager.run(fresh, {"--restore", backup});
+    const Ended last = manager.run(longest, {"--restore", backup});
     ASSERT_EQ(last.status, 0) << last.errors.toStdString();
-    EXPECT_TRUE(contents(*open(fresh)) == books);
+    EXPECT_TRUE(contents(*open(longest)) == books);
     const QStringList left =
         GetParam() == db::Engine::Sqlite
             ? QDir(database.folder.path()).entryList({"~*"}, QDir::Files)
-            : open(fresh)->texts("SELECT datname FROM pg_database WHERE datname LIKE '~%'");
+            : open(longest)->texts("SELECT datname FROM pg_database WHERE datname LIKE '~%'");
     EXPECT_THAT(left, testing::IsEmpty());
 }
 

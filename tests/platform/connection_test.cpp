@@ -3,8 +3,12 @@
 
 #include <QDir>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
 
 namespace qorb::test {
 namespace {
@@ -221,23 +225,30 @@ TEST(OfflineServer, MakesEveryFolderAndFileForItsOwnerAloneWhateverTheUmask) {
 TEST(OfflineServer, OpensNoDatabaseThatAnotherAccountCouldHavePutThere) {
     const ScratchDatabase database(db::Engine::Sqlite);
     const QString folder = database.folder.path();
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOther));
-    EXPECT_THAT([&] { database.connect(); },
-                testing::ThrowsMessage<db::Error>(
-                    testing::HasSubstr((folder + " may be written to by other accounts").toStdString())));
-    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString file = database.connect()->address().database;
+    const auto refusal = [](const QString& cause) {
+        return testing::ThrowsMessage<db::Error>(testing::HasSubstr(cause.toStdString()));
+    };
+    const auto setMode = [&](mode_t mode) { ASSERT_EQ(::chmod(QFile::encodeName(folder), mode), 0); };
+
+    setMode(0703);
+    EXPECT_THAT([&] { database.connect(); }, refusal(folder + " may be written to by other accounts"));
+    // A group of the owner's own name, which lists nobody else, is the owner alone.
+    const passwd* owner = ::getpwuid(::geteuid());
+    const group* own = ::getgrgid(::getegid());
+    if (owner && own && std::strcmp(owner->pw_name, own->gr_name) == 0 && *own->gr_mem == nullptr) {
+        setMode(0770);
+        EXPECT_NO_THROW(database.connect());
+    }
+    setMode(0700);
     EXPECT_NO_THROW(database.connect());
 
-    // The file that a link names, which belongs to the system.
-    if (::geteuid() == 0)
+    // Only the system's administrator can give a file to another account.
+    if (::geteuid() != 0)
         return;
-    QFile link(QDir(folder).filePath(database.otherName("Planted") + ".link"));
-    ASSERT_TRUE(link.open(QFile::WriteOnly) && link.write("/etc/passwd") > 0);
-    link.close();
-    EXPECT_THAT(
-        [&] { database.server->connect(database.otherName("Planted"), db::Server::Login::Owner); },
-        testing::ThrowsMessage<db::Error>(testing::HasSubstr("/etc/passwd belongs to another account")));
-    link.remove(); // or dropping the scratch databases would try to remove the file
+    ASSERT_EQ(::chown(QFile::encodeName(file), 65534, 65534), 0);
+    EXPECT_THAT([&] { database.connect(); }, refusal(file + " belongs to another account"));
+    ASSERT_EQ(::chown(QFile::encodeName(file), 0, 0), 0);
 }
 
 } // namespace

@@ -5,8 +5,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstring>
+#include <vector>
 
 namespace qorb::db {
 
@@ -26,6 +31,31 @@ void keepFileToOwner(const QString& path) {
     ::chmod(QFile::encodeName(path), S_IRUSR | S_IWUSR);
 }
 
+namespace {
+
+/// Whether another account may be in the group of the file. Where every account has a group of its own
+/// name that lists nobody else, as on many systems, a folder may well be writable by that group.
+bool othersMayBeInGroupOf(const struct stat& status) {
+    std::vector<char> buffer(1 << 16);
+    passwd owner{};
+    passwd* ownerFound = nullptr;
+    group ownGroup{};
+    group* groupFound = nullptr;
+    if (::getpwuid_r(status.st_uid, &owner, buffer.data(), buffer.size() / 2, &ownerFound) != 0 ||
+        !ownerFound ||
+        ::getgrgid_r(status.st_gid, &ownGroup, buffer.data() + buffer.size() / 2, buffer.size() / 2,
+                     &groupFound) != 0 ||
+        !groupFound || std::strcmp(owner.pw_name, ownGroup.gr_name) != 0)
+        return true;
+    for (char** member = ownGroup.gr_mem; *member != nullptr; ++member) {
+        if (std::strcmp(*member, owner.pw_name) != 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void checkIsOwnDatabase(const QString& file) {
     const QString folder = QFileInfo(file).absolutePath();
     for (const QString& path : {file, folder}) {
@@ -35,7 +65,8 @@ void checkIsOwnDatabase(const QString& file) {
         QString fault;
         if (status.st_uid != ::geteuid())
             fault = "belongs to another account of this machine";
-        else if (path == folder && (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        else if (path == folder && ((status.st_mode & S_IWOTH) != 0 ||
+                                    ((status.st_mode & S_IWGRP) != 0 && othersMayBeInGroupOf(status))))
             fault = "may be written to by other accounts of this machine";
         if (!fault.isEmpty())
             throw Error(Error::Kind::CannotConnect,

@@ -26,9 +26,9 @@ void checkDatabaseName(const QString& name) {
     }
 }
 
-/// A database that is being made whole; no database name can begin so.
+/// A database that is being made whole; no database name can begin so. PostgreSQL would cut a longer one.
 QString stagingName(const QString& database) {
-    return '~' + database;
+    return ('~' + database).left(63);
 }
 
 /// A database is the file <name>.mdf, or a file elsewhere whose path stands in <name>.link.
