@@ -138,16 +138,20 @@ void frmJobCard::lookUpOrderDate() {
 
 void frmJobCard::save() {
     const JobCard card = typedCard();
-    const Outcome<qint64> saved = addJobCard(db(), card, session.stamp(), m_held);
-    m_awaitsFreeNumber = saved.refused();
-    if (refused(saved))
-        return;
-    LoadedJobCardNo = *saved;
-    m_shownCardNo = *saved; // as the window wrote it
-    informOfRenumbering(card.number.value, *saved);
-    inform("Job Card detail has saved successfully");
-    cmdPrint.focus();
-    NextJobCardNo();
+    saveOnce(
+        [&] {
+            const Outcome<qint64> saved = addJobCard(db(), card, session.stamp(), m_held);
+            m_awaitsFreeNumber = saved.refused();
+            return saved;
+        },
+        [this, proposed = card.number.value](qint64 saved) {
+            LoadedJobCardNo = saved;
+            m_shownCardNo = saved; // as the window wrote it
+            informOfRenumbering(proposed, saved);
+            inform("Job Card detail has saved successfully");
+            cmdPrint.focus();
+            NextJobCardNo();
+        });
 }
 
 bool frmJobCard::finish(const Outcome<>& outcome, const QString& success) {

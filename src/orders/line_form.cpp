@@ -101,15 +101,22 @@ Check LineForm::descriptionFilled() {
 
 void LineForm::save() {
     const qint64 shown = m_number.whole();
-    const Outcome<qint64> saved = addLine();
-    if (refused(saved))
-        return forgetHeldKey();
-    m_number.showStored(*saved);
-    m_heldKey = {cmbTitleName.text(), *saved};
-    informOfRenumbering(shown, *saved);
-    inform("Item entry has saved successfully");
-    prepareNextLine(Task::Enter);
-    NextRecordNo();
+    const QString title = cmbTitleName.text();
+    saveOnce(
+        [this] {
+            const Outcome<qint64> saved = addLine();
+            if (saved.refused())
+                forgetHeldKey();
+            return saved;
+        },
+        [this, shown, title](qint64 saved) {
+            m_number.showStored(saved);
+            m_heldKey = {title, saved};
+            informOfRenumbering(shown, saved);
+            inform("Item entry has saved successfully");
+            prepareNextLine(Task::Enter);
+            NextRecordNo();
+        });
 }
 
 void LineForm::remove() {

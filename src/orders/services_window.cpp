@@ -31,13 +31,13 @@ void frmOtherServices::proposeNumber() {
 
 void frmOtherServices::save() {
     const ServicesVoucher voucher = typedVoucher();
-    const Outcome<qint64> saved = addServices(db(), voucher, session.stamp());
-    if (refused(saved))
-        return;
-    informOfRenumbering(voucher.number, *saved);
-    inform("Other services has saved successfully");
-    txtVoucherNo.focus();
-    proposeNumber();
+    saveOnce([&] { return addServices(db(), voucher, session.stamp()); },
+             [this, proposed = voucher.number](qint64 saved) {
+                 informOfRenumbering(proposed, saved);
+                 inform("Other services has saved successfully");
+                 txtVoucherNo.focus();
+                 proposeNumber();
+             });
 }
 
 } // namespace qorb::orders

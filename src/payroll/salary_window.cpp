@@ -172,13 +172,16 @@ void frmEmployeeSalary::setPickedLine(std::optional<qint64> srNo) {
 void frmEmployeeSalary::add() {
     const SheetKey typed{cmbVoucherType.text(), txtVoucherNo.whole(), mskDate.date()};
     const QString name = cmbEmployeeName.text();
-    const Outcome<SheetKey> saved =
-        m_stored ? addLine(db(), *m_stored, typed.date, name, m_pay.read(), session.stamp(), m_held)
-                 : startSheet(db(), typed, name, m_pay.read(), session.stamp(), m_held);
-    if (refused(saved))
-        return;
-    showSheet(*saved);
-    informOfRenumbering(typed.number, saved->number);
+    saveOnce(
+        [&] {
+            return m_stored
+                       ? addLine(db(), *m_stored, typed.date, name, m_pay.read(), session.stamp(), m_held)
+                       : startSheet(db(), typed, name, m_pay.read(), session.stamp(), m_held);
+        },
+        [this, typed](const SheetKey& saved) {
+            showSheet(saved);
+            informOfRenumbering(typed.number, saved.number);
+        });
 }
 
 void frmEmployeeSalary::modify() {

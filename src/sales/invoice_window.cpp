@@ -285,20 +285,23 @@ void frmInvoice::load() {
 void frmInvoice::save() {
     const InvoiceKey key = typedKey();
     session.gVoucherDate = key.date;
-    const Outcome<Account> party = saveInvoice(db(), {key, cmbPartyName.text(), m_loaded});
-    if (refused(party))
-        return;
-    SavedInvoiceNo = key.number;
-    LineSrNo = 0;
-    inform(m_loaded ? "Invoice has modified successfully" : "Invoice has saved successfully");
+    saveOnce(
+        [&] {
+            return saveInvoice(db(), {key, cmbPartyName.text(), m_loaded});
+        },
+        [this, key, loaded = m_loaded.has_value()](const Account& party) {
+            SavedInvoiceNo = key.number;
+            LineSrNo = 0;
+            inform(loaded ? "Invoice has modified successfully" : "Invoice has saved successfully");
 
-    cmbPartyName.setText(party->name);
-    clearForNextInvoice();
-    if (m_loaded)
-        return showLoadPanel();
-    dgLoadInvoiceItems();
-    proposeNumber();
-    mskDate.focus();
+            cmbPartyName.setText(party.name);
+            clearForNextInvoice();
+            if (loaded)
+                return showLoadPanel();
+            dgLoadInvoiceItems();
+            proposeNumber();
+            mskDate.focus();
+        });
 }
 
 void frmInvoice::remove() {

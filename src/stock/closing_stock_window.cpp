@@ -80,12 +80,13 @@ void frmClosingStock::newVoucher() {
 }
 
 void frmClosingStock::save() {
-    const Outcome<qint64> number = addClosingLine(db(), typedVoucher(), typedLine(), session.stamp(), m_held);
-    if (refusedWriting(number))
-        return;
-    showSavedNumber(*number);
-    inform("Closing stock has been saved successfully.");
-    turnToNextLine();
+    saveOnce(
+        [&] { return written(addClosingLine(db(), typedVoucher(), typedLine(), session.stamp(), m_held)); },
+        [this](qint64 number) {
+            showSavedNumber(number);
+            inform("Closing stock has been saved successfully.");
+            turnToNextLine();
+        });
 }
 
 void frmClosingStock::modify() {

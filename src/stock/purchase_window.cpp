@@ -179,12 +179,12 @@ void frmStock::newVoucher() {
 
 void frmStock::save() {
     checkNetWithTypedLine(false);
-    const Outcome<qint64> number = addBillLine(db(), typedBill(), typedLine(), poster(), m_held);
-    if (refusedWriting(number))
-        return;
-    showSavedNumber(*number);
-    inform("Purchase stock has been saved successfully.");
-    turnToNextLine(txtItemDesc);
+    saveOnce([&] { return written(addBillLine(db(), typedBill(), typedLine(), poster(), m_held)); },
+             [this](qint64 number) {
+                 showSavedNumber(number);
+                 inform("Purchase stock has been saved successfully.");
+                 turnToNextLine(txtItemDesc);
+             });
 }
 
 void frmStock::modify() {

@@ -56,9 +56,14 @@ protected:
     /// voucher again.
     template <class T>
     [[nodiscard]] bool refusedWriting(const Outcome<T>& outcome) {
+        return refused(written(outcome));
+    }
+    /// The outcome of a writing; a refused one lets go of the document that was held.
+    template <class T>
+    const Outcome<T>& written(const Outcome<T>& outcome) {
         if (outcome.refused())
             m_heldNumber = 0;
-        return refused(outcome);
+        return outcome;
     }
 
     virtual qint64 nextRecordNo() const = 0;

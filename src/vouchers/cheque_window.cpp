@@ -14,15 +14,15 @@ frmPostDatedCheque::frmPostDatedCheque(Session& session)
 }
 
 void frmPostDatedCheque::save(const Cheque& cheque) {
-    const Outcome<qint64> number = addCheque(db(), cheque, session.stamp());
-    if (refused(number))
-        return;
-    informOfRenumbering(cheque.number, *number);
-    inform("Post dated cheque has saved successfully.");
+    saveOnce([&] { return addCheque(db(), cheque, session.stamp()); },
+             [this, proposed = cheque.number](qint64 number) {
+                 informOfRenumbering(proposed, number);
+                 inform("Post dated cheque has saved successfully.");
 
-    clearDescriptionAndAmount();
-    m_party.name.focus();
-    txtVoucherNo.setValue(nextChequeNumber(db()));
+                 clearDescriptionAndAmount();
+                 m_party.name.focus();
+                 txtVoucherNo.setValue(nextChequeNumber(db()));
+             });
 }
 
 } // namespace qorb::vouchers

@@ -1,4 +1,5 @@
 #include "robustness/documents.h"
+#include "robustness/own_server.h"
 #include "support/workstation.h"
 
 #include <QElapsedTimer>
@@ -74,7 +75,7 @@ void enterPurchaseBill(Workstation& clerk, Messages&, const QString& mark, int a
                 {"txtUnitRate", QString::number(amount)}});
 }
 
-class SavedOnce : public BooksTest {
+class SavedOnce : protected OwnServer, public BooksTest {
 protected:
     SavedOnce() {
         addAccount(customer.code, customer.name);
@@ -137,13 +138,26 @@ protected:
             ASSERT_EQ(found, wanted) << mark.toStdString() << " after " << shown.join(", ").toStdString();
         }
         EXPECT_GT(marks.size(), 2) << "The save ends with its commit";
+
+        // The next one is written and its clerk never hears so: saving it again only says that it was saved.
+        const QString mark = QString("W0D%1").arg(marks.size());
+        entry.enter(clerk, messages, mark, 100 + int(marks.size()));
+        {
+            const LostAnswer lost(workstation);
+            clerk.click(entry.save);
+            const QStringList doubt = messages.take();
+            ASSERT_EQ(doubt.size(), 1);
+            EXPECT_TRUE(doubt[0].endsWith("please look before you save it again")) << doubt[0].toStdString();
+        }
+        clerk.click(entry.save);
+        EXPECT_THAT(messages.take(), Contains(entry.saved));
+        const std::map<QString, StoredDocument> stored = storedDocuments(db);
+        ASSERT_TRUE(stored.contains(mark));
+        EXPECT_EQ(stored.at(mark).rows.size(), rowsOfOne[marks.front()]);
+        EXPECT_EQ(stored.at(mark).numbers.size(), 1u);
     }
 
-    db::Connection admin{db::Address{.engine = db::Engine::Postgres,
-                                     .database = "postgres",
-                                     .host = qEnvironmentVariable("QORB_TEST_POSTGRES_CERTIFICATES"),
-                                     .port = qEnvironmentVariableIntValue("QORB_TEST_POSTGRES_PORT"),
-                                     .login = "postgres"}};
+    db::Connection admin = superuser();
 };
 INSTANTIATE_TEST_SUITE_P(, SavedOnce, testing::Values(db::Engine::Postgres),
                          testing::PrintToStringParamName());

@@ -1,9 +1,5 @@
-#include "dbmanager/process.h"
+#include "robustness/own_server.h"
 #include "support/workstation.h"
-
-#include <QThread>
-
-#include <thread>
 
 namespace qorb::test {
 namespace {
@@ -12,47 +8,6 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
 using testing::StartsWith;
-
-/// While this lives, scratch databases are made on a PostgreSQL server that no other test uses.
-class OwnServer {
-public:
-    OwnServer() {
-        // The server lasts until the command's input is closed, so it cannot outlive a crashed test either.
-        m_script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_script.start(QORB_SCRIPT_FOLDER "/with-postgres",
-                       {"sh", "-c", "env | grep ^QORB_TEST_POSTGRES_; echo; read -r _"});
-        for (QByteArray line = nextLine(); !line.isEmpty(); line = nextLine()) {
-            const QByteArray name = line.first(line.indexOf('='));
-            m_commonServer[name] = qgetenv(name);
-            qputenv(name, line.sliced(name.size() + 1));
-        }
-    }
-
-    ~OwnServer() {
-        for (const auto& [name, value] : m_commonServer)
-            value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
-        m_script.closeWriteChannel();
-        m_script.waitForFinished();
-    }
-
-    static void pgCtl(const QString& arguments) {
-        const Ended ended =
-            runProgram("bash", {"-c", qEnvironmentVariable("QORB_TEST_POSTGRES_CTL") + arguments});
-        EXPECT_EQ(ended.status, 0) << ended.errors.toStdString();
-    }
-
-private:
-    QByteArray nextLine() {
-        while (!m_script.canReadLine()) {
-            if (!m_script.waitForReadyRead(60'000))
-                throw Failure("The test's own server did not start");
-        }
-        return m_script.readLine().chopped(1);
-    }
-
-    QProcess m_script;
-    std::map<QByteArray, QByteArray> m_commonServer;
-};
 
 class ServerOutage : protected OwnServer, public BooksTest {
 protected:
@@ -94,20 +49,6 @@ protected:
     }
 
     void startServer() { pgCtl("start"); }
-
-    /// The server's own superuser, by its socket.
-    static db::Connection superuser() {
-        return db::Connection({.engine = db::Engine::Postgres,
-                               .database = "postgres",
-                               .host = qEnvironmentVariable("QORB_TEST_POSTGRES_CERTIFICATES"),
-                               .port = qEnvironmentVariableIntValue("QORB_TEST_POSTGRES_PORT"),
-                               .login = "postgres"});
-    }
-
-    /// Ends every session of the workstations' login.
-    static void endWorkstationSessions() {
-        superuser().execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE usename = 'sa'");
-    }
 
     QStringList posted() {
         return query("SELECT VoucherNo, PartyName, PartyBalance FROM tblPartyBalance WHERE VoucherNo <> 0 "
@@ -249,28 +190,10 @@ TEST_P(ServerOutage, AServerThatRefusesTheWorkstationSaysWhyInEachMessage) {
 
 TEST_P(ServerOutage, AVoucherWhoseCommitWasNotAnsweredIsInTheBooksOnce) {
     stageVoucher();
-    // The commit is written and then waits for a standby that never answers, until its session is ended.
-    db::Connection server = superuser();
-    server.execute("ALTER SYSTEM SET synchronous_standby_names = 'nobody'");
-    server.execute("SELECT pg_reload_conf()");
-    QThread::msleep(200);
-    std::thread ender;
-    clerk.session.db().beforeStatement = [&](const QString& sql) {
-        if (sql == "COMMIT") {
-            ender = std::thread([] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                // The session ends without an answer, once the commit no longer waits for the standby.
-                std::system(
-                    "psql -h \"$QORB_TEST_POSTGRES_CERTIFICATES\" -p \"$QORB_TEST_POSTGRES_PORT\" -U postgres "
-                    "-d postgres -q -c \"SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                    "WHERE wait_event = 'SyncRep'\" -c \"ALTER SYSTEM RESET synchronous_standby_names\" "
-                    "-c \"SELECT pg_reload_conf()\" >/dev/null");
-            });
-        }
-    };
-    EXPECT_THAT(save(), ElementsAre(Says(testing::EndsWith("please look before you save it again"))));
-    clerk.session.db().beforeStatement = {};
-    ender.join();
+    {
+        const LostAnswer lost(clerk.session.db());
+        EXPECT_THAT(save(), ElementsAre(Says(testing::EndsWith("please look before you save it again"))));
+    }
     EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25"));
 
     // Saving again finds the voucher in the books, says so, and begins the next one.
