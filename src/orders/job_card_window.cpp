@@ -140,7 +140,7 @@ void frmJobCard::save() {
     const JobCard card = typedCard();
     saveOnce(
         [&] {
-            const Outcome<qint64> saved = addJobCard(db(), card, session.stamp(), m_held);
+            Outcome<qint64> saved = addJobCard(db(), card, session.stamp(), m_held);
             m_awaitsFreeNumber = saved.refused();
             return saved;
         },

@@ -104,7 +104,7 @@ void LineForm::save() {
     const QString title = cmbTitleName.text();
     saveOnce(
         [this] {
-            const Outcome<qint64> saved = addLine();
+            Outcome<qint64> saved = addLine();
             if (saved.refused())
                 forgetHeldKey();
             return saved;
