@@ -36,8 +36,7 @@ LineForm::LineForm(Session& session, const Parts& parts)
     m_grid.onPick([this](const Row& line) {
         // Tab would lead from the grid through the title box, which proposes a new number.
         if (editsStoredLines() && loadLine(line["RecordNo"].whole())) {
-            forgetHeldKey();
-            holdTypedDocument();
+            holdPickedDocument();
             mskDate.focus();
         }
     });
@@ -83,6 +82,11 @@ void LineForm::holdTypedDocument() {
     }
 }
 
+void LineForm::holdPickedDocument() {
+    m_heldKey.reset();
+    holdTypedDocument();
+}
+
 void LineForm::showLine(const Row& line, qint64 number) {
     // First, because another title proposes numbers of its own.
     cmbTitleName.setText(line["TitleName"].text());
@@ -102,21 +106,15 @@ Check LineForm::descriptionFilled() {
 void LineForm::save() {
     const qint64 shown = m_number.whole();
     const QString title = cmbTitleName.text();
-    saveOnce(
-        [this] {
-            Outcome<qint64> saved = addLine();
-            if (saved.refused())
-                forgetHeldKey();
-            return saved;
-        },
-        [this, shown, title](qint64 saved) {
-            m_number.showStored(saved);
-            m_heldKey = {title, saved};
-            informOfRenumbering(shown, saved);
-            inform("Item entry has saved successfully");
-            prepareNextLine(Task::Enter);
-            NextRecordNo();
-        });
+    saveOnce([this] { return addLine(); },
+             [this, shown, title](qint64 saved) {
+                 m_number.showStored(saved);
+                 m_heldKey = {title, saved};
+                 informOfRenumbering(shown, saved);
+                 inform("Item entry has saved successfully");
+                 prepareNextLine(Task::Enter);
+                 NextRecordNo();
+             });
 }
 
 void LineForm::remove() {
@@ -126,7 +124,7 @@ void LineForm::remove() {
 
 void LineForm::finish(Task task, const Outcome<>& outcome, const QString& success) {
     if (refused(outcome))
-        return forgetHeldKey();
+        return;
     inform(success);
     prepareNextLine(task);
 }

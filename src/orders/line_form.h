@@ -64,8 +64,8 @@ private:
     void prepareNextLine(Task done);
     /// Loads the document whose number was typed, unless it is the one held or the number is a proposed one.
     void holdTypedDocument();
-    /// After a refusal: the next visit to the number box loads the document again.
-    void forgetHeldKey() { m_heldKey.reset(); }
+    /// A pick shows the line's document as stored, and loads it again even when its number is the one held.
+    void holdPickedDocument();
     /// Of the document held; nothing for none.
     std::optional<std::pair<QString, qint64>> m_heldKey;
 

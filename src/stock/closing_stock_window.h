@@ -22,6 +22,20 @@ private:
     void modify();
     void remove();
     void turnToNextLine();
+    /// The outcome of a writing. After a refusal the next visit to the number box shows the voucher again as
+    /// it is stored, its date among it, and loads it.
+    template <class T>
+    const Outcome<T>& written(const Outcome<T>& outcome) {
+        if (outcome.refused()) {
+            m_shownNumber = 0;
+            holdAgainFromNumberBox();
+        }
+        return outcome;
+    }
+    template <class T>
+    [[nodiscard]] bool refusedWriting(const Outcome<T>& outcome) {
+        return refused(written(outcome));
+    }
 
     TextBox txtAmount{"txtAmount", 16, DecimalKey};
     DisplayBox txtTotal{"txtTotal"};

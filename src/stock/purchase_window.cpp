@@ -179,7 +179,7 @@ void frmStock::newVoucher() {
 
 void frmStock::save() {
     checkNetWithTypedLine(false);
-    saveOnce([&] { return written(addBillLine(db(), typedBill(), typedLine(), poster(), m_held)); },
+    saveOnce([&] { return addBillLine(db(), typedBill(), typedLine(), poster(), m_held); },
              [this](qint64 number) {
                  showSavedNumber(number);
                  inform("Purchase stock has been saved successfully.");
@@ -189,7 +189,7 @@ void frmStock::save() {
 
 void frmStock::modify() {
     checkNetWithTypedLine(true);
-    if (refusedWriting(modifyBillLine(db(), pickedSrNo(), typedBill(), typedLine(), poster(), m_held)))
+    if (refused(modifyBillLine(db(), pickedSrNo(), typedBill(), typedLine(), poster(), m_held)))
         return;
     inform("Purchase stock has been modified successfully.");
     turnToNextLine(cmbPartyName);
@@ -197,7 +197,7 @@ void frmStock::modify() {
 
 void frmStock::remove() {
     const Bill typed = typedBill();
-    if (refusedWriting(deleteBillLine(db(), pickedSrNo(), typed, poster(), m_held)))
+    if (refused(deleteBillLine(db(), pickedSrNo(), typed, poster(), m_held)))
         return;
     inform("Purchase stock has been modified successfully.");
     // Deleting does not save what was typed over the header, so the boxes go back to what stands.

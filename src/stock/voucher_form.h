@@ -52,19 +52,8 @@ protected:
     virtual HeldDocument heldVoucher(qint64 number) const = 0;
     /// After a pick has loaded the voucher.
     void hold(HeldDocument held, qint64 number);
-    /// Shows the refusal of a save, modification or deletion. The next visit to the number box loads the
-    /// voucher again.
-    template <class T>
-    [[nodiscard]] bool refusedWriting(const Outcome<T>& outcome) {
-        return refused(written(outcome));
-    }
-    /// The outcome of a writing; a refused one lets go of the document that was held.
-    template <class T>
-    const Outcome<T>& written(const Outcome<T>& outcome) {
-        if (outcome.refused())
-            m_heldNumber = 0;
-        return outcome;
-    }
+    /// The next visit to the number box loads the voucher again, as after a refusal.
+    void holdAgainFromNumberBox() { m_heldNumber = 0; }
 
     virtual qint64 nextRecordNo() const = 0;
     /// Turns to a new line: none is picked any more.

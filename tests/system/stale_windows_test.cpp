@@ -133,8 +133,10 @@ TEST_P(StaleWindows, EnterStockAddsALineOnlyToTheBillItWrote) {
     b.fill({{"txtItemDesc", "INK"}, {"txtQuantity", "1"}, {"txtUnitRate", "50"}});
     expectRefused("cmdSave", "Purchase stock voucher # 1");
 
-    // Loaded again by a visit to its number, the bill takes the line.
-    b.fill("txtVoucherNo", "1\n");
+    // Loaded again by picking one of its lines, which shows its header as stored, the bill takes the line.
+    b.doubleClickRow("dg", 0);
+    EXPECT_EQ(b.text("txtUnitRate"), "700");
+    b.fill({{"txtItemDesc", "INK"}, {"txtQuantity", "1"}, {"txtUnitRate", "50"}});
     b.click("cmdSave");
     EXPECT_THAT(messages.take(), ElementsAre(saved));
     EXPECT_THAT(ledger("PS"), ElementsAre("1|2026-03-01|14-10-001|-770", "1|2026-03-01|20-12-001|770"));
@@ -146,8 +148,11 @@ TEST_P(StaleWindows, EnterStockAddsALineOnlyToTheBillItWrote) {
     EXPECT_THAT(messages.take(), ElementsAre(saved));
     EXPECT_EQ(a.text("txtVoucherNo"), "1");
     b.fill({{"txtItemDesc", "INK"}, {"txtQuantity", "1"}, {"txtUnitRate", "50"}});
+    // Nor does a second click, or a pass through the number box, save into the new bill.
     expectRefused("cmdSave", "Purchase stock voucher # 1");
     b.photograph("frmStock-overtaken");
+    b.fill("txtVoucherNo", "1\n");
+    expectRefused("cmdSave", "Purchase stock voucher # 1");
     EXPECT_THAT(query("SELECT VoucherNo, BillNo, VDate, Amount FROM tblPurchaseStock"),
                 ElementsAre("1|B-NEW|2026-07-05|1000"));
     EXPECT_THAT(ledger("PS"), ElementsAre("1|2026-07-05|14-10-001|-1000", "1|2026-07-05|20-12-001|1000"));
