@@ -68,6 +68,24 @@ TEST(Report, GroupsTotalsAndRunningBalancesAreExact) {
                             "Entries|4|NET|12,345,678,901.2345 DR"));
 }
 
+TEST(Report, TextBreaksAtBlanksAndAWordTooWideStandsWholeOnItsLine) {
+    const Style style;
+    const double width = style.widthOf(QString("TOTAL 1,2"));
+    const struct {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {"TOTAL 1,234,567,890.00", {"TOTAL", "1,234,567,890.00"}},
+        {"1,234,567,890.00 DR", {"1,234,567,890.00", "DR"}},
+        {"TOTAL 1", {"TOTAL 1"}},
+        {"A\nB", {"A", "B"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(style.wrap(text, width), lines) << text.toStdString();
+        EXPECT_EQ(style.lineCount(text, width), lines.size()) << text.toStdString();
+    }
+}
+
 TEST(Report, AFigureTooWideForItsColumnKeepsTheTypeOfTheTable) {
     for (const int typeSize : {29, 23}) {
         Layout narrow = statement();
@@ -78,19 +96,20 @@ TEST(Report, AFigureTooWideForItsColumnKeepsTheTypeOfTheTable) {
             {narrow, std::make_shared<Rows>(makeRows({"Kind", "Day", "Detail", "Amount"},
                                                      {{"A", QDate(2026, 7, 5), "one", 12345678901.2345}}))});
         const std::vector<Block> blocks = document.blocks(0);
-        int wrapped = 0;
+        int whole = 0;
         // Between the page's header and its footer, every line of the table is set in one size.
         for (const Block& block : std::span(blocks).subspan(1, blocks.size() - 2)) {
             for (const Block::Words& words : block.words) {
                 EXPECT_EQ(words.style.size, block.words.front().style.size)
                     << words.lines.join(' ').toStdString();
-                wrapped += words.lines.size() > 1 && words.lines.join("") == "12,345,678,901.2345" ? 1 : 0;
+                // Beyond its column, but never cut in two.
+                whole += words.lines == QStringList{"12,345,678,901.2345"} ? 1 : 0;
                 if (words.lines == QStringList{"one"}) {
                     EXPECT_EQ(words.style.size, typeSize);
                 }
             }
         }
-        EXPECT_EQ(wrapped, 3) << "the row, its group's total and the grand total";
+        EXPECT_EQ(whole, 3) << "the row, its group's total and the grand total";
     }
 }
 

@@ -59,7 +59,8 @@ void forEachLine(const Face& face, const QString& text, double width, const Line
         if (letter == ' ' || letter == '\n')
             blank = position;
         used += face.widthOf(letter);
-        if (letter != '\n' && (used <= width || position == start || letter.isLowSurrogate()))
+        // A word that no blank of the line has yet ended goes on whole: a figure cut in two reads as two.
+        if (letter != '\n' && (used <= width || blank < start || letter.isLowSurrogate()))
             continue;
         const bool atBlank = blank >= start;
         line(start, (atBlank ? blank : position) - start);

@@ -30,7 +30,7 @@ struct Style {
 
     double lineHeight() const { return size * 1.28; }
     double widthOf(QStringView text) const;
-    /// Breaks at blanks, and within a word that is wider than a line.
+    /// Breaks at blanks only. A word wider than a line, such as a figure, stands whole on a line of its own.
     QStringList wrap(const QString& text, double width) const;
     /// How many lines wrap() makes of the text.
     qsizetype lineCount(const QString& text, double width) const;

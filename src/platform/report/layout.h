@@ -69,8 +69,9 @@ public:
 
 using Condition = std::function<bool(const Scope&)>;
 
-/// A column of the table. Text wraps, and so, whole, does a figure that is too wide: its type is never set
-/// smaller, so a layout gives a figure column the room of the largest amount that it shows.
+/// A column of the table. Text wraps at blanks; a figure that is too wide stands whole on its line, beyond
+/// the column. Its type is never set smaller, so a layout gives a figure column the room of the largest
+/// amount that it shows.
 struct Column {
     enum class Kind { Plain, Serial, Running };
 
