@@ -55,6 +55,8 @@ void frmEmployeeSalary::setUpSheet() {
     onActivate([this] { cmbEmployeeName.setItems(activeEmployeeNames(db()), cmbEmployeeName.text()); });
     cmbEmployeeName.onChange([this] { followEmployee(); });
     offerLines(*this, frOuter, dgVoucher);
+    // A line is saved as it is added or modified.
+    giveFunctionKey(*this, frOuter, Qt::Key_F9, {&cmdNew, &cmdModify});
     giveFunctionKey(*this, frOuter, Qt::Key_F10, cmdPrint);
     dgVoucher.onPick([this](const Row& line) { pick(line); });
 

@@ -135,6 +135,7 @@ void frmInvoice::setUpFunctionKeys() {
     offerLines(*this, frOuterInvoice, dgInvoice);
     giveFunctionKey(*this, frOuterInvoice, Qt::Key_F9, cmdModifyInvoice);
     giveFunctionKey(*this, frOuterInvoice, Qt::Key_F10, cmdPrint);
+    giveFunctionKey(*this, frOuterInvoice, Qt::Key_F2, cmdNewInvoice);
     cmdAddParty.serve(*this, frOuterInvoice, &cmbPartyName);
 }
 

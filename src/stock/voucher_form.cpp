@@ -9,6 +9,7 @@ VoucherForm::VoucherForm(Session& session, const QString& name, const QString& t
     : ChildWindow(session, name, title), dg("dg", std::move(columns)) {
     hideMinimizeImage();
     offerLines(*this, *this, dg);
+    giveFunctionKey(*this, *this, Qt::Key_F9, {&cmdSave, &cmdModify});
     giveFunctionKey(*this, *this, Qt::Key_F2, cmdNewVoucher);
     cmdAddParty.serve(*this, *this, &cmbPartyName);
     giveFunctionKey(*this, *this, Qt::Key_F4, cmdAddItem);

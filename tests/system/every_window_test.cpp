@@ -149,6 +149,48 @@ private:
 };
 ON_BOTH_ENGINES(EveryWindow);
 
+TEST_P(EveryWindow, EveryDocumentWindowHasTheKeysThatItsButtonsName) {
+    // The key does what the click does: the same messages, and the same in the box, if any, that the click
+    // changes.
+    const struct {
+        QString command;
+        QString button;
+        Qt::Key key;
+        QString box;
+    } windows[] = {
+        {"mnuPJournalVoucher", "cmdModifyVoucher", Qt::Key_F9},
+        {"mnuEnterPurchaseOrder", "cmdSave", Qt::Key_F9},
+        {"mnuEnterPurchaseOrder", "cmdNew", Qt::Key_F2, "txtPONo"},
+        {"mnuEnterDeliveryChallan", "cmdSave", Qt::Key_F9},
+        {"mnuModifyDeliveryChallan", "cmdModify", Qt::Key_F9},
+        {"mnuSEnterStock", "cmdSave", Qt::Key_F9},
+        {"mnuEnterClosingStock", "cmdSave", Qt::Key_F9},
+        {"mnuUEmployeeSalary", "cmdNew", Qt::Key_F9},
+        {"mnuEnterInvoice", "cmdModifyInvoice", Qt::Key_F9},
+        {"mnuEnterInvoice", "cmdNewInvoice", Qt::Key_F2, "txtInvoiceNo"},
+    };
+    for (const auto& [command, button, key, box] : windows) {
+        SCOPED_TRACE((command + ' ' + button).toStdString());
+        const auto typeAndPress = [&](const std::function<void()>& press) {
+            run(command);
+            if (!box.isEmpty())
+                clerk.fill(box, "77");
+            press();
+            QStringList seen = messages.take() << (box.isEmpty() ? "" : clerk.text(box));
+            closeEverything();
+            heard.clear();
+            return seen;
+        };
+        const QStringList byKey = typeAndPress([&] {
+            EXPECT_THAT(clerk.text(button).toStdString(),
+                        testing::EndsWith(" (" + QKeySequence(key).toString().toStdString() + ')'));
+            clerk.press(key);
+        });
+        EXPECT_EQ(byKey, typeAndPress([&] { clerk.click(button); }));
+        EXPECT_NE(byKey.join(""), box.isEmpty() ? "" : "77");
+    }
+}
+
 TEST_P(EveryWindow, OpensFromItsCommandAndFitsTheSmallestScreen) {
     for (const QString& command : commandsOf()) {
         SCOPED_TRACE(command.toStdString());

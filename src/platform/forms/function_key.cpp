@@ -12,10 +12,18 @@ void onFunctionKey(Form& form, QWidget& frame, Qt::Key key, Reaction reaction) {
 }
 
 void giveFunctionKey(Form& form, QWidget& frame, Qt::Key key, Button& button) {
-    button.setText(button.text() + " (" + QKeySequence(key).toString() + ')');
-    onFunctionKey(form, frame, key, [&button] {
-        if (button.isVisible() && button.isEnabled())
-            button.click();
+    giveFunctionKey(form, frame, key, {&button});
+}
+
+void giveFunctionKey(Form& form, QWidget& frame, Qt::Key key, std::initializer_list<Button*> buttons) {
+    const std::vector<Button*> offered(buttons);
+    for (Button* button : offered)
+        button->setText(button->text() + " (" + QKeySequence(key).toString() + ')');
+    onFunctionKey(form, frame, key, [offered] {
+        const auto usable = std::ranges::find_if(
+            offered, [](const Button* button) { return button->isVisible() && button->isEnabled(); });
+        if (usable != offered.end())
+            (*usable)->click();
     });
 }
 
