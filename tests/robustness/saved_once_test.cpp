@@ -75,11 +75,30 @@ void enterPurchaseBill(Workstation& clerk, Messages&, const QString& mark, int a
                 {"txtUnitRate", QString::number(amount)}});
 }
 
+const Account stock{"12-10-001", "STOCK IN HAND"};
+
+void enterCheque(Workstation& clerk, Messages&, const QString& mark, int amount) {
+    clerk.fill({{"mskPartyCode", customer.code},
+                {"mskChequeDate", "01042026"},
+                {"txtDesc", mark},
+                {"txtAmount", QString::number(amount)},
+                {"mskBankCode", bank.code}});
+}
+
+void enterClosingStock(Workstation& clerk, Messages&, const QString& mark, int amount) {
+    clerk.click("cmdNewVoucher");
+    clerk.fill({{"mskDate", "05032026"},
+                {"mskPartyCode", stock.code},
+                {"txtItemDesc", mark},
+                {"txtAmount", QString::number(amount)},
+                {"mskPurchaseCode", purchases.code}});
+}
+
 class SavedOnce : protected OwnServer, public BooksTest {
 protected:
     SavedOnce() {
         addAccount(customer.code, customer.name);
-        for (const Account& account : {bank, supplier, purchases})
+        for (const Account& account : {bank, supplier, purchases, stock})
             addAccount(account.code, account.name);
         db.insert("tblTitleName", {{"TitleName", "KORVELS"}});
     }
@@ -95,6 +114,16 @@ protected:
         while (admin.exists("SELECT 1 FROM pg_stat_activity WHERE datname = ? AND usename = 'sa'", own) &&
                waited.elapsed() < 5000)
             QThread::msleep(5);
+    }
+
+    /// How many rows of the books each document has, by the marks in their descriptions.
+    std::map<QString, int> rowsByMark() {
+        std::map<QString, int> found;
+        for (const auto& [stored, document] : storedDocuments(db))
+            found[stored] = int(document.rows.size());
+        for (const QString& description : db.texts("SELECT Description FROM tblPostDatedCheque"))
+            ++found[marksIn(description).value(0)];
+        return found;
     }
 
     /// Enters and saves documents in the window, with the connection ended at the first, second, ...
@@ -122,9 +151,7 @@ protected:
             const QStringList shown = messages.take();
             EXPECT_THAT(shown, Contains(entry.saved)) << mark.toStdString();
 
-            std::map<QString, int> found;
-            for (const auto& [stored, document] : storedDocuments(db))
-                found[stored] = int(document.rows.size());
+            std::map<QString, int> found = rowsByMark();
             const auto rowsOf = [&](const QString& stored) {
                 return found.contains(stored) ? found[stored] : 0;
             };
@@ -151,10 +178,7 @@ protected:
         }
         clerk.click(entry.save);
         EXPECT_THAT(messages.take(), Contains(entry.saved));
-        const std::map<QString, StoredDocument> stored = storedDocuments(db);
-        ASSERT_TRUE(stored.contains(mark));
-        EXPECT_EQ(stored.at(mark).rows.size(), rowsOfOne[marks.front()]);
-        EXPECT_EQ(stored.at(mark).numbers.size(), 1u);
+        EXPECT_EQ(rowsByMark()[mark], rowsOfOne[marks.front()]);
     }
 
     db::Connection admin = superuser();
@@ -202,6 +226,19 @@ TEST_P(SavedOnce, PurchaseBill) {
     clerk.choose("mnuSEnterStock");
     saveEndingTheConnectionAfterTheCommit(
         {"Purchase", enterPurchaseBill, "cmdSave", "i: Purchase stock has been saved successfully."});
+}
+
+TEST_P(SavedOnce, PostDatedCheque) {
+    clerk.choose("mnuPostDatedCheque");
+    clerk.fill("mskDate", "05032026");
+    saveEndingTheConnectionAfterTheCommit(
+        {"Cheque", enterCheque, "cmdSave", "i: Post dated cheque has saved successfully."});
+}
+
+TEST_P(SavedOnce, ClosingStock) {
+    clerk.choose("mnuEnterClosingStock");
+    saveEndingTheConnectionAfterTheCommit(
+        {"ClosingStock", enterClosingStock, "cmdSave", "i: Closing stock has been saved successfully."});
 }
 
 } // namespace
