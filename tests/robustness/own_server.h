@@ -76,18 +76,25 @@ public:
         db::Connection server = OwnServer::superuser();
         server.execute("ALTER SYSTEM SET synchronous_standby_names = 'nobody'");
         server.execute("SELECT pg_reload_conf()");
-        QThread::msleep(200); // for every session to read it
+        // A session reads the new setting before its next statement.
+        for (int tries = 0;
+             tries < 100 &&
+             workstation.value("SELECT current_setting('synchronous_standby_names')").text() != "nobody";
+             ++tries)
+            QThread::msleep(50);
         workstation.beforeStatement = [this](const QString& sql) {
             if (sql != "COMMIT" || m_ender.joinable())
                 return;
+            // Once the commit waits, its session ends without an answer, and nothing waits any more.
             m_ender = std::thread([] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                // The session ends without an answer once the commit no longer waits.
                 std::system(
-                    "psql -h \"$QORB_TEST_POSTGRES_CERTIFICATES\" -p \"$QORB_TEST_POSTGRES_PORT\" -U postgres "
-                    "-d postgres -q -c \"SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                    "WHERE wait_event = 'SyncRep'\" -c \"ALTER SYSTEM RESET synchronous_standby_names\" "
-                    "-c \"SELECT pg_reload_conf()\" >/dev/null");
+                    R"x(psql="psql -h $QORB_TEST_POSTGRES_CERTIFICATES -p $QORB_TEST_POSTGRES_PORT -U postgres )x"
+                    R"x(-d postgres -qtA"; for _ in $(seq 200); do )x"
+                    R"x([ "$($psql -c "SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'SyncRep'")" )x"
+                    R"x(!= 0 ] && break; sleep 0.05; done; )x"
+                    R"x($psql -c "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE wait_event = )x"
+                    R"x('SyncRep'" -c "ALTER SYSTEM RESET synchronous_standby_names" -c "SELECT pg_reload_conf()" )x"
+                    R"x(>/dev/null)x");
             });
         };
     }

@@ -77,6 +77,11 @@ void enterPurchaseBill(Workstation& clerk, Messages&, const QString& mark, int a
 
 const Account stock{"12-10-001", "STOCK IN HAND"};
 
+void enterChallanLine(Workstation& clerk, Messages&, const QString& mark, int amount) {
+    clerk.fill(
+        {{"cmbPartyName", customer.name}, {"cmbDesc", mark}, {"txtQuantity", QString::number(amount)}});
+}
+
 void enterCheque(Workstation& clerk, Messages&, const QString& mark, int amount) {
     clerk.fill({{"mskPartyCode", customer.code},
                 {"mskChequeDate", "01042026"},
@@ -121,8 +126,10 @@ protected:
         std::map<QString, int> found;
         for (const auto& [stored, document] : storedDocuments(db))
             found[stored] = int(document.rows.size());
-        for (const QString& description : db.texts("SELECT Description FROM tblPostDatedCheque"))
-            ++found[marksIn(description).value(0)];
+        for (const char* table : {"tblPostDatedCheque", "tblDeliveryChallan"}) {
+            for (const QString& description : db.texts(QString("SELECT Description FROM %1").arg(table)))
+                ++found[marksIn(description).value(0)];
+        }
         return found;
     }
 
@@ -155,8 +162,10 @@ protected:
             const auto rowsOf = [&](const QString& stored) {
                 return found.contains(stored) ? found[stored] : 0;
             };
-            if (after == 0)
+            if (after == 0) {
                 rowsOfOne = {{mark, rowsOf(mark)}, {"", rowsOf("")}};
+                ASSERT_GT(rowsOfOne[mark], 0) << "The document cannot be told by its mark";
+            }
             std::map<QString, int> wanted{{"", rowsOfOne[""] * int(marks.size())}};
             for (const QString& saved : marks)
                 wanted[saved] = rowsOfOne[marks.front()];
@@ -220,6 +229,13 @@ TEST_P(SavedOnce, PurchaseOrder) {
     clerk.fill("mskDate", "05032026");
     saveEndingTheConnectionAfterTheCommit(
         {"Order", enterOrderLine, "cmdSave", "i: Item entry has saved successfully"});
+}
+
+TEST_P(SavedOnce, DeliveryChallan) {
+    clerk.choose("mnuEnterDeliveryChallan");
+    clerk.fill("mskDate", "05032026");
+    saveEndingTheConnectionAfterTheCommit(
+        {"Challan", enterChallanLine, "cmdSave", "i: Item entry has saved successfully"});
 }
 
 TEST_P(SavedOnce, PurchaseBill) {
