@@ -215,11 +215,15 @@ TEST(OfflineServer, MakesEveryFolderAndFileForItsOwnerAloneWhateverTheUmask) {
     const auto server = scratchServer(db::Engine::Sqlite, folder);
     server->create("Korvels2026");
     server->create("Korvels2027", scratch.filePath("elsewhere.mdf"));
+    // A folder that an earlier version left open to others is the program's own all the same.
+    const QString earlier = scratch.filePath("earlier");
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    scratchServer(db::Engine::Sqlite, earlier)->create("Korvels2025");
     ::umask(umask);
     EXPECT_THAT(modesOf({scratch.filePath("share"), scratch.filePath("share/korvels"), folder,
                          folder + "/Korvels2026.mdf", folder + "/Korvels2027.link",
-                         scratch.filePath("elsewhere.mdf")}),
-                ElementsAre("700", "700", "700", "600", "600", "600"));
+                         scratch.filePath("elsewhere.mdf"), earlier, earlier + "/Korvels2025.mdf"}),
+                ElementsAre("700", "700", "700", "600", "600", "600", "700", "600"));
 }
 
 TEST(OfflineServer, OpensNoDatabaseThatAnotherAccountCouldHavePutThere) {

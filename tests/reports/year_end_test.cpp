@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace qorb::test {
 namespace {
 
@@ -93,6 +95,20 @@ TEST_P(YearEnd, TheOldYearIsBackedUpAndFoldedIntoOpeningBalances) {
     const QStringList once = contents(db);
     EXPECT_FALSE(close({"ANOTHER", newYear.to}).refused());
     EXPECT_EQ(contents(db), once);
+}
+
+TEST_P(YearEnd, AFolderOfBackupsLeftOpenToOthersIsMadePrivateAgain) {
+    keepBooks();
+    // As an earlier version left it: every account could read the backups of earlier year ends.
+    ASSERT_TRUE(QDir().mkpath(backups.path()));
+    ASSERT_EQ(::chmod(QFile::encodeName(backups.path()), 0755), 0);
+    openWindow();
+    messages.answerYes();
+    clerk.type("01072026\n30062027\n\n");
+    EXPECT_THAT(messages.take(), testing::SizeIs(2));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(backups.path()), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700);
 }
 
 TEST_P(YearEnd, NoOtherWorkstationCanSaveWhatTheBackupWouldMiss) {

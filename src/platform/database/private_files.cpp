@@ -15,16 +15,28 @@
 
 namespace qorb::db {
 
-bool makePrivateFolder(const QString& path) {
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+namespace {
+
+/// Makes the folder and every folder above it that is missing, each for its owner's eyes only; leaves alone
+/// those that exist.
+bool makeMissingFolders(const QString& absolute) {
     if (QFileInfo(absolute).isDir())
         return true;
     const QString parent = QFileInfo(absolute).path();
-    if (parent == absolute || !makePrivateFolder(parent))
+    if (parent == absolute || !makeMissingFolders(parent))
         return false;
     // The umask may take rights away from the new folder, but only the change afterwards can add them.
     const QByteArray name = QFile::encodeName(absolute);
     return (::mkdir(name, S_IRWXU) == 0 || QFileInfo(absolute).isDir()) && ::chmod(name, S_IRWXU) == 0;
+}
+
+} // namespace
+
+bool makePrivateFolder(const QString& path) {
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // A folder of the program's own that an earlier version left open to others is closed again: it holds
+    // the books and their backups. One that another account owns cannot be, and is not used.
+    return makeMissingFolders(absolute) && ::chmod(QFile::encodeName(absolute), S_IRWXU) == 0;
 }
 
 void keepFileToOwner(const QString& path) {

@@ -5,7 +5,7 @@
 namespace qorb::db {
 
 /// Makes the folder and every folder above it that is missing, each for its owner's eyes only, whatever the
-/// umask. False when it cannot.
+/// umask; the folder itself is made its owner's alone also when it existed. False when it cannot.
 bool makePrivateFolder(const QString& path);
 
 /// Gives a file that this account owns to it alone, whatever the umask.
