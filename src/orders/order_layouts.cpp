@@ -36,7 +36,8 @@ Layout crPurchaseOrder() {
     Layout layout = crPurchaseOrderWithoutRate();
     layout.name = "crPurchaseOrder";
     layout.columns.push_back(rate("RATE", "UnitPrice", 18));
-    layout.columns.push_back(money("AMOUNT", amount).totalled());
+    // The total of a hundred lines of the largest amount that the ledger holds.
+    layout.columns.push_back(money("AMOUNT", amount, 31).totalled());
     return layout;
 }
 

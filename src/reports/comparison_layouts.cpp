@@ -22,14 +22,14 @@ Column sumOfMonths(const QString& caption, const QStringList& months, Positive s
 }
 
 Layout comparison(Layout layout, Positive side) {
-    // Thirteen figures across: in a smaller type, a month has room for -3,000,000,001 and the year for
-    // -36,000,000,012.
+    // Thirteen figures across: in a smaller type, a month has room for -999,999,999,999, more than the
+    // largest amount of the ledger and the months of a few such accounts, and the year for ten times that.
     layout.orientation = Orientation::Landscape;
-    layout.typeSize = 22;
+    layout.typeSize = 19;
     layout.columns = {codeColumn(), nameColumn()};
     for (const QString& month : monthColumns)
-        layout.columns.push_back(sumOfMonths(month.left(3).toUpper(), {month}, side, 17.8));
-    layout.columns.push_back(sumOfMonths("TOTAL", monthColumns, side, 19.5));
+        layout.columns.push_back(sumOfMonths(month.left(3).toUpper(), {month}, side, 17.4));
+    layout.columns.push_back(sumOfMonths("TOTAL", monthColumns, side, 19));
     return inAccountGroups(std::move(layout));
 }
 

@@ -76,12 +76,13 @@ Column wholeAmount(const QString& caption, Field field, double width) {
 }
 
 std::vector<Column> taxColumns(Variant kind) {
-    // Sized for the largest line: a rate of 999,999.00 and amounts of eleven digits, which the ledger holds.
+    // Sized for the largest line: a rate of 999,999.00, amounts of eleven digits, which the ledger holds, and
+    // a weight of 9,999,999.99.
     return {serial("SR #", 8),
             text("DESCRIPTION OF GOODS", "Description"),
             quantity("QUANTITY", "Quantity", 16),
             text("UNIT", "Type", 11).centred(),
-            quantity("WEIGHT KG", "Weight", 14).totalled().onlyIf([kind](const Scope&) {
+            quantity("WEIGHT KG", "Weight", 18).totalled().onlyIf([kind](const Scope&) {
                 return kind == Variant::WithDtreAndWeight;
             }),
             rate("RATE", "Rate", 16),

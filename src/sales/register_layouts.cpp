@@ -24,7 +24,7 @@ Layout crClientDetail() {
                     text("CHALLAN #", "ChallanNo", 20), quantity("QUANTITY", "Quantity"),
                     rate("RATE", "Rate"), money("VALUE EXCL. TAX", "Price").totalled(),
                     money("SALES TAX", "SaleTaxPayable").totalled(),
-                    money("FURTHER TAX / CED", otherTaxes(), 22).totalled().onlyIf(hasAny(otherTaxes())),
+                    money("FURTHER TAX / CED", otherTaxes()).totalled().onlyIf(hasAny(otherTaxes())),
                     money("VALUE INCL. TAX", "ValueIncludingTax").totalled()},
         .groups = {{invoiceKey, "Invoice No. {InvoiceNo} dated {InvoiceDate:date}    {TitleName}",
                     "INVOICE TOTAL"}},
@@ -55,7 +55,9 @@ Layout crSaleRegister() {
         .order = {"TitleName", "InvoiceDate", "InvoiceNo", "TermsOfSale", "InvoiceDesc", "Price"},
         // What the invoices charged in all, as their net amounts and the ledger hold it.
         .columns = {text("DESCRIPTION OF GOODS", goods), quantity("QUANTITY", "Quantity", 24),
-                    quantity("WEIGHT", unlessZero("Weight"), 22).totalled().onlyIf(hasAny("Weight")),
+                    quantity("WEIGHT", unlessZero("Weight"), 22)
+                        .totalled(unlessZero(sumOf("Weight")))
+                        .onlyIf(hasAny("Weight")),
                     rate("RATE", "Rate", 20), money("VALUE EXCL. TAX", "Price", 32).totalled(),
                     quantity("TAX %", "RateOfSaleTax", 11).centred(),
                     money("SALES TAX", "SaleTaxPayable", 30).totalled(),

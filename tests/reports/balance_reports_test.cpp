@@ -188,6 +188,22 @@ TEST_P(BalanceReports, TheMonthsAreRoundedOnceAndTheirTotalsAddUp) {
     clerk.photograph("frmComparisonReports");
 }
 
+TEST_P(BalanceReports, TheComparisonsHaveRoomForTheLargestMonths) {
+    const Amount largest = *Amount::parse("99999999999");
+    addAccount("21-10-009", "PRESS HIRE");
+    for (int month = 1; month <= 12; ++month)
+        addVoucher("JV", day(1, month), "21-10-009", bank, largest);
+    const QString months = QString("|99,999,999,999").repeated(12);
+    // Besides, the printed check fails a report whose figure has no room or is broken.
+    clerk.choose("mnuMonthlyProfitAndLossReport");
+    clerk.fill("mskYear", "2026");
+    clerk.click("cmdMonthlyProfitAndLossReport");
+    EXPECT_EQ(clerk.printed().lineWith("PRESS HIRE"),
+              "21-10-009|PRESS HIRE" + QString(months).replace("|", "|-") + "|-1,199,999,999,988");
+    EXPECT_EQ(print("mnuMonthlyExpenseReport", {}, {}, "cmdMonthlyExpenseReport").lineWith("PRESS HIRE"),
+              "21-10-009|PRESS HIRE" + months + "|1,199,999,999,988");
+}
+
 TEST_P(BalanceReports, TheChartsAndTheCashBalancesRunStraightFromTheMenu) {
     clerk.choose("mnuCashAndBankUptoDate");
     EXPECT_EQ(clerk.printed().caption, "REPORT");

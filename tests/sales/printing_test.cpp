@@ -101,7 +101,7 @@ TEST_P(SalesPrinting, EveryInvoiceLayoutHasRoomForTheLargestInvoice) {
     sales::InvoiceLine largest =
         line("PRINTED CARTON OF THE LARGEST SIZE THAT THE PRESS TAKES", 80'000, 999'999, 17);
     largest.furtherTaxRate = 3;
-    largest.weight = 9'999'999;
+    largest.weight = 9'999'999.99;
     storeInvoice({.key = {"KORVELS", 1, day}, .party = alpha, .dtre = "DT-1"}, {largest});
     chooseTitle("KORVELS");
     for (const auto& each : std::span(layouts).first(6)) {
@@ -111,6 +111,28 @@ TEST_P(SalesPrinting, EveryInvoiceLayoutHasRoomForTheLargestInvoice) {
         EXPECT_NE(clerk.printed().lineWith("95,999,904,000"), "");
         closeViewers();
     }
+    clerk.choose("mnuViewPrintClientDetail");
+    fillJuly();
+    clerk.fill("cmbPartyName", alpha.name);
+    clerk.click("cmdClientDetail");
+    EXPECT_NE(clerk.printed().lineWith("2,399,997,600.00"), "");
+    closeViewers();
+
+    // An order of many of the largest lines that the ledger holds.
+    for (int line = 1; line <= 25; ++line)
+        db.insert("tblPurchaseOrder", {{"PONo", 4},
+                                       {"RecordNo", line},
+                                       {"PartyPONo", "PO-10"},
+                                       {"PartyCode", alpha.code},
+                                       {"PartyName", alpha.name},
+                                       {"TitleName", "KORVELS"},
+                                       {"VDate", day},
+                                       {"Description", "PRINTED CARTON OF THE LARGEST SIZE"},
+                                       {"Quantity", 100'000},
+                                       {"UnitPrice", 999'999.99}});
+    clerk.choose("mnuViewPurchaseOrder");
+    viewFirstFound("optPurchaseOrder");
+    EXPECT_NE(clerk.printed().lineWith("2,499,999,975,000.00"), "");
 }
 
 TEST_P(SalesPrinting, NoLayoutPrintsWithoutAProperNumberAndDate) {
@@ -261,7 +283,9 @@ TEST_P(SalesPrinting, TheRegistersSelectByTitlePartyAndPeriod) {
     sales::InvoiceLine withFurtherTax = line("TRAY", 10, 20, 17);
     withFurtherTax.furtherTaxRate = 3;
     storeInvoice({{"KORVELS", 1, {2026, 7, 1}}, alpha}, {line("BOX", 10, 10, 17), withFurtherTax});
-    storeInvoice({{"KORVELS", 2, {2026, 7, 31}}, beta}, {line("LID", 100, 10, 17)});
+    sales::InvoiceLine weighed = line("LID", 100, 10, 17);
+    weighed.weight = 50;
+    storeInvoice({{"KORVELS", 2, {2026, 7, 31}}, beta}, {weighed});
     storeInvoice({{"KORVELS", 3, {2026, 8, 1}}, alpha}, {line("AUGUST", 1, 100, 17)});
     storeInvoice({{"ZENITH", 1, day}, alpha}, {line("TAG", 1000, 10, 17)});
     chooseTitle("KORVELS");
@@ -273,8 +297,8 @@ TEST_P(SalesPrinting, TheRegistersSelectByTitlePartyAndPeriod) {
     const std::pair<QString, QString> registers[] = {
         // The register and the summary agree, the further tax included.
         {"optSaleRegisterSingleParty", "GRAND TOTAL|300.00|51.00|6.00|357.00"},
-        {"optSaleRegister", "GRAND TOTAL|1,300.00|221.00|6.00|1,527.00"},
-        {"optSaleRegisterAllTitle", "GRAND TOTAL|11,300.00|1,921.00|6.00|13,227.00"},
+        {"optSaleRegister", "GRAND TOTAL|50|1,300.00|221.00|6.00|1,527.00"},
+        {"optSaleRegisterAllTitle", "GRAND TOTAL|50|11,300.00|1,921.00|6.00|13,227.00"},
         {"optSaleSummarySingleParty", "TOTAL|300.00|57.00|357.00"},
         {"optSaleSummary", "TOTAL|1,300.00|227.00|1,527.00"},
     };
@@ -284,7 +308,11 @@ TEST_P(SalesPrinting, TheRegistersSelectByTitlePartyAndPeriod) {
         EXPECT_EQ(clerk.printed().lines.filter("TOTAL").back(), total) << option.toStdString();
         EXPECT_NE(clerk.printed().lineWith("From 01/07/2026 to 31/07/2026"), "");
     }
-    EXPECT_THAT(closeViewers(), SizeIs(5));
+    // An invoice whose lines show no weight has none in its total either.
+    clerk.click("optSaleRegister");
+    clerk.click("cmdSaleRegister");
+    EXPECT_EQ(clerk.printed().lineWith("INVOICE TOTAL"), "INVOICE TOTAL|300.00|51.00|6.00|357.00");
+    EXPECT_THAT(closeViewers(), SizeIs(6));
 
     clerk.choose("mnuViewPrintClientDetail");
     fillJuly();

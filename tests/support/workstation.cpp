@@ -80,13 +80,18 @@ Printed Workstation::printed(const frmViewReport& viewer) {
     for (int page = 0; page < document.pageCount(); ++page) {
         for (const QStringList& texts : document.texts(page))
             printed.lines << texts.join('|');
-        // Whatever a test prints, its layout has room for each figure on one line.
+        // Whatever a test prints, its layout has room for each figure on one line of its column.
         static const QRegularExpression figure(R"(^-?[\d,.]+(DR|CR)?$)");
         for (const report::Block& block : document.blocks(page)) {
             for (const report::Block::Words& words : block.words) {
-                if (words.lines.size() > 1 && figure.match(words.lines.join("").remove(' ')).hasMatch())
+                if (!figure.match(words.lines.join("").remove(' ')).hasMatch())
+                    continue;
+                if (words.lines.size() > 1)
                     ADD_FAILURE() << printed.layout.toStdString() << " breaks "
                                   << words.lines.join("").toStdString();
+                else if (words.style.widthOf(words.lines.front()) > words.place.width())
+                    ADD_FAILURE() << printed.layout.toStdString() << " has no room for "
+                                  << words.lines.front().toStdString();
             }
         }
     }
