@@ -21,8 +21,13 @@ std::vector<GridColumn> lineColumns() {
 }
 
 /// As the ledger shows a balance: the amount and its side.
+/// With thousands separators, as the reports print a balance.
+QString sidedText(Amount amount) {
+    return amount.abs().toGroupedString(0) + ' ' + sideOf(amount);
+}
+
 QString cashText(Amount cash) {
-    return cash.abs().rounded(2).toString() + ' ' + sideOf(cash);
+    return sidedText(cash.rounded(2));
 }
 
 } // namespace
@@ -167,10 +172,9 @@ void VoucherEditor::forceSide() {
 }
 
 void VoucherEditor::showAccountBalance() {
-    if (txtPartyCode.isEmpty())
-        return;
-    const std::optional<Amount> balance = accountBalance(db(), txtPartyCode.text());
-    txtBalance.setText(balance ? balanceText(*balance) : QString());
+    const std::optional<Amount> balance =
+        txtPartyCode.isEmpty() ? std::nullopt : accountBalance(db(), txtPartyCode.text());
+    txtBalance.setText(balance ? sidedText(*balance) : QString());
 }
 
 VoucherLine VoucherEditor::typedLine() const {

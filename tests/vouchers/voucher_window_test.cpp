@@ -151,14 +151,16 @@ TEST_P(Vouchers, OnlyExactlyEqualTotalsArePostedAndUnderTheHeaderOnScreen) {
 TEST_P(Vouchers, CashInHandIsExactAndKeepsItsSign) {
     addVoucher("CP", march5, "21-10-001", "19-10-001", *Amount::parse("123456789.125"));
     begin("mnuPCashReceivedVoucher");
-    EXPECT_EQ(clerk.text("txtPCashInHand"), "123456789.12 CR");
+    EXPECT_EQ(clerk.text("txtPCashInHand"), "123,456,789.12 CR");
     addLine("alp", "89.01", "DR");
-    EXPECT_EQ(clerk.text("txtCCashInHand"), "123456700.12 CR");
+    EXPECT_EQ(clerk.text("txtCCashInHand"), "123,456,700.12 CR");
     save();
     EXPECT_THAT(messages.take(), ElementsAre(saved));
     EXPECT_THAT(posted().mid(2),
                 ElementsAre("CR|1|2026-03-05|18-10-001|-89.01", "CR|1|2026-03-05|19-10-001|89.01"));
     EXPECT_EQ(clerk.text("txtBalance"), "810.99 DR");
+    clerk.fill("cmbPartyName", "");
+    EXPECT_EQ(clerk.text("txtBalance"), "") << "no balance of the party named before";
 }
 
 TEST_P(Vouchers, ARefusedLineOrSaveNamesItsFaultOnce) {
