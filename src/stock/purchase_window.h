@@ -36,7 +36,7 @@ private:
     void turnToNextLine(Control& first);
 
     TextBox txtBillNo{"txtBillNo", 10, UpperNoQuoteKey};
-    TextBox txtWeight{"txtWeight", 50, UpperNoQuoteKey};
+    TextBox txtWeight{"txtWeight", 10, UpperNoQuoteKey};
     TextBox txtQuantity{"txtQuantity", 50, DecimalKey};
     TextBox txtUnitType{"txtUnitType", 50, LettersUpperKey};
     TextBox txtUnitRate{"txtUnitRate", 50, DecimalKey};

@@ -156,9 +156,12 @@ TEST_P(Purchases, ARefusedLineWritesNothingAndPointsAtItsFault) {
         {"cmbPartyName", "NOBODY", "Party name not found, please enter correct party name"},
         {"txtQuantity", "", "Quantity must be greater than 0, please enter again"},
         {"cmbPurchaseName", "", "Purchase A/C not found, please enter correct purchase A/C"},
-        {"txtWeight", "12345678901", "Weight is too long, it can hold at most 10 characters"},
         {"txtUnitRate", ".", "RATE is not a proper number, please enter correct number"},
     };
+    clerk.choose("mnuSEnterStock");
+    clerk.fill("txtWeight", "23X36 70GSM1");
+    EXPECT_EQ(clerk.text("txtWeight"), "23X36 70GS") << "no more than Save takes";
+    clerk.click("imgCancel");
     const QStringList before = contents(db);
     for (const auto& fault : faults) {
         clerk.choose("mnuSEnterStock");
