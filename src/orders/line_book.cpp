@@ -47,10 +47,27 @@ QStringList LineBook::usedDescriptions(db::Connection& db) const {
     return differentTexts(db, m_table, "Description");
 }
 
-HeldDocument LineBook::hold(db::Connection& db, const QString& title, qint64 number) const {
+QString LineBook::nameOf(const QString& title, qint64 number) const {
     QString name = QString("%1 # %2 of %3").arg(m_kind).arg(number).arg(title);
     name[0] = name[0].toUpper();
-    return {db, name, {{m_table, isOfDocument(), {title, number}}}};
+    return name;
+}
+
+HeldDocument LineBook::hold(db::Connection& db, const QString& title, qint64 number) const {
+    return {db, nameOf(title, number), {{m_table, isOfDocument(), {title, number}}}};
+}
+
+std::optional<Refusal> LineBook::heldByAnother(db::Connection& db, const QString& title, qint64 number,
+                                               const QString& partyCode) const {
+    const Value owner =
+        db.value(QString("SELECT PartyName FROM %1 WHERE TitleName = ? AND %2 = ? AND PartyCode <> ? LIMIT 1")
+                     .arg(m_table, m_numberColumn),
+                 {title, number, partyCode});
+    if (owner.isNull())
+        return std::nullopt;
+    return Refusal{
+        QString("%1 is %2's, please enter another number").arg(nameOf(title, number), owner.text()),
+        m_numberColumn};
 }
 
 Outcome<qint64> LineBook::add(db::Connection& db, const Line& line, HeldDocument& held) const {
@@ -62,6 +79,10 @@ Outcome<qint64> LineBook::add(db::Connection& db, const Line& line, HeldDocument
         if (header.refused())
             return header.refusal();
         const qint64 number = series(line.key.title).claim(db, line.key.number);
+        // The line would join another party's document, which would then print two parties.
+        if (const std::optional<Refusal> refusal =
+                heldByAnother(db, line.key.title, number, line.heading.partyCode))
+            return *refusal;
         db::Record record{
             {"TitleName", line.key.title}, {m_numberColumn, number}, {"RecordNo", nextRecordNo(db)}};
         record.insert(record.end(), header->begin(), header->end());

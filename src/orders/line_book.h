@@ -58,6 +58,11 @@ public:
 private:
     NumberSeries series(const QString& title) const;
     QString isOfDocument() const;
+    /// "Delivery challan # 4 of KORVELS"
+    QString nameOf(const QString& title, qint64 number) const;
+    /// Refuses a number whose document is another party's.
+    std::optional<Refusal> heldByAnother(db::Connection& db, const QString& title, qint64 number,
+                                         const QString& partyCode) const;
     Refusal noSuchLine(const LineKey& key) const;
 
     QString m_table;

@@ -62,9 +62,9 @@ TEST_P(Challans, PassingTheTitleAgainKeepsATypedNumber) {
 
 TEST_P(Challans, SaveRefusesBadInputAndATypedNumberJoinsItsChallan) {
     addChallanLine(4, "TAG");
-    const Entries sound{{"txtDeliveryChallanNo", "4"},    {"mskDate", "05072026"},
-                        {"cmbPartyName", "o'beta foods"}, {"cmbDesc", " BOX "},
-                        {"cmbDemandNo", "d'1"},           {"txtCtn", "12"},
+    const Entries sound{{"txtDeliveryChallanNo", "4"},   {"mskDate", "05072026"},
+                        {"cmbPartyName", "alpha mills"}, {"cmbDesc", " BOX "},
+                        {"cmbDemandNo", "d'1"},          {"txtCtn", "12"},
                         {"txtQuantity", "5000000000"}};
     clerk.choose("mnuEnterDeliveryChallan");
     expectRefusals(
@@ -72,6 +72,9 @@ TEST_P(Challans, SaveRefusesBadInputAndATypedNumberJoinsItsChallan) {
         {{"txtDeliveryChallanNo", "", "DeliveryChallan # is missing, please enter DeliveryChallan #"},
          {"mskDate", "31062026", dateWrong},
          {"cmbPartyName", "nobody", nameUnknown},
+         {"cmbPartyName", "o'beta foods",
+          "Delivery challan # 4 of KORVELS is ALPHA MILLS's, please enter another number",
+          "txtDeliveryChallanNo"},
          {"cmbDesc", " ", "Description is missing, please enter description"},
          {"txtQuantity", "", "Quantity is missing, please enter quantity"},
          {"txtCtn", "12345678901", "CTN is too long, it can hold at most 10 characters"},
@@ -87,7 +90,7 @@ TEST_P(Challans, SaveRefusesBadInputAndATypedNumberJoinsItsChallan) {
     db.update("tblDeliveryChallan", {{"VDate", QDate(2026, 7, 5)}});
     clerk.click("cmdPrint");
     EXPECT_THAT(clerk.printed().lineWith("DELIVERED TO").toStdString(),
-                testing::HasSubstr("ALPHA MILLS, O'BETA FOODS"));
+                testing::StartsWith("DELIVERED TO|ALPHA MILLS|Account"));
 }
 
 TEST_P(Challans, ModifyAndDeleteKeepToTheTitleOfTheLine) {
