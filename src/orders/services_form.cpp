@@ -13,6 +13,8 @@ ServicesForm::ServicesForm(Session& session, const QString& name, const QString&
     for (TextBox* box : {&txtReceivedAmount, &txtPaidAmount}) {
         box->setWidthInCharacters(16);
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // As in the other windows, an amount that the ledger cannot hold is refused where it is typed.
+        box->onLeave([box] { static_cast<void>(box->amount()); });
     }
 
     keepInStep(session, cmbPartyName, mskPartyCode);

@@ -25,6 +25,8 @@ frmClosingStock::frmClosingStock(Session& session)
     txtAmount.setWidthInCharacters(15);
     txtTotal.setWidthInCharacters(15);
     txtAmount.zeroWhenLeftEmpty();
+    // As in the other windows, an amount that the ledger cannot hold is refused where it is typed.
+    txtAmount.onLeave([this] { static_cast<void>(txtAmount.amount()); });
     newVoucher();
 
     onActivate([this] {

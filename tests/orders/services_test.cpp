@@ -63,9 +63,16 @@ TEST_P(OtherServices, SaveRefusesUnknownAccountsAndClosedDays) {
                    {{"cmbPartyName", "NOBODY", nameUnknown},
                     {"mskPartyCode", "1810077", codeUnknown},
                     {"cmbSupplierName", "", nameUnknown},
-                    {"mskSupplierCode", "1410077", codeUnknown},
-                    {"txtPaidAmount", QString(30, '9'),
-                     "PAYABLE AMOUNT is not a proper amount, please enter up to 11 digits and 4 decimals"}});
+                    {"mskSupplierCode", "1410077", codeUnknown}});
+    for (const char* box : {"txtReceivedAmount", "txtPaidAmount"}) {
+        clerk.fill(box, "100000000000");
+        clerk.type("\n");
+        EXPECT_THAT(
+            messages.take().join("").toStdString(),
+            testing::EndsWith(" is not a proper amount, please enter up to 11 digits and 4 decimals"));
+        EXPECT_EQ(clerk.focused(), box);
+        clerk.fill(box, "5");
+    }
 
     // The date box has never been left.
     db.update("tblClosingDate", {{"ClosingDate", QDate::currentDate()}});

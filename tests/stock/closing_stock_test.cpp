@@ -65,6 +65,15 @@ TEST_P(ClosingStock, EachLineIsADebitAndACreditUnderTheVouchersOneDate) {
                                       "1|1|2026-06-29|20-12-002|-0.1|ART PAPER"));
 }
 
+TEST_P(ClosingStock, AnAmountBeyondTheLedgerIsRefusedWhereItIsTyped) {
+    clerk.choose("mnuEnterClosingStock");
+    clerk.fill("txtAmount", "100000000000");
+    clerk.type("\n");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("AMOUNT is not a proper amount, please enter up to 11 digits and 4 decimals"));
+    EXPECT_EQ(clerk.focused(), "txtAmount");
+}
+
 TEST_P(ClosingStock, TwoWorkstationsNeitherShareANumberNorReviveALine) {
     Workstation other{database};
     clerk.choose("mnuEnterClosingStock");
