@@ -112,11 +112,11 @@ ChallanLine frmDeliveryChallan::typedLine(const LineKey& key) {
             .unit = txtType.text()};
 }
 
-bool frmDeliveryChallan::loadLine(qint64 recordNo) {
-    const std::optional<Row> found = storedChallanLine(db(), recordNo);
-    if (!found)
-        return false;
-    const Row& line = *found;
+std::optional<Row> frmDeliveryChallan::storedLine(qint64 recordNo) {
+    return storedChallanLine(db(), recordNo);
+}
+
+void frmDeliveryChallan::showStoredLine(const Row& line) {
     // Each box before those that follow its changes.
     showLine(line, line["DeliveryChallanNo"].whole());
     cmbPartyPONo.setValue(line["PONo"]);
@@ -126,7 +126,6 @@ bool frmDeliveryChallan::loadLine(qint64 recordNo) {
     cmbDemandNo.setValue(line["DemandNo"]);
     txtGateEntryNo.setValue(line["GateEntryNo"]);
     txtCtn.setValue(line["CTN"]);
-    return true;
 }
 
 void frmDeliveryChallan::offerOrderNumbers() {

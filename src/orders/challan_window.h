@@ -20,7 +20,8 @@ private:
 
     Outcome<qint64> addLine() override { return addChallanLine(db(), typedLine(newKey()), m_held); }
     Outcome<> modifyLine() override { return modifyChallanLine(db(), typedLine(storedKey()), m_held); }
-    bool loadLine(qint64 recordNo) override;
+    std::optional<Row> storedLine(qint64 recordNo) override;
+    void showStoredLine(const Row& line) override;
     void refresh(Task) override { ShowChallanGrid(); }
 
     ChallanLine typedLine(const LineKey& key);

@@ -70,6 +70,17 @@ std::optional<Refusal> LineBook::heldByAnother(db::Connection& db, const QString
         m_numberColumn};
 }
 
+std::optional<LineBook::PickedLine> LineBook::pick(db::Connection& db,
+                                                   const std::function<std::optional<Row>()>& read) const {
+    return db.snapshot([&]() -> std::optional<PickedLine> {
+        std::optional<Row> line = read();
+        if (!line)
+            return std::nullopt;
+        HeldDocument held = hold(db, (*line)["TitleName"].text(), (*line)[m_numberColumn].whole());
+        return PickedLine{std::move(*line), std::move(held)};
+    });
+}
+
 Outcome<qint64> LineBook::add(db::Connection& db, const Line& line, HeldDocument& held) const {
     // A proposed number was free, and it moves on when it has been taken: nothing is held.
     if (line.key.number.proposed)

@@ -46,6 +46,15 @@ public:
     /// The document's lines as they stand, to write into it later.
     HeldDocument hold(db::Connection& db, const QString& title, qint64 number) const;
 
+    struct PickedLine {
+        /// All its columns.
+        Row line;
+        HeldDocument held;
+    };
+    /// The line that `read` finds, and the document it is on, as they both stood at one moment: a change made
+    /// in between would otherwise be held without being shown, and saving would undo it.
+    std::optional<PickedLine> pick(db::Connection& db, const std::function<std::optional<Row>()>& read) const;
+
     // Each refuses when the document is no longer the one held, unless its number is a proposed one, and
     // `held` then holds what was written.
 

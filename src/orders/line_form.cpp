@@ -35,10 +35,8 @@ LineForm::LineForm(Session& session, const Parts& parts)
     offerLines(*this, m_frame, m_grid);
     m_grid.onPick([this](const Row& line) {
         // Tab would lead from the grid through the title box, which proposes a new number.
-        if (editsStoredLines() && loadLine(line["RecordNo"].whole())) {
-            holdPickedDocument();
-            mskDate.focus();
-        }
+        if (editsStoredLines())
+            pick(line["RecordNo"].whole());
     });
 
     m_number.onLeave([this] { holdTypedDocument(); });
@@ -82,9 +80,14 @@ void LineForm::holdTypedDocument() {
     }
 }
 
-void LineForm::holdPickedDocument() {
-    m_heldKey.reset();
-    holdTypedDocument();
+void LineForm::pick(qint64 recordNo) {
+    std::optional<LineBook::PickedLine> picked = m_book.pick(db(), [&] { return storedLine(recordNo); });
+    if (!picked)
+        return;
+    showStoredLine(picked->line);
+    m_held = std::move(picked->held);
+    m_heldKey = {cmbTitleName.text(), m_number.whole()};
+    mskDate.focus();
 }
 
 void LineForm::showLine(const Row& line, qint64 number) {

@@ -27,8 +27,10 @@ protected:
     /// Returns the number of the document that the line went into.
     virtual Outcome<qint64> addLine() = 0;
     virtual Outcome<> modifyLine() = 0;
-    /// Returns false when there is no such line.
-    virtual bool loadLine(qint64 recordNo) = 0;
+    /// All columns of the stored line; nothing when there is no such line.
+    virtual std::optional<Row> storedLine(qint64 recordNo) = 0;
+    /// Shows a line that storedLine() found.
+    virtual void showStoredLine(const Row& line) = 0;
     /// Brings what the window shows up to date after a line was written.
     virtual void refresh(Task done) = 0;
 
@@ -64,8 +66,8 @@ private:
     void prepareNextLine(Task done);
     /// Loads the document whose number was typed, unless it is the one held or the number is a proposed one.
     void holdTypedDocument();
-    /// A pick shows the line's document as stored, and loads it again even when its number is the one held.
-    void holdPickedDocument();
+    /// A pick shows the line's document as stored, and holds it again even when its number is the one held.
+    void pick(qint64 recordNo);
     /// Of the document held; nothing for none.
     std::optional<std::pair<QString, qint64>> m_heldKey;
 

@@ -119,11 +119,11 @@ OrderLine frmPurchaseOrder::typedLine(const LineKey& key) {
             .unitPrice = txtUnitPrice.number()};
 }
 
-bool frmPurchaseOrder::loadLine(qint64 recordNo) {
-    const std::optional<Row> found = storedOrderLine(db(), cmbTitleName.text(), recordNo);
-    if (!found)
-        return false;
-    const Row& line = *found;
+std::optional<Row> frmPurchaseOrder::storedLine(qint64 recordNo) {
+    return storedOrderLine(db(), cmbTitleName.text(), recordNo);
+}
+
+void frmPurchaseOrder::showStoredLine(const Row& line) {
     showLine(line, line["PONo"].whole());
     txtPartyPONo.setValue(line["PartyPONo"]);
     cmbDesc.setValue(line["Description"]);
@@ -131,7 +131,6 @@ bool frmPurchaseOrder::loadLine(qint64 recordNo) {
     txtDemandNo.setValue(line["DemandNo"]);
     txtUnitPrice.setValue(line["UnitPrice"]);
     m_termsShownFor = {cmbDesc.text(), chkDesc.isChecked()};
-    return true;
 }
 
 void frmPurchaseOrder::refresh(Task done) {

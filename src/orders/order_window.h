@@ -19,7 +19,8 @@ private:
 
     Outcome<qint64> addLine() override { return addOrderLine(db(), typedLine(newKey()), m_held); }
     Outcome<> modifyLine() override { return modifyOrderLine(db(), typedLine(storedKey()), m_held); }
-    bool loadLine(qint64 recordNo) override;
+    std::optional<Row> storedLine(qint64 recordNo) override;
+    void showStoredLine(const Row& line) override;
     void refresh(Task done) override;
 
     OrderLine typedLine(const LineKey& key);

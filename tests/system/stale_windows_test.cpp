@@ -318,5 +318,51 @@ TEST_P(StaleWindows, EveryOtherWindowWritesADocumentOnlyAsItWasLoaded) {
     EXPECT_THAT(query("SELECT Quantity FROM tblJobCard"), ElementsAre("600"));
 }
 
+TEST_P(StaleWindows, APickedOrderOrChallanLineIsHeldAsItWasShown) {
+    db.insert("tblTitleName", {{"TitleName", "KORVELS"}});
+    const struct {
+        QString table;
+        QString numberColumn;
+        QString menu;
+        QString numberBox;
+        QString grid;
+        QString document;
+    } windows[] = {
+        {"tblPurchaseOrder", "PONo", "mnuModifyPurchaseOrder", "txtPONo", "dg",
+         "Purchase order # 1 of KORVELS"},
+        {"tblDeliveryChallan", "DeliveryChallanNo", "mnuModifyDeliveryChallan", "txtDeliveryChallanNo",
+         "dgDeliveryChallan", "Delivery challan # 1 of KORVELS"},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.document.toStdString());
+        db.insert(window.table, {{"TitleName", "KORVELS"},
+                                 {window.numberColumn, 1},
+                                 {"RecordNo", 1},
+                                 {"PartyCode", "18-10-001"},
+                                 {"PartyName", "ALPHA"},
+                                 {"VDate", QDate(2026, 7, 31)},
+                                 {"Description", "BOX"},
+                                 {"Quantity", 10},
+                                 {"Type", "PCS"}});
+        b.choose(window.menu);
+        b.fill(window.numberBox, "1\t");
+
+        // A changes the line just after B has read it for showing, as B goes on to read the whole document
+        // (the double click picks more than once).
+        qint64 changed = 10;
+        b.session.db().beforeStatement = [&](const QString& sql) {
+            if (sql.startsWith("SELECT * FROM " + window.table + " WHERE TitleName"))
+                db.update(window.table, {{"Quantity", ++changed}}, "RecordNo = ?", {1});
+        };
+        b.doubleClickRow(window.grid, 0);
+        b.session.db().beforeStatement = {};
+        ASSERT_GT(changed, 10);
+        EXPECT_EQ(b.text("txtQuantity"), QString::number(changed - 1));
+        b.fill("txtQuantity", "5");
+        expectRefused("cmdModify", window.document);
+        EXPECT_THAT(query("SELECT Quantity FROM " + window.table), ElementsAre(QString::number(changed)));
+    }
+}
+
 } // namespace
 } // namespace qorb::test
