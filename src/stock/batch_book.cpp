@@ -11,6 +11,40 @@ Outcome<> checkUnits(db::Connection& db, qint64 srNo, qint64 units) {
                    "Units"};
 }
 
+/// The columns that a save writes back. Units issued since are checked again instead.
+HeldDocument heldBatch(db::Connection& db, const Consumable& consumable, qint64 srNo) {
+    return {db,
+            QString("Batch # %1").arg(srNo),
+            {{"tblStock", Consumable::condition + " AND SrNo = ?", consumable.parameters({srNo}),
+              "BrandName, Type, PartyName, PartyCode, Units, UnitPrice, VDate"}}};
+}
+
+Outcome<int> writeBuffer(db::Connection& db, const Consumable& loaded, const LoadedBatches& batches) {
+    Q_ASSERT(db.inTransaction());
+    const QString condition = Consumable::condition + " AND SrNo = ?";
+    int missed = 0;
+    for (const Row& row : db.rows("SELECT * FROM tblStockEmpty")) {
+        const db::Parameters batch = loaded.parameters({row["SrNo"]});
+        if (const auto held = batches.find(row["SrNo"].whole());
+            held == batches.end() || held->second.checkUnchanged(db).refused()) {
+            ++missed;
+        } else if (row["StockDesc"].text() == "DELETE") {
+            db.execute("DELETE FROM tblStock WHERE " + condition, batch);
+        } else {
+            // More may have been issued since the row was corrected.
+            const Outcome<> check = checkUnits(db, row["SrNo"].whole(), row["Units"].whole());
+            if (check.refused())
+                return check.refusal();
+            db::Record record{{"VDate", row["StockDate"].date()}};
+            for (const char* column : {"BrandName", "Type", "PartyName", "PartyCode", "Units", "UnitPrice"})
+                record.emplace_back(column, row[column]);
+            db.update("tblStock", record, condition, batch);
+        }
+    }
+    emptyBuffer(db);
+    return missed;
+}
+
 Outcome<> changeBufferRow(db::Connection& db, qint64 srNo, const db::Record& record) {
     if (db.update("tblStockEmpty", record, "SrNo = ?", {srNo}) == 0)
         return Refusal{noBatchPicked, "Units"};
@@ -23,8 +57,8 @@ void emptyBuffer(db::Connection& db) {
     db.execute("DELETE FROM tblStockEmpty");
 }
 
-void loadBatches(db::Connection& db, const Consumable& consumable) {
-    db.transaction([&] {
+LoadedBatches loadBatches(db::Connection& db, const Consumable& consumable) {
+    return db.transaction([&] {
         emptyBuffer(db);
         db.execute(
             "INSERT INTO tblStockEmpty (SrNo, BrandName, Type, PartyName, PartyCode, Units, UnitPrice, "
@@ -33,6 +67,12 @@ void loadBatches(db::Connection& db, const Consumable& consumable) {
             "FROM tblStock WHERE " +
                 Consumable::condition,
             consumable.parameters());
+        LoadedBatches batches;
+        for (const Row& row : db.rows("SELECT SrNo FROM tblStockEmpty")) {
+            const qint64 srNo = row["SrNo"].whole();
+            batches.emplace(srNo, heldBatch(db, consumable, srNo));
+        }
+        return batches;
     });
 }
 
@@ -58,37 +98,15 @@ Outcome<> markBatchDeleted(db::Connection& db, qint64 srNo) {
     return changeBufferRow(db, srNo, {{"StockDesc", "DELETE"}});
 }
 
-Outcome<int> saveBuffer(db::Connection& db, const Consumable& loaded) {
-    return db.transaction([&]() -> Outcome<int> {
-        const QString condition = Consumable::condition + " AND SrNo = ?";
-        int missed = 0;
-        for (const Row& row : db.rows("SELECT * FROM tblStockEmpty")) {
-            const db::Parameters batch = loaded.parameters({row["SrNo"]});
-            if (!db.exists("SELECT 1 FROM tblStock WHERE " + condition, batch)) {
-                ++missed;
-            } else if (row["StockDesc"].text() == "DELETE") {
-                db.execute("DELETE FROM tblStock WHERE " + condition, batch);
-            } else {
-                // More may have been issued since the row was corrected.
-                const Outcome<> check = checkUnits(db, row["SrNo"].whole(), row["Units"].whole());
-                if (check.refused())
-                    return check.refusal();
-                db::Record record{{"VDate", row["StockDate"].date()}};
-                for (const char* column :
-                     {"BrandName", "Type", "PartyName", "PartyCode", "Units", "UnitPrice"})
-                    record.emplace_back(column, row[column]);
-                db.update("tblStock", record, condition, batch);
-            }
-        }
-        emptyBuffer(db);
-        return missed;
-    });
+Outcome<int> saveBuffer(db::Connection& db, const Consumable& loaded, const LoadedBatches& batches) {
+    return db.transaction([&] { return writeBuffer(db, loaded, batches); });
 }
 
-Outcome<int> deleteBufferedBatches(db::Connection& db, const Consumable& loaded) {
+Outcome<int> deleteBufferedBatches(db::Connection& db, const Consumable& loaded,
+                                   const LoadedBatches& batches) {
     return db.transaction([&] {
         db.update("tblStockEmpty", {{"StockDesc", "DELETE"}});
-        return saveBuffer(db, loaded);
+        return writeBuffer(db, loaded, batches);
     });
 }
 

@@ -23,10 +23,10 @@ frmStockModify::frmStockModify(Session& session)
     dgVoucher.pickOnClick();
     dgVoucher.onPick([this](const Row& batch) { pick(batch); });
     wireRowButtons();
-    cmdModifyStock.onClick([this] { finish(saveBuffer(db(), m_loaded), modified); });
+    cmdModifyStock.onClick([this] { finish(saveBuffer(db(), m_loaded, m_batches), modified); });
     cmdDeleteStock.onClick([this] {
         if (confirm("Are you sure you want to delete this stock"))
-            finish(deleteBufferedBatches(db(), m_loaded), deleted);
+            finish(deleteBufferedBatches(db(), m_loaded, m_batches), deleted);
     });
 }
 
@@ -85,7 +85,7 @@ void frmStockModify::load() {
     // Without an option the lists would go on following the kind that any other window chooses.
     if (!m_loaded.kind.isEmpty())
         m_kinds.choose(m_loaded.kind);
-    loadBatches(db(), m_loaded);
+    m_batches = loadBatches(db(), m_loaded);
     dgVoucher.setRows(bufferedBatches(db()));
     m_brands.FillBrandCombo();
     showOnly(frOuterStock);

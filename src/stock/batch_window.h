@@ -54,6 +54,8 @@ private:
     Frame& frOuterStockModify;
     Frame& frOuterStock;
     Consumable m_loaded;
+    /// As they were loaded: a save leaves alone those that another workstation has changed since.
+    LoadedBatches m_batches;
     /// The buffer row that was picked last; 0 before the first pick.
     qint64 PickedSrNo = 0;
 };

@@ -190,6 +190,23 @@ TEST_P(Consumables, DeletingASelectionAsksFirstAndSparesWhatHasLeftIt) {
     EXPECT_THAT(query("SELECT SrNo FROM tblStock ORDER BY SrNo"), ElementsAre("1", "4", "5"));
 }
 
+TEST_P(Consumables, ABatchChangedMeanwhileIsLeftAsTheOtherWorkstationWroteIt) {
+    loadCyanBatches();
+    // Another workstation changes the units of one batch, and carries a changed account code into another.
+    db.execute("UPDATE tblStock SET Units = 9 WHERE SrNo = 1");
+    db.execute("UPDATE tblStock SET PartyName = 'INK HOUSE', PartyCode = '14-10-009' WHERE SrNo = 3");
+    clerk.doubleClickRow("dgVoucher", 0);
+    clerk.fill("txtUnits", "11");
+    clerk.click("cmdModify");
+    messages.take();
+    clerk.click("cmdModifyStock");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("2 of these batches had been changed or deleted by another user and were left "
+                            "alone; any others have been done"));
+    EXPECT_THAT(query("SELECT SrNo, Units, PartyCode FROM tblStock WHERE SrNo <= 3 ORDER BY SrNo"),
+                ElementsAre("1|9|14-10-001", "2|11|14-10-001", "3|5|14-10-009"));
+}
+
 TEST_P(Consumables, TheReportShowsOneBrandOverAPeriod) {
     db.execute("UPDATE tblStock SET Issue = 4 WHERE SrNo = 2");
     run(clerk, "mnuSPrintStock");
