@@ -58,6 +58,16 @@ const std::vector<Document>& documents() {
            [](Workstation& clerk, Messages&) {
                clerk.fill("mskDate", "05042026");
                clerk.click("cmdModifyVoucher");
+           }},
+          {"changed on its own day",
+           [](Workstation& clerk, Messages& messages) {
+               for (int line : {0, 1}) {
+                   clerk.doubleClickRow("dgVoucher", line);
+                   clerk.fill("txtAmount", "7");
+                   clerk.click("cmdModify");
+               }
+               messages.take(); // the lines are changed in the window alone
+               clerk.click("cmdModifyVoucher");
            }}}},
         {"post dated cheque 1",
          [](Workstation& clerk) {
@@ -70,6 +80,11 @@ const std::vector<Document>& documents() {
            [](Workstation& clerk, Messages&) {
                clerk.fill({{"mskDate", "05042026"}, {"mskChequeDate", "10042026"}, {"txtAmount", "777"}});
                clerk.click("cmdModify");
+           }},
+          {"marked posted",
+           [](Workstation& clerk, Messages&) {
+               clerk.fill("cmbStatus", "POSTED");
+               clerk.click("cmdModify");
            }}}},
         {"other services 1",
          [](Workstation& clerk) {
@@ -81,6 +96,11 @@ const std::vector<Document>& documents() {
           {"moved to an open day and changed",
            [](Workstation& clerk, Messages&) {
                clerk.fill({{"mskDate", "05042026"}, {"txtPaidAmount", "450"}});
+               clerk.click("cmdModify");
+           }},
+          {"changed on its own day",
+           [](Workstation& clerk, Messages&) {
+               clerk.fill("txtPaidAmount", "450");
                clerk.click("cmdModify");
            }}}},
         {"salary sheet 1",
