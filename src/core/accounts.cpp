@@ -19,6 +19,19 @@ std::optional<Account> fixed_accounts::withCode(const QString& code) {
     return std::nullopt;
 }
 
+bool chart::counts(const QString& code) {
+    return std::ranges::any_of(statements, [&](const CodeRange& range) { return range.contains(code); });
+}
+
+Outcome<> chart::checkCounted(const Account& account, Amount amount, const QString& field) {
+    if (amount == 0 || counts(account.code))
+        return {};
+    return Refusal{QString("%1 %2 is counted by neither the balance sheet nor the profit and loss, so no "
+                           "amount can stand on it. Please choose an account of a group of the chart")
+                       .arg(account.code, account.name),
+                   field};
+}
+
 bool isGroupAccount(const QString& code) {
     return code.endsWith("-000");
 }

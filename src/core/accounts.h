@@ -53,6 +53,13 @@ inline const CodeRange balanceSheet{"10-00-000", "20-01-999"};
 /// Above 20-10-000, the heading of the system's sale and purchase accounts.
 inline const CodeRange profitAndLoss{"20-10-001", "99-99-999"};
 inline const std::array statements{balanceSheet, profitAndLoss};
+
+/// Whether one of the statements counts what stands on the account.
+bool counts(const QString& code);
+
+/// Refuses an amount on an account that neither statement counts, such as the heading 20-10-000: it would be
+/// missing from both, and they would no longer agree.
+Outcome<> checkCounted(const Account& account, Amount amount, const QString& field = {});
 } // namespace chart
 
 /// The names of the accounts in the range that are not group accounts, in order.

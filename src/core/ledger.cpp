@@ -72,6 +72,9 @@ Outcome<> write(db::Connection& db, const Posting& posting) {
             accountToPostTo(db, line.code, posting.stamp.value_or(noStamp));
         if (!account)
             return Refusal{QString("There is no account %1, so nothing has been posted").arg(line.code)};
+        if (Outcome<> counted = chart::checkCounted(*account, line.debit != 0 ? line.debit : line.credit);
+            counted.refused())
+            return counted;
         const db::Record record = recordOf(posting, line, *account);
         if (replaced.erase(line.srNo) > 0)
             db.update("tblPartyBalance", record, "SrNo = ?", {line.srNo});

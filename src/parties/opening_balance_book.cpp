@@ -16,6 +16,8 @@ Outcome<> write(db::Connection& db, const QString& code, const OpeningBalance& o
             return check;
         if (openingBalanceOf(db, code).has_value() != expectsRow)
             return otherwise;
+        if (Outcome<> counted = chart::checkCounted(*account, opening.balance, "Balance"); counted.refused())
+            return counted;
         setOpeningBalance(db, *account, opening, stamp);
         return {};
     });

@@ -202,6 +202,12 @@ Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party
             return Refusal{
                 "This party has no opening balance to modify, please enter its opening balance first",
                 "Balance"};
+        if (opening) {
+            if (Outcome<> counted =
+                    chart::checkCounted({party.code, party.name}, opening->balance, "Balance");
+                counted.refused())
+                return counted;
+        }
 
         db.update("tblPartyInfo", recordOf(party, stamp), "PartyCode = ?", {old.code});
         carryChange(db, old, party, stamp);

@@ -535,6 +535,52 @@ TEST_P(Parties, TheBalanceSheetAndTheProfitAndLossAgreeWhateverAccountsAreMade) 
     EXPECT_EQ(netProfit, profit);
 }
 
+/// The heading of the system's sale and purchase accounts lies between the two statements: an amount on it
+/// would be counted by neither, whichever window puts it there.
+TEST_P(Parties, NoAmountStandsOnAnAccountThatNeitherStatementCounts) {
+    const QString heading = "SYSTEM SALE AND PURCHASE ACCOUNTS";
+    const QString refusal =
+        "20-10-000 " + heading +
+        " is counted by neither the balance sheet nor the profit and loss, so no amount can "
+        "stand on it. Please choose an account of a group of the chart";
+    const QStringList before = contents(db);
+
+    clerk.choose("mnuPCashPaidVoucher");
+    clerk.type("05032026\n\n\n77\n" + heading + "\n\nx\n500\n\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party has Debited/Credited successfully"));
+    clerk.press(Qt::Key_F9);
+    EXPECT_THAT(messages.take(), ElementsAre(refusal));
+    EXPECT_EQ(contents(db), before);
+    messages.answerYes();
+    clerk.press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_THAT(messages.take(), ElementsAre("?: Are you sure you want to close this voucher"));
+
+    clerk.session.window<parties::frmOpeningBalance>().openForModification();
+    clerk.type("\n2010000\n01012026\n500\n\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre(refusal));
+    EXPECT_EQ(clerk.focused(), "txtMBalance");
+    EXPECT_EQ(contents(db), before);
+    clerk.press(Qt::Key_F4, Qt::ControlModifier);
+
+    clerk.choose("mnuPModifyPartyInfo");
+    clerk.fill({{"cmbPartyName", heading}, {"txtMBalance", "500"}});
+    clerk.click("cmdPartyModify");
+    identifyAsAdministrator();
+    EXPECT_THAT(messages.take(), ElementsAre(refusal));
+    EXPECT_EQ(contents(db), before);
+
+    // Nothing holds back what is counted, nor an amount of nothing.
+    clerk.fill({{"cmbPartyName", "CUSTOMERS"}, {"txtMBalance", "500"}});
+    clerk.click("cmdPartyModify");
+    identifyAsAdministrator();
+    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    clerk.fill({{"cmbPartyName", heading}, {"txtMBalance", "0"}, {"mskMDate", "02012000"}});
+    clerk.click("cmdPartyModify");
+    identifyAsAdministrator();
+    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(openingRow("20-10-000"), ElementsAre("2000-01-02|" + heading + "|0|0|0"));
+}
+
 TEST_P(Parties, OnlyWhoMayOpenBalancesGivesAModifiedAccountItsFirstOne) {
     addAccount("18-10-001", "ALPHA", 900);
     db.insert("tblPartyInfo", {{"PartyCode", "18-10-002"}, {"PartyName", "BETA"}});

@@ -66,11 +66,22 @@ TEST_P(BalanceReports, TheSidesOfTheBalanceSheetDifferByTheProfit) {
 }
 
 TEST_P(BalanceReports, EachStatementReadsTheCodesThatTheChartGivesIt) {
-    // Older books can hold accounts on either side of every edge.
+    // Older books can hold accounts on either side of every edge, and what an older version posted to them,
+    // which the ledger now refuses where neither statement counts it.
     const QStringList codes{"09-99-998", "10-00-001", "20-01-999", "20-02-001", "20-10-001", "99-99-998"};
     for (const QString& code : codes) {
         addAccount(code, "EDGE " + code);
-        addVoucher("JV", day(1, 3), code, cash, 1);
+        const qint64 number = nextVoucherNumber(db, "JV");
+        for (const auto& [account, balance] : {std::pair(code, 1), std::pair(cash, -1)}) {
+            db.insert("tblPartyBalance", {{"VoucherType", "JV"},
+                                          {"VoucherNo", number},
+                                          {"VDate", day(1, 3)},
+                                          {"PartyCode", account},
+                                          {"PartyName", accountWithCode(db, account)->name},
+                                          {"PartyDR", std::max(balance, 0)},
+                                          {"PartyCR", std::max(-balance, 0)},
+                                          {"PartyBalance", balance}});
+        }
     }
     clerk.choose("mnuPPBalanceSheet");
     const QStringList sheet = clerk.printed().lines;
