@@ -40,11 +40,20 @@ bool isNumberUsed(db::Connection& db, const InvoiceToSave& invoice) {
                      {key.title, key.number});
 }
 
-/// Everything that saving would overwrite. The payment status is not among it.
+/// Everything that saving would overwrite: its lines and its ledger rows, which the voucher window can change
+/// too. The payment status is not among it.
 HeldDocument heldInvoice(db::Connection& db, const InvoiceKey& key) {
+    const DocumentKey ledger = ledgerKeyOf(db, key);
+    DocumentPart ledgerRows{"tblPartyBalance",
+                            "VoucherType = ? AND VoucherNo = ? AND TitleName = ?",
+                            {ledger.type, ledger.number, key.title}};
+    if (ledger.date) {
+        ledgerRows.condition += " AND VDate = ?";
+        ledgerRows.parameters.emplace_back(*ledger.date);
+    }
     return {db,
             QString("Invoice # %1 of %2").arg(key.number).arg(key.title),
-            {{"tblInvoice", hasKey, valuesOf(key), "SrNo, " + storedColumns}}};
+            {{"tblInvoice", hasKey, valuesOf(key), "SrNo, " + storedColumns}, std::move(ledgerRows)}};
 }
 
 /// "BOXES, LABELS, "

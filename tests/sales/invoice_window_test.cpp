@@ -404,6 +404,33 @@ TEST_P(Invoices, WhatAnotherClerkDidToALoadedInvoiceIsNotUndone) {
     expectRefusals();
 }
 
+TEST_P(Invoices, ALedgerRowChangedInAnotherWindowIsNotUndoneEither) {
+    storeInvoice({{"KORVELS", 1, day}, alpha}, {line("BOX", 10, 10)});
+    load("1", "KORVELS");
+
+    // Another workstation changes the invoice's posting in the voucher window.
+    Workstation other{database};
+    other.choose("mnuPModifyJournalVoucher");
+    other.fill("cmbModifyVoucherType", "SV");
+    other.type("\n1\n05072026\n\n");
+    for (int row : {0, 1}) {
+        other.doubleClickRow("dgVoucher", row);
+        other.fill("txtAmount", "120");
+        other.click("cmdModify");
+    }
+    other.click("cmdModifyVoucher");
+    EXPECT_EQ(messages.take().last(), "i: Voucher has modified successfully");
+
+    const QStringList before = contents(db);
+    clerk.click("cmdModifyInvoice");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("Invoice # 1 of KORVELS has been changed on another workstation, so nothing has "
+                            "been written. Please load it again."));
+    EXPECT_EQ(contents(db), before);
+    EXPECT_THAT(ledger(), testing::UnorderedElementsAre("KORVELS|1|2026-07-05|ALPHA MILLS|120",
+                                                        "KORVELS|1|2026-07-05|INVOICE BALANCE|-120"));
+}
+
 TEST_P(Invoices, SavingAgainRestoresTheLedgerRowsAndKeepsAPaymentMarkedMeanwhile) {
     storeInvoice({{"KORVELS", 1, day}, alpha}, {line("BOX", 10, 10)});
     for (const char* damage : {"DELETE FROM tblPartyBalance WHERE VoucherType = 'SV' AND PartyCR > 0",
