@@ -56,9 +56,13 @@ std::optional<Amount> priceOf(double quantity, double rate) {
     return Amount::storable(roundHalfEven(quantity * rate));
 }
 
-Amount taxOn(Amount price, double percent) {
+std::optional<Amount> tryTaxOn(Amount price, double percent) {
     // Dividing last keeps a tie exact: 17 percent of 50 is 8.5, not a hair more.
-    return storedAmount(Amount::storable(roundHalfEven(price.toDouble() * percent / 100)));
+    return Amount::storable(roundHalfEven(price.toDouble() * percent / 100));
+}
+
+Amount taxOn(Amount price, double percent) {
+    return storedAmount(tryTaxOn(price, percent));
 }
 
 Amount valueIncludingTax(const InvoiceLine& line, double cedRate) {

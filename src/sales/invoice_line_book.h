@@ -51,6 +51,8 @@ struct InvoiceTotals {
 // The amounts of an invoice are whole numbers. A tax that no ledger row could hold throws a Failure.
 /// Nothing for a price that the ledger cannot hold.
 std::optional<Amount> priceOf(double quantity, double rate);
+/// None when no amount can hold it.
+std::optional<Amount> tryTaxOn(Amount price, double percent);
 Amount taxOn(Amount price, double percent);
 /// What the line adds to the invoice's net amount.
 Amount valueIncludingTax(const InvoiceLine& line, double cedRate);

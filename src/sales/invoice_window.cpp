@@ -225,6 +225,15 @@ void frmInvoice::modifyCurrentLine() {
 
 /// Before a line is staged: what the invoice comes to with it, in the place of staged line `replaced`.
 void frmInvoice::checkNetWith(const InvoiceLine& line, double cedRate, qint64 replaced) {
+    // A percentage whose tax no amount can hold is named like an amount beyond the ledger.
+    if (const std::optional<Amount> price = priceOf(line.quantity, line.rate)) {
+        for (const auto& [box, percent] : {std::pair{&txtRateOfSaleTax, line.saleTaxRate},
+                                           {&txtFurtherTax, line.furtherTaxRate},
+                                           {&txtCED, cedRate}}) {
+            if (!tryTaxOn(*price, percent))
+                box->checkLedgerAmount(std::nullopt, box);
+        }
+    }
     Amount net = valueIncludingTax(line, cedRate);
     for (const Row& staged : stagedLines(db())) {
         if (staged["SrNo"].whole() != replaced)

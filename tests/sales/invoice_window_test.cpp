@@ -185,6 +185,19 @@ TEST_P(Invoices, AnAmountBeyondTheLedgerIsRefusedWhereItIsTyped) {
     EXPECT_THAT(messages.take(), ElementsAre("NET AMOUNT" + tooLarge));
     EXPECT_EQ(clerk.focused(), "txtQuantity");
     EXPECT_THAT(clerk.rows("dgInvoice"), SizeIs(1));
+
+    // A percentage whose tax no amount can hold is named too.
+    const std::pair<QString, QString> percentages[] = {
+        {"txtRateOfSaleTax", "S.TAX %"}, {"txtFurtherTax", "F.TAX %"}, {"txtCED", "CED"}};
+    for (const auto& [box, caption] : percentages) {
+        clerk.fill(
+            {{"cmbDescSrNo", "TRAY"}, {"txtQuantity", "1"}, {"txtRate", "1"}, {box, QString(15, '9')}});
+        clerk.click("cmdNew");
+        EXPECT_THAT(messages.take(), ElementsAre(caption + tooLarge));
+        EXPECT_EQ(clerk.focused(), box);
+        clerk.fill(box, "0");
+    }
+    EXPECT_THAT(clerk.rows("dgInvoice"), SizeIs(1));
 }
 
 TEST_P(Invoices, StagedLinesArePickedChangedAndDeletedOneByOne) {
