@@ -173,7 +173,8 @@ Layout crAgeingReportPeriod() {
     return inAccountGroups({
         .name = "crAgeingReportPeriod",
         .title = "AGING REPORT 30-90 DAYS",
-        .subtitle = QString(atEndDate) + ". Each column is the debits less the credits of its days.",
+        .subtitle =
+            QString(atEndDate) + ". Each column is the debits less the credits of its days.\n[PartyText]",
         .orientation = Orientation::Landscape,
         .columns = {codeColumn(), nameColumn(), movement("UP TO 30 DAYS", "Days30"),
                     movement("31 TO 60 DAYS", "Days31_60"), movement("61 TO 90 DAYS", "Days61_90"),

@@ -79,14 +79,16 @@ ReportRun frmPartySearch::ageingOfParty() const {
 
 ReportRun frmPartySearch::ageingByPeriods() const {
     const auto [code, name] = party();
-    return byAccounts(db(),
-                      {.layout = crAgeingReportPeriod(),
-                       .source = "AgeingReportPeriod",
-                       .caption = "AGING REPORT 30-90 DAYS",
-                       .parameters = {{"PartyCode", code}, {"PartyName", name}},
-                       .period = upTo(mskDateTo.date()),
-                       .formula = wantsParty() ? report::formula("{AgeingReportPeriod.PartyName} = ?", {name})
-                                               : QString()});
+    return byAccounts(
+        db(),
+        {.layout = crAgeingReportPeriod(),
+         .source = "AgeingReportPeriod",
+         .caption = "AGING REPORT 30-90 DAYS",
+         .parameters = {{"PartyCode", code}, {"PartyName", name}},
+         .period = upTo(mskDateTo.date()),
+         .formula = wantsParty() ? report::formula("{AgeingReportPeriod.PartyName} = ?", {name}) : QString(),
+         // A name left in the box from a ledger narrows the report, which then says so.
+         .texts = {{"PartyText", wantsParty() ? QString("Of %1 only").arg(name) : "All parties"}}});
 }
 
 report::TextObjects frmPartySearch::partyTexts() const {

@@ -126,6 +126,11 @@ TEST_P(LedgerReports, TheAgeingByPeriodsTakesAllPartiesOrOne) {
                             "TOTAL CUSTOMERS|1,000.25|-3,000.00|4,600.00|2,540.00|5,140.25 DR",
                             "TOTAL|1,000.25|-3,000.00|4,600.00|2,540.00|5,140.25 DR"));
     EXPECT_EQ(body(printFor("O'NEIL", "optAgingPeriod")).back(), "TOTAL|0.00|0.00|0.00|40.00|40.00 DR");
+    // The report names the party that it was narrowed to.
+    EXPECT_NE(all.lineWith("All parties"), "");
+    const Printed one = printFor("BETA", "optAgingPeriod");
+    EXPECT_EQ(one.lineWith("No entries"), "No entries");
+    EXPECT_NE(one.lineWith("Of BETA only"), "");
 }
 
 TEST_P(LedgerReports, TheCashBookEndsWithTheCashInHand) {
