@@ -76,7 +76,10 @@ void frmBillWisePayment::print() {
                         .period = days,
                         .writesPeriod = false,
                         .formula = formula,
-                        .texts = {{"TitleText", title}, {"PartyCodeText", m_party.code.text()}}});
+                        // Named by the window, so that a party without invoices is named too.
+                        .texts = {{"TitleText", title},
+                                  {"PartyNameText", m_party.name.text()},
+                                  {"PartyCodeText", m_party.code.text()}}});
 }
 
 } // namespace qorb::vouchers

@@ -160,6 +160,11 @@ TEST_P(BillStatus, ThePendingReportLeavesOutWhatIsPaid) {
     clerk.click("cmdSearch");
     EXPECT_EQ(clerk.printed().caption, "BILL WISE PAYMENT");
     EXPECT_EQ(clerk.printed().lineWith("Paid"), "Paid|3,000.00|PENDING|12,000,110.00");
+
+    addAccount("18-10-002", "BETA FOODS");
+    clerk.fill("cmbPartyName", "BETA FOODS");
+    clerk.click("cmdSearch");
+    EXPECT_EQ(clerk.printed().lineWith("PARTY"), "PARTY|BETA FOODS|Party code|18-10-002");
 }
 
 } // namespace
