@@ -132,13 +132,14 @@ std::optional<Amount> cashAfter(Amount before, const QString& type, const Totals
     return type == cashPaid ? before - totals.debit : before + totals.credit;
 }
 
-Outcome<qint64> postVoucher(db::Connection& db, const Draft& draft, VoucherKey key, qint64 firstFreeNumber,
+Outcome<qint64> postVoucher(db::Connection& db, const Draft& draft, VoucherKey key, qint64 proposedNumber,
                             const Stamp& stamp) {
     if (draft.lines().empty())
         return nothingEntered;
     return db.transaction([&]() -> Outcome<qint64> {
-        // A number below the proposed ones was typed over them: saving under it would join another voucher.
-        if (key.number < firstFreeNumber) {
+        // A number typed over the proposed one, even one proposed before: saving under it would join another
+        // voucher.
+        if (key.number != proposedNumber) {
             if (Outcome<> free = checkFree(db, key); free.refused())
                 return free.refusal();
         } else if (!ledgerRows(db, {key.type, key.number}).empty()) {

@@ -17,9 +17,10 @@ Amount cashInHand(db::Connection& db, std::optional<QDate> before = {});
 /// The cash in hand after a cash voucher; nothing for other types.
 std::optional<Amount> cashAfter(Amount before, const QString& type, const Totals& totals);
 
-/// Returns the voucher's number. Numbers from `firstFreeNumber` on were free when the voucher was begun:
-/// when another workstation has taken this one since, the voucher gets the next.
-Outcome<qint64> postVoucher(db::Connection& db, const Draft& draft, VoucherKey key, qint64 firstFreeNumber,
+/// Returns the voucher's number. `proposedNumber` was free when the window proposed it: when another
+/// workstation has taken it since, the voucher gets the next. Any other number was typed, and is refused when
+/// a voucher has it.
+Outcome<qint64> postVoucher(db::Connection& db, const Draft& draft, VoucherKey key, qint64 proposedNumber,
                             const Stamp& stamp);
 
 struct LoadedVoucher {

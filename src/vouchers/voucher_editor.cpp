@@ -142,8 +142,7 @@ void VoucherEditor::refillLists() {
 void VoucherEditor::proposeNumber() {
     const QString type = cmbVoucherType.text();
     NextVoucherNumber(session, mskDate, txtVoucherNo, type);
-    const qint64 proposed = txtVoucherNo.whole();
-    m_lowestProposals[type] = std::min(proposed, m_lowestProposals.value(type, proposed));
+    m_proposals[type] = txtVoucherNo.whole();
 }
 
 VoucherKey VoucherEditor::header() const {
@@ -194,7 +193,7 @@ VoucherLine VoucherEditor::typedLine() const {
 void VoucherEditor::beginDraft(const Rows& ledgerRows) {
     clearAll({&txtTotalDebit, &txtTotalCredit, &txtCCashInHand});
     dgVoucher.setRows({});
-    m_lowestProposals.clear();
+    m_proposals.clear();
     m_draft.reset(ledgerRows);
     if (!ledgerRows.empty())
         showLines();

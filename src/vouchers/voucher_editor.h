@@ -26,8 +26,8 @@ protected:
 
     Draft m_draft{db()};
     ChequeLink m_cheque{db()};
-    /// By type, the lowest number that has been proposed for this draft.
-    QMap<QString, qint64> m_lowestProposals;
+    /// By type, the number last proposed for this draft.
+    QMap<QString, qint64> m_proposals;
 
     Frame& frOuterVoucher = addFrame("ACCOUNTS VOUCHER", {"frOuterVoucher"});
     DateBox mskDate{"mskDate"};

@@ -46,17 +46,19 @@ void frmJournalVoucher::beginNewVoucher() {
 
 void frmJournalVoucher::saveNew() {
     const VoucherKey key = header();
-    saveOnce(
-        [&] { return postVoucher(db(), m_draft, key, m_lowestProposals.value(key.type), session.stamp()); },
-        [this, key](qint64 number) {
-            informOfRenumbering(key.number, number);
-            inform("Voucher has saved successfully");
+    // Without a proposal, which a lost connection may have kept from being made, the number shown is still
+    // the one proposed for the voucher saved before.
+    const qint64 proposed = m_proposals.value(key.type, key.number);
+    saveOnce([&] { return postVoucher(db(), m_draft, key, proposed, session.stamp()); },
+             [this, key](qint64 number) {
+                 informOfRenumbering(key.number, number);
+                 inform("Voucher has saved successfully");
 
-            cmbVoucherType.focus();
-            beginDraft();
-            beginNewVoucher();
-            showAccountBalance();
-        });
+                 cmbVoucherType.focus();
+                 beginDraft();
+                 beginNewVoucher();
+                 showAccountBalance();
+             });
 }
 
 // Posted vouchers

@@ -258,6 +258,23 @@ TEST_P(Vouchers, ANumberTypedOverTheProposedOneNeverJoinsAnotherVoucher) {
                 ElementsAre("CP|1|2026-03-06|18-10-001|10", "CP|1|2026-03-06|19-10-001|-10"));
 }
 
+TEST_P(Vouchers, ANumberProposedBeforeAndTypedAgainIsRefusedLikeAnyTypedNumber) {
+    begin("mnuPCashPaidVoucher");
+    EXPECT_EQ(clerk.text("txtVoucherNo"), "1");
+    addVoucher("CP", march5, "21-10-001", "19-10-001", 5); // as another workstation would
+    clerk.fill("mskDate", "05032026");
+    clerk.type("\n");
+    ASSERT_EQ(clerk.text("txtVoucherNo"), "2");
+    clerk.fill({{"txtVoucherNo", "1"}, {"cmbPartyName", ""}});
+    addLine("alp", "10");
+    save();
+    EXPECT_THAT(
+        messages.take(),
+        ElementsAre("Voucher # already exist, duplication is not allowed, please change the voucher #."));
+    EXPECT_EQ(clerk.focused(), "txtVoucherNo");
+    EXPECT_THAT(posted(), ElementsAre("CP|1|2026-03-05|21-10-001|5", "CP|1|2026-03-05|19-10-001|-5"));
+}
+
 TEST_P(Vouchers, ALoadedVoucherWithoutLinesIsNotRepostedButStays) {
     addVoucher("JV", march5, "21-10-001", "19-11-001", 5);
     load("JV", "1");
