@@ -153,6 +153,11 @@ void frmInvoice::setUpLoadPanel() {
         {filled(txtShowInvoiceNo, "Please enter Invoice #, empty field doesn't show any Invoice"),
          validDate(mskDateModifyInvoice)});
     cmdInvoiceNoOkay.onClick([this] { load(); });
+    // The item detail is the invoice of the party in the box, not of the one before.
+    cmbPartyName.onChange([this] {
+        if (!dgInvoice.accessibleName().isEmpty())
+            showItemCaption();
+    });
     cmdInvoiceNoCancel.onClick([this] { hide(); });
 }
 
@@ -267,8 +272,12 @@ void frmInvoice::showStagedLines() {
 
 void frmInvoice::dgLoadInvoiceItems() {
     dgInvoice.setColumns(itemColumns(5600));
-    dgInvoice.setCaption(cmbPartyName.text() + " ITEM DETAIL");
+    showItemCaption();
     showStagedLines();
+}
+
+void frmInvoice::showItemCaption() {
+    dgInvoice.setCaption(cmbPartyName.text() + " ITEM DETAIL");
 }
 
 // The invoice as a whole

@@ -32,6 +32,7 @@ private:
     void finishLine(const QString& message);
     void showStagedLines();
     void dgLoadInvoiceItems();
+    void showItemCaption();
 
     void load();
     void save();

@@ -200,6 +200,14 @@ TEST_P(Invoices, AnAmountBeyondTheLedgerIsRefusedWhereItIsTyped) {
     EXPECT_THAT(clerk.rows("dgInvoice"), SizeIs(1));
 }
 
+TEST_P(Invoices, TheItemDetailIsCaptionedWithThePartyInTheBox) {
+    begin(clerk);
+    addItem(clerk, "BOX", "1", "10");
+    EXPECT_EQ(clerk.widget("dgInvoice").accessibleName(), "ALPHA MILLS ITEM DETAIL");
+    clerk.fill("cmbPartyName", "BETA FOODS");
+    EXPECT_EQ(clerk.widget("dgInvoice").accessibleName(), "BETA FOODS ITEM DETAIL");
+}
+
 TEST_P(Invoices, StagedLinesArePickedChangedAndDeletedOneByOne) {
     storeOrderAndChallan();
     begin(clerk);
