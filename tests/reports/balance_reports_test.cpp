@@ -158,7 +158,7 @@ TEST_P(BalanceReports, EachListAndPositionTakesItsOwnAccounts) {
          period("0102", "0103"),
          "cmdPrint",
          {"10-10-001|OWNER|10,000.00 CR|10,000.00 CR", "14-10-001|PAPER HOUSE|500.00 CR|500.00 CR",
-          "17-10-001|BETA|0.00 DR|0.00 DR", "18-10-001|ALPHA MILLS|7,100.00 DR|1,000.25|3,000.00|5,100.25 DR",
+          "17-10-001|BETA|0.00|0.00", "18-10-001|ALPHA MILLS|7,100.00 DR|1,000.25|3,000.00|5,100.25 DR",
           "19-11-001|BANK|7,000.00 DR|7,000.00 DR", "TOTAL|3,600.00 DR|1,000.25|3,000.00|1,600.25 DR"}},
     };
     for (const auto& [menuItem, option, entries, button, lines] : reports) {

@@ -59,6 +59,10 @@ TEST_P(LedgerReports, ALedgerWithoutEntriesStillNamesItsAccountAndBalance) {
                                                    return total.endsWith("|0.00|0.00|5,100.25 DR");
                                                })));
     }
+    // Nothing is owed either way.
+    addAccount("18-10-009", "GAMMA PRESS");
+    EXPECT_EQ(body(printFor("GAMMA PRESS", "optLedger", period("0104", "3004"))).front(),
+              "BALANCE BROUGHT FORWARD|0.00");
 }
 
 TEST_P(LedgerReports, TheSaleTaxStandsApartAndCountsInTheBalance) {

@@ -47,7 +47,7 @@ const QString lineSaved = "Item entry has saved successfully";
 
 /// The lines of the accounts, and the results below them.
 const QString figures = R"(^(\d\d-\d\d-\d\d\d|TOTAL|NET \w+|DIFFERENCE.*)\|)";
-const QString balances = " [DC]R$";
+const QString balances = R"( [DC]R$|\|0\.00$)";
 
 const QStringList closingBalances{"10-10-001|OWNERS CAPITAL|500,000.00", "12-10-001|OFFSET PRESS|300,000.00",
                                   "12-11-001|STOCK IN HAND|18,000.00",   "14-10-001|PAPER HOUSE|15,550.00",
@@ -336,7 +336,7 @@ protected:
     void checkTheLedgers() {
         EXPECT_THAT(ledger("alp", "optLedger", wholeYear),
                     ElementsAre("BALANCE BROUGHT FORWARD|25,000.00 DR",
-                                "20/07/2024|CR 1|OLD BALANCE|25,000.00|0.00 DR",
+                                "20/07/2024|CR 1|OLD BALANCE|25,000.00|0.00",
                                 "11/08/2024|SV 1|PRINTED GOODS,|108,900.00|108,900.00 DR",
                                 "15/08/2024|OS 1|DIE MAKING|8,000.00|116,900.00 DR",
                                 "30/09/2024|BR 1|CHQ 4711|108,900.00|8,000.00 DR",

@@ -66,8 +66,11 @@ QString formatted(const Value& value, Format format) {
         return groupedNumber(value.number(), 2);
     case Format::Money:
         return value.amount().toGroupedString();
-    case Format::Balance:
-        return value.amount().abs().toGroupedString() + (value.amount() < 0 ? " CR" : " DR");
+    case Format::Balance: {
+        // Nothing is owed either way.
+        const Amount amount = value.amount();
+        return amount.abs().toGroupedString() + (amount < 0 ? " CR" : amount > 0 ? " DR" : "");
+    }
     }
     return value.text();
 }
