@@ -57,13 +57,17 @@ void PartySearchGrid::serve(EntryBox& name, EntryBox& code, Control* next) {
 void PartySearchGrid::SearchPartyByWords(EntryBox& name, EntryBox& code, Control* next) {
     // Set for each search, because a window may show other searches in the same grid.
     setColumns({{"PartyCode", "A/C CODE", 2000}, {"PartyName", "A/C NAME", 10900}});
-    popUp(name.control(), partiesWithWords(m_session.db(), name.typedText()),
-          [&name, &code, next](const Row& party) {
-              name.setText(party["PartyName"].text());
-              code.setText(party["PartyCode"].text());
-              if (next)
-                  next->focus();
-          });
+    Rows parties = partiesWithWords(m_session.db(), name.typedText());
+    if (m_accepts)
+        std::erase_if(parties, [this](const Row& party) {
+            return !m_accepts({party["PartyCode"].text(), party["PartyName"].text()});
+        });
+    popUp(name.control(), std::move(parties), [&name, &code, next](const Row& party) {
+        name.setText(party["PartyName"].text());
+        code.setText(party["PartyCode"].text());
+        if (next)
+            next->focus();
+    });
 }
 
 void FillPartyCombo(Session& session, ComboBox& combo) {

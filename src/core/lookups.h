@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/accounts.h"
 #include "core/session.h"
 #include "platform/forms/boxes.h"
 #include "platform/forms/grid.h"
@@ -35,11 +36,14 @@ public:
 
     /// Esc in the name box starts the search. One grid can serve several boxes.
     void serve(EntryBox& name, EntryBox& code, Control* next = nullptr);
+    /// Offers only the parties that the window accepts.
+    void offerOnly(std::function<bool(const Account&)> accepts) { m_accepts = std::move(accepts); }
     /// A picked party goes into the two boxes, and the focus to `next` or else back to the name.
     void SearchPartyByWords(EntryBox& name, EntryBox& code, Control* next = nullptr);
 
 private:
     Session& m_session;
+    std::function<bool(const Account&)> m_accepts;
 };
 
 /// Lists the accounts up to the customers and shows none.

@@ -103,6 +103,7 @@ void InvoiceForm::setUpLookUps() {
     cmbPartyName.onChange(offerOrders);
     cmbPartyName.onLeave(offerOrders);
     dgSearch.serve(cmbPartyName, txtPartyCode);
+    dgSearch.offerOnly(isInvoiceParty);
     FocusOnShiftKey(cmbPartyName, txtInvoiceNo);
 
     cmbPartyPONo.onLeave([this] { offer(cmbChallanNo, challanNumbers(db(), chosenDelivery())); });

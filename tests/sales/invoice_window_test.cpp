@@ -266,6 +266,10 @@ TEST_P(Invoices, TheSearchesShareOneGridAndPastDescriptionsLookNothingUp) {
     clerk.type("\nb\n");
     EXPECT_EQ(shown({"cmbDesc", "txtQuantity", "txtRate"}), "BLUE LABEL|3|4");
 
+    // Only what the invoice takes: no group heading and no cash.
+    clerk.fill("cmbPartyName", "cash");
+    clerk.type("\x1b");
+    EXPECT_THAT(clerk.rows("dgSearch"), SizeIs(0));
     clerk.fill("cmbPartyName", "foods ta");
     clerk.type("\x1b");
     EXPECT_THAT(clerk.rows("dgSearch"), ElementsAre("18-10-002|BETA FOODS"));
