@@ -101,41 +101,45 @@ protected:
         return srNo;
     }
 
-    /// What PoDcStatus must hold: each order line with each challan line that delivers it.
-    QStringList expectedOrderStatus() const {
-        const std::map<qint64, qint64> filler = fill(orderLines, deliveries);
+    /// Each earlier line with each later line that fills it, as `row` writes them, or alone.
+    static QStringList pairs(const std::vector<Line>& earlier, const std::vector<Line>& later,
+                             const std::function<QString(const Line&, const Line*)>& row) {
+        const std::map<qint64, qint64> filler = fill(earlier, later);
         QStringList rows;
-        for (const Line& order : orderLines) {
+        for (const Line& filled : earlier) {
             QStringList mine;
-            for (const Line& delivery : deliveries) {
-                if (filler.contains(delivery.srNo) && filler.at(delivery.srNo) == order.srNo)
-                    mine << QString("%1|%2|%3|%4")
-                                .arg(order.srNo)
-                                .arg(challanNumbers.at(delivery.srNo))
-                                .arg(delivery.tell)
-                                .arg(delivery.quantity);
+            for (const Line& claim : later) {
+                if (filler.contains(claim.srNo) && filler.at(claim.srNo) == filled.srNo)
+                    mine << row(filled, &claim);
             }
-            rows << (mine.isEmpty() ? QStringList{QString("%1|NULL|NULL|NULL").arg(order.srNo)} : mine);
+            rows << (mine.isEmpty() ? QStringList{row(filled, nullptr)} : mine);
         }
         return rows;
     }
 
+    /// What PoDcStatus must hold: each order line with each challan line that delivers it.
+    QStringList expectedOrderStatus() const {
+        return pairs(orderLines, deliveries, [this](const Line& order, const Line* delivery) {
+            if (!delivery)
+                return QString("%1|NULL|NULL|NULL").arg(order.srNo);
+            return QString("%1|%2|%3|%4")
+                .arg(order.srNo)
+                .arg(challanNumbers.at(delivery->srNo))
+                .arg(delivery->tell)
+                .arg(delivery->quantity);
+        });
+    }
+
     /// What DcInvoiceStatus must hold: each challan line with each invoice line that bills it.
     QStringList expectedInvoiceStatus() const {
-        const std::map<qint64, qint64> filler = fill(challanLines, invoiceLines);
-        QStringList rows;
-        for (const Line& challan : challanLines) {
-            QStringList mine;
-            for (const Line& invoice : invoiceLines) {
-                if (filler.contains(invoice.srNo) && filler.at(invoice.srNo) == challan.srNo)
-                    mine << QString("%1|%2|%3")
-                                .arg(challan.srNo)
-                                .arg(invoiceNumbers.at(invoice.srNo))
-                                .arg(invoice.quantity);
-            }
-            rows << (mine.isEmpty() ? QStringList{QString("%1|NULL|NULL").arg(challan.srNo)} : mine);
-        }
-        return rows;
+        return pairs(challanLines, invoiceLines, [this](const Line& challan, const Line* invoice) {
+            if (!invoice)
+                return QString("%1|NULL|NULL").arg(challan.srNo);
+            return QString("%1|%2|%3")
+                .arg(challan.srNo)
+                .arg(invoiceNumbers.at(invoice->srNo))
+                .arg(invoice->quantity);
+        });
     }
 
     QStringList orderStatus() {

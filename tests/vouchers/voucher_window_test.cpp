@@ -52,6 +52,16 @@ protected:
 
     void save() { clerk.press(Qt::Key_F9); }
 
+    /// Saving under number 1, which the voucher of 5 holds, is refused and writes nothing.
+    void expectVoucherOneRefused() {
+        save();
+        EXPECT_THAT(messages.take(),
+                    ElementsAre("Voucher # already exist, duplication is not allowed, please "
+                                "change the voucher #."));
+        EXPECT_EQ(clerk.focused(), "txtVoucherNo");
+        EXPECT_THAT(posted(), ElementsAre("CP|1|2026-03-05|21-10-001|5", "CP|1|2026-03-05|19-10-001|-5"));
+    }
+
     QStringList posted() {
         return query("SELECT VoucherType, VoucherNo, VDate, PartyCode, PartyBalance FROM tblPartyBalance "
                      "WHERE VoucherNo <> 0 ORDER BY SrNo");
@@ -243,12 +253,7 @@ TEST_P(Vouchers, ANumberTypedOverTheProposedOneNeverJoinsAnotherVoucher) {
     begin("mnuPCashPaidVoucher");
     addLine("alp", "10");
     clerk.fill("txtVoucherNo", "1");
-    save();
-    EXPECT_THAT(
-        messages.take(),
-        ElementsAre("Voucher # already exist, duplication is not allowed, please change the voucher #."));
-    EXPECT_EQ(clerk.focused(), "txtVoucherNo");
-    EXPECT_THAT(posted(), ElementsAre("CP|1|2026-03-05|21-10-001|5", "CP|1|2026-03-05|19-10-001|-5"));
+    expectVoucherOneRefused();
 
     // Another day's voucher 1 is another voucher.
     clerk.fill({{"mskDate", "06032026"}, {"txtVoucherNo", "1"}});
@@ -267,12 +272,7 @@ TEST_P(Vouchers, ANumberProposedBeforeAndTypedAgainIsRefusedLikeAnyTypedNumber) 
     ASSERT_EQ(clerk.text("txtVoucherNo"), "2");
     clerk.fill({{"txtVoucherNo", "1"}, {"cmbPartyName", ""}});
     addLine("alp", "10");
-    save();
-    EXPECT_THAT(
-        messages.take(),
-        ElementsAre("Voucher # already exist, duplication is not allowed, please change the voucher #."));
-    EXPECT_EQ(clerk.focused(), "txtVoucherNo");
-    EXPECT_THAT(posted(), ElementsAre("CP|1|2026-03-05|21-10-001|5", "CP|1|2026-03-05|19-10-001|-5"));
+    expectVoucherOneRefused();
 }
 
 TEST_P(Vouchers, ALoadedVoucherWithoutLinesIsNotRepostedButStays) {
