@@ -87,14 +87,16 @@ public:
                 return;
             // Once the commit waits, its session ends without an answer, and nothing waits any more.
             m_ender = std::thread([] {
+                // A psql that fails under load says nothing, which must not pass for a commit that waits; and
+                // the setting must go back in any case, or the commit would wait for ever.
                 std::system(
                     R"x(psql="psql -h $QORB_TEST_POSTGRES_CERTIFICATES -p $QORB_TEST_POSTGRES_PORT -U postgres )x"
-                    R"x(-d postgres -qtA"; for _ in $(seq 200); do )x"
-                    R"x([ "$($psql -c "SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'SyncRep'")" )x"
-                    R"x(!= 0 ] && break; sleep 0.05; done; )x"
-                    R"x($psql -c "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE wait_event = )x"
-                    R"x('SyncRep'" -c "ALTER SYSTEM RESET synchronous_standby_names" -c "SELECT pg_reload_conf()" )x"
-                    R"x(>/dev/null)x");
+                    R"x(-d postgres -qtA"; for _ in $(seq 400); do )x"
+                    R"x(waiting=$($psql -c "SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'SyncRep'" )x"
+                    R"x(2>/dev/null); [ "${waiting:-0}" -gt 0 ] 2>/dev/null && break; sleep 0.05; done; )x"
+                    R"x(for _ in $(seq 100); do $psql -c "SELECT pg_terminate_backend(pid) FROM pg_stat_activity )x"
+                    R"x(WHERE wait_event = 'SyncRep'" -c "ALTER SYSTEM RESET synchronous_standby_names" )x"
+                    R"x(-c "SELECT pg_reload_conf()" >/dev/null 2>&1 && break; sleep 0.1; done)x");
             });
         };
     }
