@@ -76,29 +76,29 @@ Column wholeAmount(const QString& caption, Field field, double width) {
 }
 
 std::vector<Column> taxColumns(Variant kind) {
-    // Sized for the largest line: a rate of 999,999.00, amounts of eleven digits, which the ledger holds, and
-    // a weight of 9,999,999.99.
-    return {serial("SR #", 8),
+    // Sized for the largest line: a rate of 999,999.00 (all that its box takes), amounts of eleven digits,
+    // which the ledger holds, and a quantity and a weight of as many.
+    return {serial("SR #", 7),
             text("DESCRIPTION OF GOODS", "Description"),
-            quantity("QUANTITY", "Quantity", 16),
-            text("UNIT", "Type", 11).centred(),
-            quantity("WEIGHT KG", "Weight", 18).totalled().onlyIf([kind](const Scope&) {
+            quantity("QUANTITY", "Quantity", 19.5),
+            text("UNIT", "Type", 10).centred(),
+            quantity("WEIGHT KG", "Weight", 22.5).totalled().onlyIf([kind](const Scope&) {
                 return kind == Variant::WithDtreAndWeight;
             }),
-            rate("RATE", "Rate", 16),
-            wholeAmount("VALUE EXCL. TAX", "Price", 21),
+            rate("RATE", "Rate", 14.5),
+            wholeAmount("VALUE EXCL. TAX", "Price", 19.5),
             quantity("TAX %", "RateOfSaleTax", 9).centred(),
-            wholeAmount("SALES TAX", "SaleTaxPayable", 21),
-            wholeAmount("FURTHER TAX / CED", otherTaxes(), 20).onlyIf(hasAny(otherTaxes())),
-            wholeAmount("VALUE INCL. TAX", "ValueIncludingTax", 21)};
+            wholeAmount("SALES TAX", "SaleTaxPayable", 19.5),
+            wholeAmount("FURTHER TAX / CED", otherTaxes(), 19.5).onlyIf(hasAny(otherTaxes())),
+            wholeAmount("VALUE INCL. TAX", "ValueIncludingTax", 19.5)};
 }
 
 Layout taxInvoice(const QString& name, const QString& title, Variant kind) {
     Layout layout = document(name, title, "Invoice");
     layout.head = {sellerAndBuyer(), invoiceAndReferences(kind)};
     layout.columns = taxColumns(kind);
-    // Ten columns of figures beside the description.
-    layout.typeSize = 26;
+    // Ten columns of figures beside the description, each of the largest that it shows.
+    layout.typeSize = 24;
     layout.foot = {
         {plain({{{}, "[BlankText1]"}, {{}, "[BlankText2]"}}),
          figures({{"Value excluding tax", moneySum("Price")},
@@ -130,12 +130,10 @@ Layout bill(const QString& name, const QString& title, const QString& noun,
         {boxed("CUSTOMER",
                {{{}, "{PartyName}", Weight::Bold}, {{}, "{PartyDesc}"}, {"Account", "{PartyCode}"}}),
          boxed(noun.toUpper(), details)}};
-    layout.columns = {serial(),
-                      text("DESCRIPTION", "Description"),
-                      text("P.O. #", "PONo", 24),
-                      text("CHALLAN #", "ChallanNo", 19),
-                      quantity("QUANTITY", "Quantity"),
-                      rate("RATE", "Rate", 18),
+    layout.columns = {serial(), text("DESCRIPTION", "Description"),
+                      // A customer's order number has no blanks to wrap at; the box takes twenty characters.
+                      text("P.O. #", "PONo", 34), text("CHALLAN #", "ChallanNo", 19),
+                      quantity("QUANTITY", "Quantity", 23), rate("RATE", "Rate", 18),
                       money("AMOUNT", "Price").totalled()};
     layout.foot = {summary(totals), signatures({"RECEIVED BY", "For [QTClientName]"})};
     return layout;

@@ -11,6 +11,12 @@ const QString typedPeriod = "From [txtDateFrom] to [txtDateTo]";
 /// Tells one invoice from another.
 const QString invoiceKey = "{InvoiceNo} {TitleName}";
 
+/// Holds the total of a year of invoices of the largest net amount that the ledger holds, one each working
+/// day: fourteen digits.
+Column yearsMoney(const QString& caption, Field field) {
+    return money(caption, std::move(field), 32.5).totalled();
+}
+
 } // namespace
 
 Layout crClientDetail() {
@@ -21,11 +27,11 @@ Layout crClientDetail() {
         .orientation = Orientation::Landscape,
         .order = {"InvoiceDate", "TitleName", "InvoiceNo", "SrNo"},
         .columns = {text("DESCRIPTION", "Description"), text("P.O. #", "PONo", 34),
-                    text("CHALLAN #", "ChallanNo", 20), quantity("QUANTITY", "Quantity"),
-                    rate("RATE", "Rate"), money("VALUE EXCL. TAX", "Price").totalled(),
-                    money("SALES TAX", "SaleTaxPayable").totalled(),
-                    money("FURTHER TAX / CED", otherTaxes()).totalled().onlyIf(hasAny(otherTaxes())),
-                    money("VALUE INCL. TAX", "ValueIncludingTax").totalled()},
+                    text("CHALLAN #", "ChallanNo", 20), quantity("QUANTITY", "Quantity", 23),
+                    rate("RATE", "Rate"), yearsMoney("VALUE EXCL. TAX", "Price"),
+                    yearsMoney("SALES TAX", "SaleTaxPayable"),
+                    yearsMoney("FURTHER TAX / CED", otherTaxes()).onlyIf(hasAny(otherTaxes())),
+                    yearsMoney("VALUE INCL. TAX", "ValueIncludingTax")},
         .groups = {{invoiceKey, "Invoice No. {InvoiceNo} dated {InvoiceDate:date}    {TitleName}",
                     "INVOICE TOTAL"}},
     };
@@ -55,14 +61,15 @@ Layout crSaleRegister() {
         .order = {"TitleName", "InvoiceDate", "InvoiceNo", "TermsOfSale", "InvoiceDesc", "Price"},
         // What the invoices charged in all, as their net amounts and the ledger hold it.
         .columns = {text("DESCRIPTION OF GOODS", goods), quantity("QUANTITY", "Quantity", 24),
-                    quantity("WEIGHT", unlessZero("Weight"), 22)
+                    // A year's weight, with its decimals, as wide as a year's amount.
+                    quantity("WEIGHT", unlessZero("Weight"), 32.5)
                         .totalled(unlessZero(sumOf("Weight")))
                         .onlyIf(hasAny("Weight")),
-                    rate("RATE", "Rate", 20), money("VALUE EXCL. TAX", "Price", 32).totalled(),
+                    rate("RATE", "Rate", 18), yearsMoney("VALUE EXCL. TAX", "Price"),
                     quantity("TAX %", "RateOfSaleTax", 11).centred(),
-                    money("SALES TAX", "SaleTaxPayable", 30).totalled(),
-                    money("FURTHER TAX / CED", otherTaxes(), 30).totalled().onlyIf(hasAny(otherTaxes())),
-                    money("VALUE INCL. TAX", "ValueIncludingTax", 32).totalled()},
+                    yearsMoney("SALES TAX", "SaleTaxPayable"),
+                    yearsMoney("FURTHER TAX / CED", otherTaxes()).onlyIf(hasAny(otherTaxes())),
+                    yearsMoney("VALUE INCL. TAX", "ValueIncludingTax")},
         .groups = {{"{TitleName}", "{TitleName}", "TOTAL {TitleName}"},
                    {.key = invoiceKey, .heading = heading, .total = totalOfSeveral}},
         .total = "GRAND TOTAL",
@@ -85,8 +92,8 @@ Layout crSaleRegisterSummary() {
         .columns = {date("DATE", "InvoiceDate"), text("INVOICE #", "InvoiceNo", 18),
                     text("BUYER", "PartyName"), text("CHALLAN #", "ChallanNo", 20),
                     text("GOODS", "TermsOfSale", 42), text("STATUS", status, 18),
-                    money("VALUE EXCL. TAX", "Price").totalled(), money("TAXES", taxes).totalled(),
-                    money("VALUE INCL. TAX", "ValueIncludingTax").totalled()},
+                    yearsMoney("VALUE EXCL. TAX", "Price"), yearsMoney("TAXES", taxes),
+                    yearsMoney("VALUE INCL. TAX", "ValueIncludingTax")},
     };
 }
 
@@ -99,7 +106,7 @@ Layout crSaleSummary() {
         .columns = {serial(), text("CODE", "PartyCode", 19), text("BUYER", "PartyName"),
                     text("SALES TAX REG. NO.", taxNumber("PartySaleTaxNo"), 34),
                     quantity("INVOICE LINES", "TotalInvoiceNo", 17).totalled(),
-                    money("SALES TAX", "SaleTaxPayable").totalled()},
+                    yearsMoney("SALES TAX", "SaleTaxPayable")},
     };
 }
 

@@ -96,43 +96,64 @@ TEST_P(SalesPrinting, EveryLayoutPrintsItsCopiesOfTheCurrentTitlesDocument) {
     }
 }
 
-TEST_P(SalesPrinting, EveryInvoiceLayoutHasRoomForTheLargestInvoice) {
-    // The largest rate that its box takes, on a line that the ledger can still hold with all its taxes.
-    sales::InvoiceLine largest =
-        line("PRINTED CARTON OF THE LARGEST SIZE THAT THE PRESS TAKES", 80'000, 999'999, 17);
-    largest.furtherTaxRate = 3;
-    largest.weight = 9'999'999.99;
-    storeInvoice({.key = {"KORVELS", 1, day}, .party = alpha, .dtre = "DT-1"}, {largest});
+TEST_P(SalesPrinting, EveryLayoutHoldsTheLargestFiguresThatTheInvoiceWindowTakes) {
+    // Every amount of a line, and the invoice's net amount, is within the ledger's eleven digits. The rate
+    // box takes six characters; a quantity and a weight are given as many digits as an amount.
+    const Account buyer{"18-10-003", "THE INTERNATIONAL PHARMACEUTICAL LABORATORIES LTD"};
+    addAccount(buyer.code, buyer.name);
+    sales::InvoiceLine bulk =
+        line("PRINTED FOLDING CARTON OF THE LARGEST SIZE THAT THE PRESS TAKES", 99'999'999'999, 0.2, 100);
+    bulk.furtherTaxRate = 100;
+    bulk.weight = 99'999'999'999.99;
+    bulk.orderNo = "PO/LHR/26-27/0000451";
+    bulk.challanNo = "1234567";
+    sales::InvoiceLine dear = line("DIE", 1, 999'999, 99.99);
+    dear.orderNo = bulk.orderNo;
+    storeInvoice({{"KORVELS", 1, day}, buyer, 100, "DTRE/2026/0000114"}, {bulk, dear});
     chooseTitle("KORVELS");
+    const QString net = "80,002,999,897.00";
     for (const auto& each : std::span(layouts).first(6)) {
         SCOPED_TRACE(each.option.toStdString());
         clerk.choose(each.menu);
         viewFirstFound(each.option);
-        EXPECT_NE(clerk.printed().lineWith("95,999,904,000"), "");
+        const Printed printed = clerk.printed();
+        EXPECT_THAT(printed.lineWith("PRINTED FOLDING").toStdString(), testing::HasSubstr("99,999,999,999"));
+        EXPECT_THAT(printed.lineWith("NET AMOUNT").toStdString(), testing::HasSubstr(net.toStdString()));
         closeViewers();
+    }
+
+    // The registers of a year of such invoices, one a working day.
+    db.transaction([&] {
+        const QString columns =
+            "RecordNo, PartyName, PartyCode, Description, DescCode, PONo, Quantity, Rate, "
+            "Price, RateOfSaleTax, FurtherTax, SaleTaxPayable, ValueIncludingTax, CED, "
+            "Total, TermsOfSale, ChallanNo, GateEntryNo, Type, JobNo, TitleName, "
+            "InvoiceDesc, DTRE, Weight, Status";
+        for (int invoice = 2; invoice <= 300; ++invoice)
+            db.execute("INSERT INTO tblInvoice (InvoiceNo, InvoiceDate, " + columns + ") SELECT ?, ?, " +
+                           columns + " FROM tblInvoice WHERE InvoiceNo = 1",
+                       {invoice, day.addDays(invoice % 26)});
+    });
+    const QString year = "24,000,899,969,100.00";
+    clerk.choose("mnuViewSaleRegisterSummary");
+    fillJuly();
+    clerk.fill("mskPartyCode", "1810003");
+    for (const char* option : {"optSaleRegister", "optSaleSummary"}) {
+        clerk.click(option);
+        clerk.click("cmdSaleRegister");
+        EXPECT_THAT(clerk.printed().lines.filter("TOTAL").back().toStdString(),
+                    testing::HasSubstr(year.toStdString()));
     }
     clerk.choose("mnuViewPrintClientDetail");
     fillJuly();
-    clerk.fill("cmbPartyName", alpha.name);
+    clerk.fill("mskPartyCode", "1810003");
     clerk.click("cmdClientDetail");
-    EXPECT_NE(clerk.printed().lineWith("2,399,997,600.00"), "");
-    closeViewers();
-
-    // An order of many of the largest lines that the ledger holds.
-    for (int line = 1; line <= 25; ++line)
-        db.insert("tblPurchaseOrder", {{"PONo", 4},
-                                       {"RecordNo", line},
-                                       {"PartyPONo", "PO-10"},
-                                       {"PartyCode", alpha.code},
-                                       {"PartyName", alpha.name},
-                                       {"TitleName", "KORVELS"},
-                                       {"VDate", day},
-                                       {"Description", "PRINTED CARTON OF THE LARGEST SIZE"},
-                                       {"Quantity", 100'000},
-                                       {"UnitPrice", 999'999.99}});
-    clerk.choose("mnuViewPurchaseOrder");
-    viewFirstFound("optPurchaseOrder");
-    EXPECT_NE(clerk.printed().lineWith("2,499,999,975,000.00"), "");
+    EXPECT_THAT(clerk.printed().lines.filter("TOTAL").back().toStdString(),
+                testing::HasSubstr(year.toStdString()));
+    clerk.choose("mnuViewPrintSaleSummary");
+    clerk.fill({{"cmbMonth", "JULY"}, {"mskYear", "2026"}});
+    clerk.click("cmdSaleSummary");
+    EXPECT_EQ(clerk.printed().lineWith("TOTAL"), "TOTAL|600|6,000,299,969,700.00");
 }
 
 TEST_P(SalesPrinting, NoLayoutPrintsWithoutAProperNumberAndDate) {
