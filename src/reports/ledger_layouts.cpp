@@ -32,8 +32,14 @@ Column voucherColumn() {
     return text("VOUCHER", voucher, 18);
 }
 
+// A line holds at most eleven digits, but a total or a balance brought forward sums a year of them: the
+// columns hold thirteen, the sum of a hundred of the largest lines, and the balance its DR or CR besides.
 Column amounts(const QString& caption, const Field& amount) {
-    return money(caption, unlessZero(amount)).totalled();
+    return money(caption, unlessZero(amount), 31).totalled();
+}
+
+Column balanceOf(const Field& change, const Field& start) {
+    return runningBalance("BALANCE", change, start, 36);
 }
 
 Band contact(const Text& address, const Text& phone) {
@@ -58,7 +64,7 @@ Layout ledger(const QString& name, const Field& change, const Field& start) {
         .head = {contact("[PartyAddressText]", "[PartyPhoneText]")},
         .columns = {date("DATE", "VDate", 18), voucherColumn(), text("INV #", "InvoiceNo", 15),
                     text("DESCRIPTION", "PartyDesc"), amounts("DEBIT", "PartyDR"),
-                    amounts("CREDIT", "PartyCR"), runningBalance("BALANCE", change, start)},
+                    amounts("CREDIT", "PartyCR"), balanceOf(change, start)},
         .opening = "BALANCE BROUGHT FORWARD",
         .hidesRow = isNoEntry,
         .total = "TOTAL AND CLOSING BALANCE",
@@ -126,7 +132,7 @@ Layout crCashBook() {
         .columns = {date("DATE", "VDate", 18), voucherColumn(), codeColumn(), nameColumn(),
                     text("INV #", "InvoiceNo", 15), text("DESCRIPTION", "PartyDesc"),
                     amounts("RECEIVED", "PartyCR"), amounts("PAID", "PartyDR"),
-                    runningBalance("BALANCE", received, broughtForward)},
+                    balanceOf(received, broughtForward)},
         .opening = "CASH BROUGHT FORWARD",
         .total = "TOTAL AND CLOSING BALANCE",
         .foot = {summary({{"Entries on the cash account other than cash vouchers",
