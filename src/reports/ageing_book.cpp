@@ -16,15 +16,15 @@ void prepareAgeing(db::Connection& db, const QString& code) {
                       const Amount part = std::min(debit["PartyBalance"].amount(), unexplained);
                       unexplained -= part;
                       unpaid.push_back({debit["SrNo"], debit["VDate"], debit["VoucherType"],
-                                        debit["VoucherNo"], code, part, part, balance});
+                                        debit["VoucherNo"], code, part, part});
                   });
 
     // Under its plain name this table holds the lines of the voucher that is being entered.
     const QString table = db.shared("tblPartyBalanceEmpty");
     db.execute("DELETE FROM " + table);
-    db.insertAll(table, makeRows({"SrNo", "VDate", "VoucherType", "VoucherNo", "PartyCode", "PartyDR",
-                                  "PartyBalance", "TotalDR"},
-                                 std::move(unpaid)));
+    db.insertAll(
+        table, makeRows({"SrNo", "VDate", "VoucherType", "VoucherNo", "PartyCode", "PartyDR", "PartyBalance"},
+                        std::move(unpaid)));
 }
 
 } // namespace qorb::reports

@@ -102,6 +102,11 @@ Layout crAgingReport() {
     const auto voucher = [](const Scope& row) {
         return row["VoucherNo"].whole() == 0 ? "OPENING BALANCE" : row["VoucherNo"].text();
     };
+    // The unpaid parts are what makes up a balance owed, so they sum to it in the very rows printed; a
+    // balance that is not owed has none.
+    const Field balance = [](const Scope& all) {
+        return all.rows.empty() ? amountText(all, "BalanceText") : sumOf("PartyDR")(all).amount();
+    };
     return {
         .name = "crAgingReport",
         .title = "AGING REPORT: [PartyNameText]",
@@ -110,7 +115,7 @@ Layout crAgingReport() {
         .head = {contact("[PartyAddressText]", "[PartyPhoneText]")},
         .columns = {serial(), date("DATE", "VDate", 26), text("VOUCHER / INVOICE NO", voucher),
                     quantity("DAYS", "Days"), money("UNPAID", "PartyDR", 40).totalled()},
-        .foot = {summary({{"BALANCE", {carried("TotalDR", "BalanceText"), Format::Balance}, Weight::Large}})},
+        .foot = {summary({{"BALANCE", {balance, Format::Balance}, Weight::Large}})},
     };
 }
 

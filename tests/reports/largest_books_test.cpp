@@ -65,6 +65,7 @@ TEST_P(LargestBooks, EveryAccountReportHasRoomForItsLargestFigures) {
         {"mnuPPLedgerOfAccount", "optLedger", december},
         {"mnuPPLedgerOfAccount", "optLedgerWithSaleTax", year},
         {"mnuPPLedgerOfAccount", "optLedgerWithSaleTax", december},
+        {"mnuPPLedgerOfAccount", "optAging", {}},
         {"mnuCashBookBetweenTwoDates", "", year},
         {"mnuCashBookBetweenTwoDates", "", december},
         {"mnuTrialBalance", "optBetweenTwoDates", year},
@@ -100,7 +101,7 @@ TEST_P(LargestBooks, EveryAccountReportHasRoomForItsLargestFigures) {
             << printed.layout.toStdString() << ' ' << option.toStdString();
     }
     layouts.removeDuplicates();
-    EXPECT_EQ(layouts.size(), 18) << layouts.join(' ').toStdString();
+    EXPECT_EQ(layouts.size(), 19) << layouts.join(' ').toStdString();
 
     // Neither chart prints an amount, but both print the longest particulars.
     for (const char* menuItem : {"mnuChartOfAccountByAccount", "mnuChartOfAccountByName"}) {
