@@ -23,8 +23,9 @@ Layout crDeliveryChallan() {
                          {"No. of cartons", distinctOf("CTN")}},
                         2)}},
         .columns = {serial(), text("DESCRIPTION", "Description"), text("P.O. #", "PONo", 28),
-                    text("DEMAND #", "DemandNo", 28), quantity("QUANTITY", "Quantity", 24),
-                    text("UNIT", "Type", 16)},
+                    text("DEMAND #", "DemandNo", 28),
+                    // The fifteen digits that the quantity box takes.
+                    quantity("QUANTITY", "Quantity", 30), text("UNIT", "Type", 16)},
         .ruledTable = true,
         .foot = {{plain({{{}, "Received the above goods in good order and condition."},
                          {{}, "[BlankText1]"},

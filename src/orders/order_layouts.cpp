@@ -4,7 +4,10 @@ namespace qorb::orders {
 
 using namespace report;
 
-Layout crPurchaseOrderWithoutRate() {
+namespace {
+
+/// The quantity holds the fifteen digits that its box takes.
+Layout order(double quantityWidth) {
     return {
         .name = "crPurchaseOrderWithoutRate",
         .title = "PURCHASE ORDER",
@@ -22,22 +25,32 @@ Layout crPurchaseOrderWithoutRate() {
                          {"Party P.O. #", distinctOf("PartyPONo")}},
                         2)}},
         .columns = {serial(), text("DESCRIPTION", "Description"), text("INDENT #", "JobNo", 22),
-                    text("DEMAND #", "DemandNo", 22), quantity("QUANTITY", "Quantity"),
+                    text("DEMAND #", "DemandNo", 22), quantity("QUANTITY", "Quantity", quantityWidth),
                     text("UNIT", "Type", 15)},
         .ruledTable = true,
         .foot = {signatures({"PREPARED BY", "CHECKED BY", "APPROVED BY"})},
     };
 }
 
+} // namespace
+
+Layout crPurchaseOrderWithoutRate() {
+    return order(30);
+}
+
 Layout crPurchaseOrder() {
     const auto amount = [](const Scope& line) {
         return line["Quantity"].number() * line["UnitPrice"].number();
     };
-    Layout layout = crPurchaseOrderWithoutRate();
+    Layout layout = order(27);
     layout.name = "crPurchaseOrder";
-    layout.columns.push_back(rate("RATE", "UnitPrice", 18));
-    // The total of a hundred lines of the largest amount that the ledger holds.
+    // A line's amount is within the ledger's eleven digits, so its rate at a quantity of one is too; both may
+    // have four decimals.
+    layout.columns.push_back(rate("RATE", "UnitPrice", 27));
+    // The total of a hundred such lines.
     layout.columns.push_back(money("AMOUNT", amount, 31).totalled());
+    // Three wide figures beside the description.
+    layout.typeSize = 26;
     return layout;
 }
 

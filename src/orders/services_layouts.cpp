@@ -22,8 +22,10 @@ Layout crOtherServicesRegister() {
         .columns = {date("DATE", "ServiceDate"), text("VOUCHER", Text("{VoucherType} {VoucherNo}"), 19),
                     text("INVOICE #", "InvoiceNo", 19), text("CUSTOMER", "PartyName"),
                     text("SERVICE", "Service"), text("SUPPLIER", "SupplierName"),
-                    money("RECEIVABLE", "ServiceAmount").totalled(),
-                    money("PAYABLE", "SupplierAmount").totalled(), money("MARGIN", margin).totalled()},
+                    // A year of vouchers of the largest amounts that the ledger holds, one each working day.
+                    money("RECEIVABLE", "ServiceAmount", 33.5).totalled(),
+                    money("PAYABLE", "SupplierAmount", 33.5).totalled(),
+                    money("MARGIN", margin, 33.5).totalled()},
         .groups = {{month, month, [month](const Scope& vouchers) { return "TOTAL " + month(vouchers); }}},
     };
 }

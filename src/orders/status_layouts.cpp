@@ -43,11 +43,13 @@ Layout crPoDcStatusReport() {
         .subtitle = "[PartyText]\n[RangeText]\n[TitleText]",
         .order = {"PartyName", "PODate", "PartyPONo", "PODesc", "JobNo", "POQuantity", "POSrNo", "DCDate",
                   "DeliveryChallanNo", "DemandNo", "DCQuantity"},
-        .columns = {text("DESCRIPTION", "PODesc"), text("INDENT #", "JobNo", 18),
-                    quantity("ORDERED", "POQuantity").onceFor(orderLine).totalled("POQuantity"),
-                    text("CHALLAN #", "DeliveryChallanNo", 19).centred(), date("DATE", "DCDate"),
-                    text("DEMAND #", "DemandNo", 19), text("G.E. #", "GateEntryNo", 18),
-                    quantity("DELIVERED", "DCQuantity").totalled(deliveredInAll)},
+        .columns =
+            {text("DESCRIPTION", "PODesc"), text("INDENT #", "JobNo", 18),
+             // The fifteen digits that a quantity box takes, and the total of a hundred such deliveries.
+             quantity("ORDERED", "POQuantity", 30).onceFor(orderLine).totalled("POQuantity"),
+             text("CHALLAN #", "DeliveryChallanNo", 19).centred(), date("DATE", "DCDate"),
+             text("DEMAND #", "DemandNo", 19), text("G.E. #", "GateEntryNo", 18),
+             quantity("DELIVERED", "DCQuantity", 34).totalled(deliveredInAll)},
         .groups = {{.key = "{PartyPONo}|{PODate}", .heading = "P.O. # {PartyPONo} of {PODate:date}"},
                    {.key = orderLine, .total = totalOfSeveral}},
         // Different items in different units have no sum.
@@ -72,9 +74,10 @@ Layout crDcInvStatusReport() {
         .order = {"DeliveryChallanNo", "DCDate", "DCSrNo", "InvoiceNo", "InvQuantity"},
         .columns = {text("CHALLAN #", "DeliveryChallanNo", 20).centred(), date("DATE", "DCDate"),
                     text("PARTY NAME", "PartyName"), text("P.O. #", "PONo", 38),
-                    text("DESCRIPTION", "DcDesc"), quantity("DELIVERED", "DCQuantity"),
+                    // The fifteen digits that a quantity box takes.
+                    text("DESCRIPTION", "DcDesc"), quantity("DELIVERED", "DCQuantity", 30),
                     text("INVOICE #", "InvoiceNo", 20).centred(), date("INV. DATE", "InvDate"),
-                    quantity("INVOICED", "InvQuantity")},
+                    quantity("INVOICED", "InvQuantity", 30)},
     };
 }
 

@@ -1,7 +1,10 @@
 #include "core/report_run.h"
+#include "orders/challan_book.h"
 #include "orders/challan_layouts.h"
+#include "orders/order_book.h"
 #include "orders/order_layouts.h"
 #include "orders/orders_fixture.h"
+#include "orders/services_book.h"
 #include "orders/status_layouts.h"
 
 namespace qorb::test {
@@ -201,7 +204,10 @@ TEST_P(JobFlow, TheVariantLayoutsPrintLongDocuments) {
     EXPECT_EQ(printed("DM-").value(0), "1|PRINTED CARTON 45 ML|4500123456|DM-8955|5,625,000|KG");
     runReport(clerk.session, {orders::crPoDcStatus(), "PoDcStatus"});
     EXPECT_EQ(printed("DM-").size(), 45);
-    EXPECT_THAT(printed("^ALPHA"), ElementsAre("ALPHA MILLS", "ALPHA MILLS (continued)"));
+    // Each page that the party runs on to names it again.
+    EXPECT_GT(clerk.printed().pages, 1);
+    EXPECT_EQ(printed("^ALPHA MILLS$").size(), 1);
+    EXPECT_EQ(printed("^ALPHA MILLS \\(continued\\)$").size(), clerk.printed().pages - 1);
 }
 
 TEST_P(JobFlow, ThePeriodReportsRunOverSeveralPages) {
@@ -258,6 +264,128 @@ TEST_P(JobFlow, ThePeriodReportsRunOverSeveralPages) {
     clerk.click("cmdOtherServices");
     EXPECT_THAT(printed("^TOTAL\\|"),
                 ElementsAre("TOTAL|11,851,851,840.00|11,880,000,000.00|-28,148,160.00"));
+}
+
+TEST_P(JobFlow, EveryLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
+    // A quantity box takes fifteen digits. An order line's amount, like any other, is within the ledger's
+    // eleven digits; an order has up to a hundred lines. A total of deliveries holds a hundred of the
+    // largest.
+    const Account buyer{"18-10-003", "THE INTERNATIONAL PHARMACEUTICAL LABORATORIES LTD"};
+    addAccount(buyer.code, buyer.name);
+    constexpr qint64 most = 999'999'999'999'999;
+    const QDate day(2026, 7, 1);
+    const QString item = "PRINTED FOLDING CARTON 350 GSM FOUR COLOURS MATT LAMINATED";
+    db.transaction([&] {
+        HeldDocument order;
+        for (int line = 1; line <= 100; ++line) {
+            const auto [quantity, price] = line == 1   ? std::pair{most, 0.0001}
+                                           : line == 2 ? std::pair{qint64{1}, 99'999'999'999.9999}
+                                                       : std::pair{qint64{99'999}, 999'999.99};
+            ASSERT_FALSE(orders::addOrderLine(db,
+                                              {.key = {"KORVELS", {7}},
+                                               .heading = {day, buyer.code},
+                                               .partyPONo = "4500123456",
+                                               .description = QString("%1 NO %2").arg(item).arg(line),
+                                               .storeIndentNo = "SI-4471",
+                                               .demandNo = QString("DM-%1").arg(9000 + line),
+                                               .quantity = quantity,
+                                               .unit = "PCS",
+                                               .unitPrice = price},
+                                              order)
+                             .refused());
+        }
+        HeldDocument challan;
+        for (int delivery = 1; delivery <= 100; ++delivery)
+            ASSERT_FALSE(orders::addChallanLine(db,
+                                                {.key = {"KORVELS", {1'234'567}},
+                                                 .heading = {day, buyer.code},
+                                                 .gateEntryNo = "GE-99871",
+                                                 .cartons = "9999999999",
+                                                 .partyPONo = "4500123456",
+                                                 .description = item + " NO 1",
+                                                 .demandNo = "DM-9001",
+                                                 .quantity = most,
+                                                 .unit = "PCS"},
+                                                challan)
+                             .refused());
+        db.insert("tblInvoice", {{"InvoiceNo", 9'999'999},
+                                 {"InvoiceDate", day},
+                                 {"TitleName", "KORVELS"},
+                                 {"PartyCode", buyer.code},
+                                 {"PartyName", buyer.name},
+                                 {"ChallanNo", "1234567"},
+                                 {"JobNo", "DM-9001"},
+                                 {"Description", item + " NO 1"},
+                                 {"Quantity", most}});
+        // A year of other services of the largest amounts, in both directions.
+        for (int voucher = 0; voucher < 300; ++voucher) {
+            const orders::ServicesVoucher services{voucher + 1,
+                                                   "9999999",
+                                                   day.addDays(voucher),
+                                                   item.left(45),
+                                                   buyer.code,
+                                                   voucher % 2 ? Amount::fromWhole(99'999'999'999)
+                                                               : Amount(1),
+                                                   "14-10-001",
+                                                   Amount::fromWhole(99'999'999'999),
+                                                   "RETIRED"};
+            const Outcome<qint64> added = orders::addServices(db, services, {"CLERK", day});
+            ASSERT_FALSE(added.refused()) << added.refusal().message.toStdString();
+        }
+    });
+    clerk.session.gTitleName = "KORVELS";
+
+    const auto viewFirstFound = [&](const QString& menu, const QString& option) {
+        clerk.choose(menu);
+        clerk.click(option);
+        clerk.fill({{"cmbPartyName", ""}, {"mskDateFrom", "01072026"}, {"mskDateTo", "31072026"}});
+        clerk.click("cmdSearch");
+        clerk.doubleClickRow("dg", 0);
+        clerk.click("cmdView");
+    };
+    viewFirstFound("mnuViewPurchaseOrder", "optPurchaseOrder");
+    EXPECT_THAT(printed("^TOTAL"), ElementsAre("TOTAL|9,999,901,902,000.9798"));
+    viewFirstFound("mnuViewPurchaseOrder", "optPurchaseOrderWithoutRate");
+    EXPECT_EQ(printed("999,999,999,999,999").size(), 1);
+    for (const char* option : {"optDeliveryChallan", "optDeliveryChallanByDemandNo"}) {
+        viewFirstFound("mnuViewDeliveryChallan", option);
+        EXPECT_EQ(printed("999,999,999,999,999").size(), 100);
+    }
+
+    clerk.choose("mnuViewPurchaseOrderStatusReport");
+    clerk.fill({{"cmbPartyName", buyer.name}, {"mskDateFrom", "01072026"}, {"mskDateTo", "01072026"}});
+    clerk.click("cmdSearch");
+    EXPECT_THAT(printed("^TOTAL OF"), ElementsAre("TOTAL OF " + item +
+                                                  " NO 1|999,999,999,999,999|"
+                                                  "99,999,999,999,999,900"));
+    runReport(clerk.session, {orders::crPoDcStatus(), "PoDcStatus"});
+    EXPECT_EQ(printed("^TOTAL OF").size(), 1);
+
+    clerk.choose("mnuViewDeliveryInvoiceStatusReport");
+    clerk.fill({{"mskDateFrom", "01072026"}, {"mskDateTo", "31072026"}});
+    clerk.click("optDcInvoiceStatus");
+    clerk.click("cmdSearch");
+    EXPECT_EQ(printed("999,999,999,999,999\\|9999999").size(), 1);
+    clerk.click("optDc");
+    clerk.click("cmdSearch");
+    EXPECT_THAT(printed("CHALLANS"), ElementsAre("CHALLANS OF KORVELS: 1"));
+
+    clerk.choose("mnuViewOtherServicesRegister");
+    clerk.fill({{"mskDateFrom", "01072026"}, {"mskDateTo", "30062027"}});
+    clerk.click("cmdOtherServices");
+    EXPECT_THAT(printed("^TOTAL\\|"),
+                ElementsAre("TOTAL|15,000,000,000,000.00|29,999,999,999,700.00|-14,999,999,999,700.00"));
+
+    clerk.choose("mnuEnterJobCard");
+    clerk.fill({{"mskDate", "05072026"},
+                {"mskIssueDate", "06072026"},
+                {"cmbPartyName", buyer.name},
+                {"mskPODate", "01072026"},
+                {"txtQuantity", "999999999999999"}});
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Job Card detail has saved successfully"));
+    clerk.click("cmdPrint");
+    EXPECT_EQ(printed("999999999999999").size(), 1);
 }
 
 } // namespace
