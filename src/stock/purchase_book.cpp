@@ -112,6 +112,21 @@ Outcome<> writeHeaderAndPost(db::Connection& db, const Bill& bill, qint64 record
     return postBill(db, bill.voucher.number, recordNo, poster);
 }
 
+/// The header on screen goes onto every line of the voucher, so a line of another supplier would carry the
+/// whole bill and its ledger rows over to that supplier.
+Outcome<> checkSupplierOf(db::Connection& db, const Bill& bill) {
+    const std::optional<Bill> stored = storedBill(db, bill.voucher.number);
+    if (!stored)
+        return {};
+    const std::optional<Account> supplier = accountNamed(db, bill.accounts.party);
+    if (supplier && supplier->name.compare(stored->accounts.party, Qt::CaseInsensitive) == 0)
+        return {};
+    return Refusal{QString("Purchase stock voucher # %1 is %2's, please enter another number")
+                       .arg(bill.voucher.number)
+                       .arg(stored->accounts.party),
+                   "VoucherNo"};
+}
+
 } // namespace
 
 std::optional<Amount> lineAmount(double quantity, double rate) {
@@ -194,6 +209,10 @@ Outcome<qint64> addBillLine(db::Connection& db, const Bill& bill, const BillLine
         Bill saved = bill;
         if (bill.voucher.isNew && storedBill(db, bill.voucher.number))
             saved.voucher.number = nextPurchaseNo(db);
+        if (bill.voucher.isTyped) {
+            if (Outcome<> ours = checkSupplierOf(db, bill); ours.refused())
+                return ours.refusal();
+        }
 
         const qint64 recordNo = nextPurchaseRecordNo(db);
         db::Record record = recordOf(line, poster.stamp);

@@ -78,7 +78,8 @@ std::optional<PickedBillLine> pickBillLine(db::Connection& db, qint64 srNo);
 // Each refuses when the voucher is no longer the one held, unless the voucher is new, and `held` then holds
 // what was written.
 
-/// Gives the whole voucher the bill's header. Returns the voucher number under which the line was saved.
+/// Gives the whole voucher the bill's header. Returns the voucher number under which the line was saved. A
+/// voucher whose number was typed takes no line of another supplier.
 Outcome<qint64> addBillLine(db::Connection& db, const Bill& bill, const BillLine& line, const Poster& poster,
                             HeldDocument& held);
 /// Gives the whole voucher the bill's header.

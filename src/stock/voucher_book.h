@@ -13,6 +13,8 @@ struct VoucherHead {
     /// The number was free when the window proposed it, so whatever has it now is somebody else's.
     bool isNew = false;
     QDate date;
+    /// The number of a stored voucher was typed, and the window shows nothing of that voucher yet.
+    bool isTyped = false;
 };
 
 struct AccountNames {

@@ -37,13 +37,16 @@ void VoucherForm::holdTypedVoucher() {
     const std::optional<qint64> number = txtVoucherNo.tryWhole();
     if (!number || isNewVoucher())
         return hold({}, 0);
-    if (*number != m_heldNumber)
+    if (*number != m_heldNumber) {
         hold(heldVoucher(*number), *number);
+        m_heldByTyping = true;
+    }
 }
 
 void VoucherForm::hold(HeldDocument held, qint64 number) {
     m_held = std::move(held);
     m_heldNumber = number;
+    m_heldByTyping = false;
 }
 
 void VoucherForm::openFor(Action action) {
@@ -100,7 +103,8 @@ Check VoucherForm::knownAccounts() {
 
 VoucherHead VoucherForm::typedVoucher() const {
     session.gVoucherDate = mskDate.date();
-    return {txtVoucherNo.whole(), isNewVoucher(), session.gVoucherDate};
+    const bool isNew = isNewVoucher();
+    return {txtVoucherNo.whole(), isNew, session.gVoucherDate, !isNew && m_heldByTyping};
 }
 
 void VoucherForm::showAccounts(const AccountNames& accounts) {
@@ -126,6 +130,7 @@ void VoucherForm::showSavedNumber(qint64 saved) {
         m_freeNumber.reset();
     // The book holds what it wrote.
     m_heldNumber = saved;
+    m_heldByTyping = false;
     showStoredNumber(saved);
     informOfRenumbering(proposed, saved);
 }

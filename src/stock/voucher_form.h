@@ -86,6 +86,8 @@ private:
     std::optional<qint64> m_freeNumber;
     /// Of the voucher held; 0 for none.
     qint64 m_heldNumber = 0;
+    /// The voucher held was reached by typing its number, not saved into or picked in this window.
+    bool m_heldByTyping = false;
     /// 0 while no line is picked.
     qint64 m_pickedSrNo = 0;
 };

@@ -243,6 +243,29 @@ TEST_P(Purchases, ANumberTakenMeanwhileDoesNotMergeTwoBills) {
                 ElementsAre("1|1|MINE", "2|2|THEIRS", "2|3|THEIRS"));
 }
 
+TEST_P(Purchases, ATypedNumberOfAnotherSuppliersBillIsRefused) {
+    clerk.choose("mnuSEnterStock");
+    saveLine("B-1", "2", "10");
+    clerk.click("cmdNewVoucher");
+    const QStringList before = contents(db);
+    // The header on screen would carry the whole bill, and its ledger rows, over to the other supplier.
+    typeLine(clerk, "B-2", "3", "10");
+    clerk.fill({{"txtVoucherNo", "1"}, {"mskPartyCode", "1410002"}});
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("Purchase stock voucher # 1 is ALPHA PAPER's, please enter another number"));
+    EXPECT_EQ(clerk.focused(), "txtVoucherNo");
+    EXPECT_EQ(contents(db), before);
+
+    // Its own supplier adds a line to it, and the bill that the window saved itself may change supplier.
+    clerk.fill("mskPartyCode", "1410001");
+    clerk.click("cmdSave");
+    clerk.fill({{"mskPartyCode", "1410002"}, {"txtQuantity", "3"}, {"txtUnitRate", "10"}});
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre(saved, saved));
+    EXPECT_THAT(ledger(), ElementsAre("1|14-10-002|-80", "1|20-12-001|80"));
+}
+
 TEST_P(Purchases, ADescriptionTooLongForTheLedgerDoesNotFailTheBill) {
     for (int line = 0; line < 9; ++line)
         addStoredLine({{1, false, {2026, 7, 5}}, "B1", {"ALPHA PAPER", "PAPER PURCHASES"}},
@@ -281,6 +304,8 @@ TEST_P(Purchases, RandomWorkLeavesTheLedgerEqualToTheModel) {
     std::mt19937 random(20260705);
     const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
     std::map<int, ModelBill> model;
+    // The bill that the window has saved into or picked a line of, whose supplier it may change.
+    int owned = 0;
 
     for (int step = 0; step < 70; ++step) {
         const int number = 1 + below(3);
@@ -293,6 +318,7 @@ TEST_P(Purchases, RandomWorkLeavesTheLedgerEqualToTheModel) {
         if (below(3) == 0) {
             clerk.click("imgCancel");
             clerk.choose(menuItem);
+            owned = 0;
         }
 
         clerk.fill({{"txtBillNo", QString("B%1").arg(number)}, {"txtVoucherNo", QString::number(number)}});
@@ -310,14 +336,24 @@ TEST_P(Purchases, RandomWorkLeavesTheLedgerEqualToTheModel) {
                     {"txtSaleTax", QString::number(typed.percent)},
                     {"txtFreight", QString::number(typed.freight)}});
         clerk.click(QStringList{"cmdSave", "cmdModify", "cmdDelete"}[action]);
-        ASSERT_THAT(messages.take(), ElementsAre(action == Save ? saved : modified)) << "step " << step;
-
-        if (action == Delete) {
-            bill.amounts.erase(bill.amounts.begin() + picked);
+        // A typed number takes no line of another supplier.
+        if (action == Save && !bill.amounts.empty() && owned != number && typed.supplier != bill.supplier) {
+            ASSERT_THAT(messages.take(),
+                        ElementsAre(QString("Purchase stock voucher # %1 is %2's, please "
+                                            "enter another number")
+                                        .arg(number)
+                                        .arg(bill.supplier.endsWith('1') ? "ALPHA PAPER" : "BETA BOARD")))
+                << "step " << step;
         } else {
-            bill = typed;
-            (action == Save ? bill.amounts.emplace_back() : bill.amounts[picked]) =
-                ModelBill::toEven(tenths * rate, 10);
+            ASSERT_THAT(messages.take(), ElementsAre(action == Save ? saved : modified)) << "step " << step;
+            owned = number;
+            if (action == Delete) {
+                bill.amounts.erase(bill.amounts.begin() + picked);
+            } else {
+                bill = typed;
+                (action == Save ? bill.amounts.emplace_back() : bill.amounts[picked]) =
+                    ModelBill::toEven(tenths * rate, 10);
+            }
         }
         QStringList expected;
         for (const auto& [each, eachBill] : model)
