@@ -84,7 +84,9 @@ Printed Workstation::printed(const frmViewReport& viewer) {
         static const QRegularExpression figure(R"(^-?[\d,.]+(DR|CR)?$)");
         for (const report::Block& block : document.blocks(page)) {
             for (const report::Block::Words& words : block.words) {
-                if (!figure.match(words.lines.join("").remove(' ')).hasMatch())
+                // Numbers listed with a comma and a blank, as challans are, may go on over lines.
+                const QString text = words.lines.join(' ');
+                if (text.contains(", ") || !figure.match(words.lines.join("").remove(' ')).hasMatch())
                     continue;
                 if (words.lines.size() > 1)
                     ADD_FAILURE() << printed.layout.toStdString() << " breaks "
