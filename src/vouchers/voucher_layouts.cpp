@@ -31,6 +31,11 @@ Text totalWithStatus(const QString& column, const QString& status) {
     return {sumOf(amount), Format::Money};
 }
 
+/// A line holds at most eleven digits, as the ledger does; the column holds the total of a hundred of them.
+Column totalledAmount(const QString& caption, const report::Field& amount) {
+    return money(caption, amount, 31).totalled();
+}
+
 Value billStatus(const Scope& bill) {
     return bill["Status"].text() == billPaid ? "PAID" : "PENDING";
 }
@@ -74,8 +79,8 @@ Layout crVoucherListing() {
                     text("INV #", "InvoiceNo", 15), text("A/C CODE", "PartyCode", 19),
                     text("A/C NAME", "PartyName"), text("DESCRIPTION", "PartyDesc"),
                     date("ENTERED", "EntryDate"), text("BY", "UserName", 28),
-                    money("DEBIT", unlessZero("PartyDR")).totalled(),
-                    money("CREDIT", unlessZero("PartyCR")).totalled()},
+                    totalledAmount("DEBIT", unlessZero("PartyDR")),
+                    totalledAmount("CREDIT", unlessZero("PartyCR"))},
         .groups = {{.key = "{VDate}", .total = "TOTAL OF {VDate:date}"}},
     };
 }
@@ -89,7 +94,7 @@ Layout crPostDatedCheque() {
         .columns = {serial(), date("RECEIVED", "VDate"), date("CHEQUE DATE", "ChequeDate", 25),
                     text("PARTY NAME", "PartyName"), text("BANK NAME", "BankName"),
                     text("DESCRIPTION", "Description"), date("ENTERED", "EntryDate"),
-                    text("STATUS", "Status", 23), money("AMOUNT", "Amount").totalled()},
+                    text("STATUS", "Status", 23), totalledAmount("AMOUNT", "Amount")},
         .foot = {summary({{"Posted", totalWithStatus("Amount", chequeSettled)},
                           {"STILL POST DATED", totalWithStatus("Amount", chequeWaiting), Weight::Bold}})},
     };
@@ -105,8 +110,8 @@ Layout crBillWisePayment() {
                         {{{}, "[PartyNameText]", Weight::Bold}, {"Party code", "[PartyCodeText]"}})}},
         .columns = {text("INVOICE #", "InvoiceNo", 20), date("DATE", "InvoiceDate"),
                     text("CHALLAN #", "ChallanNo", 22), text("DESCRIPTION", "TermsOfSale"),
-                    text("STATUS", billStatus, 18), money("EXCL. TAX", "Price").totalled(),
-                    money("INCL. TAX", "ValueIncludingTax").totalled()},
+                    text("STATUS", billStatus, 18), totalledAmount("EXCL. TAX", "Price"),
+                    totalledAmount("INCL. TAX", "ValueIncludingTax")},
         .groups = {{"{TitleName}", "{TitleName}", "TOTAL OF {TitleName}"}},
         .foot = {summary({{"Paid", totalWithStatus("ValueIncludingTax", billPaid)},
                           {"PENDING", totalWithStatus("ValueIncludingTax", billPending), Weight::Bold}})},

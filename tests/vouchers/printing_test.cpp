@@ -106,6 +106,56 @@ TEST_P(VoucherPrinting, EachListingSelectsItsOwnRows) {
     }
 }
 
+TEST_P(VoucherPrinting, TheListingsHaveRoomForAYearOfTheLargestAmounts) {
+    // The largest amounts that the voucher, cheque and invoice windows take, every month of the year.
+    const Amount largest = *Amount::parse("99999999999");
+    const QString customer = "THE INTERNATIONAL PACKAGING AND CARTON COMPANY LTD";
+    for (int month = 1; month <= 12; ++month) {
+        const QDate day(2026, month, 5);
+        addVoucher("JV", day, "18-10-001", "20-10-002", largest,
+                   "PRINTED CARTONS 300 GSM FOUR COLOURS WITH MATT LAMINATION");
+        db.insert("tblPostDatedCheque", {{"VDate", day},
+                                         {"ChequeDate", day.addDays(20)},
+                                         {"PartyName", customer},
+                                         {"BankName", "HABIB METROPOLITAN BANK LIMITED SHAHRAH-E-QUAID"},
+                                         {"Description", "CHQ 4711 AGAINST THE INVOICES OF THE MONTH"},
+                                         {"Amount", largest},
+                                         {"Status", month % 3 ? "POST DATED" : "POSTED"}});
+        db.insert("tblInvoice", {{"InvoiceNo", month},
+                                 {"TitleName", "KORVELS PRINTERS AND PACKAGES"},
+                                 {"PartyName", customer},
+                                 {"PartyCode", "18-10-001"},
+                                 {"InvoiceDate", day},
+                                 {"ChallanNo", "1201, 1202, 1203"},
+                                 {"TermsOfSale", "CREDIT OF THIRTY DAYS FROM THE DATE OF DELIVERY"},
+                                 {"Price", qint64{85'470'085'470}},
+                                 {"ValueIncludingTax", qint64{99'999'999'999}},
+                                 {"Status", month % 2 ? "" : "DONE"}});
+    }
+    const QString year = "TOTAL|1,199,999,999,988.00";
+
+    clerk.choose("mnuVoucherListing");
+    clerk.fill({{"mskDateFrom", "01012026"}, {"mskDateTo", "31122026"}});
+    clerk.click("optAllVouchers");
+    clerk.click("cmdDailyVoucherListing");
+    EXPECT_EQ(clerk.printed().lineWith("TOTAL|"), year + year.mid(5));
+
+    clerk.choose("mnuPrintPostDatedCheque");
+    EXPECT_EQ(clerk.printed().lineWith("TOTAL|"), year);
+
+    clerk.choose("mnuBillWisePayment");
+    clerk.fill({{"cmbPartyName", customer}, {"mskDateFrom", "01012026"}, {"mskDateTo", "31122026"}});
+    const std::pair<QString, QString> reports[] = {
+        {"optBillWisePayment", "TOTAL|1,025,641,025,640.00|1,199,999,999,988.00"},
+        {"optPendingPayment", "TOTAL|512,820,512,820.00|599,999,999,994.00"},
+    };
+    for (const auto& [option, total] : reports) {
+        clerk.click(option);
+        clerk.click("cmdSearch");
+        EXPECT_EQ(clerk.printed().lineWith("TOTAL|"), total) << option.toStdString();
+    }
+}
+
 class BillStatus : public BooksTest {
 protected:
     BillStatus() {
