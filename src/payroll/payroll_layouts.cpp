@@ -24,13 +24,16 @@ Layout crEmployeeSalary() {
         .subtitle = "Voucher # {VoucherNo} dated {VDate:date}",
         .orientation = Orientation::Landscape,
         .order = {"EmployeeName"},
+        // A hundred lines of the largest figures that the window takes: a salary and an advance of nine
+        // digits, an overtime amount of ten, and days typed with nine characters or proposed with five
+        // decimals.
         .columns = {serial(), text("CODE", "EmployeeCode", 19), text("NAME", "EmployeeName"),
-                    quantity("SALARY", "EmployeeSalary", 21).totalled(), quantity("TIME", "OverTime", 14),
-                    quantity("H.DAYS", "Holidays", 15), quantity("DAYS", "OverDays", 16),
-                    quantity("OT.AMOUNT", "OTAmount", 22).totalled(),
-                    quantity("TOTAL", "TotalSalary", 21).totalled(),
-                    quantity("ADVANCE", "Advance", 20).totalled(),
-                    quantity("BALANCE", "Balance", 21).totalled(), blank("SIGNATURE", 38)},
+                    quantity("SALARY", "EmployeeSalary", 23).totalled(), quantity("TIME", "OverTime", 14),
+                    quantity("H.DAYS", "Holidays", 15), quantity("DAYS", "OverDays", 22),
+                    quantity("OT.AMOUNT", "OTAmount", 24.5).totalled(),
+                    quantity("TOTAL", "TotalSalary", 27).totalled(),
+                    quantity("ADVANCE", "Advance", 23).totalled(),
+                    quantity("BALANCE", "Balance", 25.5).totalled(), blank("SIGNATURE", 30)},
         .ruledTable = true,
         .foot = {signatures({"PREPARED BY", "CHECKED BY", "APPROVED BY"})},
     };

@@ -299,5 +299,37 @@ TEST_P(Payroll, TheListAndALongSheetArePrintedFromTheMenu) {
                 testing::Contains("TOTAL|75,000,000|29,140,620|104,140,620|15,000,000|89,140,620"));
 }
 
+TEST_P(Payroll, TheListAndASheetHaveRoomForAHundredOfTheLargestLines) {
+    // The largest figures that the boxes take: a salary and an advance of nine digits, an overtime amount of
+    // ten, hours of six characters, leave of five and days of nine, typed over what is proposed.
+    const payroll::Pay largest{999'999'999, 999'999, 0, 999'999'999, Amount::fromWhole(9'999'999'999),
+                               999'999'999};
+    // Days as proposed for an hour of overtime and the most leave in a seven-hour day.
+    const payroll::Pay onLeave{1, 1, 99'999, -99'998.85714, -999'999'999, 999'999'999};
+    const payroll::SheetKey sheet{"ES", 1, {2026, 7, 31}};
+    HeldDocument held;
+    for (int number = 100; number < 200; ++number) {
+        const QString name = QString("MUHAMMAD ABDUL REHMAN SIDDIQUI PRESS OPERATOR %1").arg(number);
+        const payroll::Pay& pay = number == 199 ? onLeave : largest;
+        employ("13-10-" + QString::number(number), name, pay.salary);
+        ASSERT_FALSE((number == 100
+                          ? payroll::startSheet(db, sheet, name, pay, {"A", sheet.date}, held)
+                          : payroll::addLine(db, sheet, sheet.date, name, pay, {"A", sheet.date}, held))
+                         .refused());
+    }
+
+    clerk.choose("mnuEmployeeList");
+    EXPECT_EQ(clerk.printed().lineWith("TOTAL ACTIVE"), "TOTAL ACTIVE|98,999,999,902");
+    clerk.choose("mnuUViewEmployeeSalary");
+    clerk.fill({{"txtVoucherNo", "1"}, {"mskDate", "31072026"}});
+    clerk.click("cmdReport");
+    EXPECT_EQ(clerk.printed().lineWith("-1,999,999,997"),
+              "100|13-10-199|MUHAMMAD ABDUL REHMAN SIDDIQUI PRESS OPERATOR 199|1|1|99,999|-99,998.85714|"
+              "-999,999,999|-999,999,998|999,999,999|-1,999,999,997");
+    EXPECT_THAT(clerk.printed().lines,
+                testing::Contains(
+                    "TOTAL|98,999,999,902|988,999,999,902|1,087,999,999,804|99,999,999,900|987,999,999,904"));
+}
+
 } // namespace
 } // namespace qorb::test
