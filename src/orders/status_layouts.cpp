@@ -14,14 +14,6 @@ namespace {
 /// their own number.
 constexpr auto orderLine = "{PartyName}|{PartyPONo}|{PODate}|{PODesc}|{JobNo}|{POQuantity}|{POSrNo}";
 
-/// Quantities may have more digits than an amount.
-Value deliveredInAll(const Scope& deliveries) {
-    qint64 sum = 0;
-    for (const Row& row : deliveries.rows)
-        sum += row["DCQuantity"].whole();
-    return sum;
-}
-
 /// A challan has a row for each order that it delivers.
 QString challanCount(const Scope& title) {
     std::set<qint64> numbers;
@@ -49,7 +41,7 @@ Layout crPoDcStatusReport() {
              quantity("ORDERED", "POQuantity", 30).onceFor(orderLine).totalled("POQuantity"),
              text("CHALLAN #", "DeliveryChallanNo", 19).centred(), date("DATE", "DCDate"),
              text("DEMAND #", "DemandNo", 19), text("G.E. #", "GateEntryNo", 18),
-             quantity("DELIVERED", "DCQuantity", 34).totalled(deliveredInAll)},
+             quantity("DELIVERED", "DCQuantity", 34).totalled(wholeSumOf("DCQuantity"))},
         .groups = {{.key = "{PartyPONo}|{PODate}", .heading = "P.O. # {PartyPONo} of {PODate:date}"},
                    {.key = orderLine, .total = totalOfSeveral}},
         // Different items in different units have no sum.

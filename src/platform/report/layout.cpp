@@ -1,5 +1,7 @@
 #include "platform/report/layout.h"
 
+#include "platform/values/outcome.h"
+
 #include <QRegularExpression>
 
 namespace qorb::report {
@@ -76,6 +78,17 @@ Field sumOf(Field field) {
         Amount sum;
         for (const Row& row : scope.rows)
             sum += field({{&row, 1}, scope.texts}).amount();
+        return sum;
+    };
+}
+
+Field wholeSumOf(Field field) {
+    return [field = std::move(field)](const Scope& scope) {
+        qint64 sum = 0;
+        for (const Row& row : scope.rows) {
+            if (__builtin_add_overflow(sum, field({{&row, 1}, scope.texts}).whole(), &sum))
+                throw Failure("The sum is too large");
+        }
         return sum;
     };
 }

@@ -42,6 +42,8 @@ private:
 
 /// The exact sum of the field over the rows of the scope.
 Field sumOf(Field field);
+/// The sum of a field of whole numbers, such as counts of units, which may have more digits than an amount.
+Field wholeSumOf(Field field);
 /// How many rows the scope has.
 Field rowCount();
 /// The amount when it is above zero, else NULL.

@@ -61,6 +61,10 @@ QString groupedNumber(double value, int leastDecimals) {
     return grouped(plainNumber(value), leastDecimals);
 }
 
+QString groupedNumber(qint64 value) {
+    return grouped(QString::number(value), 0);
+}
+
 Amount Amount::fromUnits(qint64 units) {
     Amount amount;
     amount.m_units = units;

@@ -16,6 +16,8 @@ QString plainNumber(double value);
 
 /// The same with thousands separators and at least `leastDecimals` decimals.
 QString groupedNumber(double value, int leastDecimals = 0);
+/// With thousands separators, exact in all its digits.
+QString groupedNumber(qint64 value);
 
 /// A sum of money, exact to four decimals. Arithmetic that would overflow throws a Failure.
 class Amount {

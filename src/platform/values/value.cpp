@@ -3,6 +3,7 @@
 #include "platform/values/outcome.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qorb {
 
@@ -27,6 +28,15 @@ QString Value::text() const {
 qint64 Value::whole() const {
     if (const auto* number = std::get_if<qint64>(&m_content))
         return *number;
+    // A count, or PostgreSQL's sum of counts as text, may have more digits than an amount holds.
+    if (const auto* text = std::get_if<QString>(&m_content)) {
+        bool isWhole = false;
+        if (const qint64 number = text->toLongLong(&isWhole); isWhole)
+            return number;
+    }
+    if (const auto* number = std::get_if<double>(&m_content);
+        number && *number == std::trunc(*number) && std::abs(*number) < 9e18)
+        return static_cast<qint64>(*number);
     return amount().toWhole();
 }
 
@@ -61,6 +71,9 @@ QString formatted(const Value& value, Format format) {
     case Format::Date:
         return dateText(value.date());
     case Format::Quantity:
+        // A double holds fifteen digits, and a sum of counts may have more.
+        if (const auto* whole = std::get_if<qint64>(&value.content()))
+            return groupedNumber(*whole);
         return groupedNumber(value.number());
     case Format::Rate:
         return groupedNumber(value.number(), 2);
