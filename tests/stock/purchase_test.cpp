@@ -1,3 +1,5 @@
+#include "mainwindow/commands.h"
+#include "stock/item_book.h"
 #include "stock/purchase_book.h"
 #include "support/workstation.h"
 
@@ -386,6 +388,63 @@ TEST_P(Purchases, TheRegisterCountsTaxAndFreightOncePerBill) {
     EXPECT_EQ(printed.lineWith("GRAND TOTAL"),
               "GRAND TOTAL|4,000,000,250.00|400,000,042.00|10,200.00|4,400,010,492.00");
     EXPECT_THAT(printed.lines.filter("LATE"), IsEmpty());
+}
+
+TEST_P(Purchases, EveryStockLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
+    // A bill's net amount is within the ledger's eleven digits; the boxes of a quantity, a rate and a count
+    // of units take fifteen digits. The register holds a year of the largest bills, one each working day.
+    const QString supplier = "THE WESTERN PACKAGING AND PAPER MILLS (PVT) LTD";
+    addAccount("14-10-003", supplier);
+    const stock::Bill bill{{1, true, {2026, 7, 1}},
+                           "WP/26/1042",
+                           {supplier, "PAPER PURCHASES"},
+                           Amount::fromWhole(999'999'999),
+                           10};
+    addStoredLine(bill, {"BLEACHED ART CARD, DOUBLE COATED, 350 GSM IMPORTED", "23X36 WIDE",
+                         499'999'999'999'999, "SHEETS", 0.0001});
+    addStoredLine({{1, false, {2026, 7, 1}}, bill.billNo, bill.accounts, bill.freight, bill.taxPercent},
+                  {"PRINTING PLATE", "", 1, "UNIT", 39'999'999'999.9999});
+    db.transaction([&] {
+        const QString columns =
+            "RecordNo, VoucherType, BillNo, PartyName, ItemDesc, Weight, Quantity, Issue, "
+            "UnitRate, UnitType, Freight, Amount, SaleTax, PurchaseName";
+        for (int copy = 2; copy <= 300; ++copy)
+            db.execute("INSERT INTO tblPurchaseStock (VoucherNo, VDate, " + columns + ") SELECT ?, ?, " +
+                           columns + " FROM tblPurchaseStock WHERE VoucherNo = 1",
+                       {copy, QDate(2026, 7, 1).addDays(copy)});
+        for (int batch = 0; batch < 100; ++batch)
+            db.insert("tblStock", {{"Item", "INK"},
+                                   {"BrandName", "D'OR"},
+                                   {"Type", "CYAN"},
+                                   {"PartyName", supplier},
+                                   {"PartyCode", "14-10-003"},
+                                   {"Units", qint64{999'999'999'999'999}},
+                                   {"Issue", batch % 2 == 0 ? qint64{999'999'999'999'999} : qint64{0}},
+                                   {"UnitPrice", 99'999'999'999.99},
+                                   {"VDate", QDate(2026, 7, 1).addDays(batch)}});
+    });
+    clerk.choose("mnuViewPurchaseRegister");
+    clerk.type("01072026\n30062027\n\n");
+    EXPECT_EQ(clerk.printed().lineWith("GRAND TOTAL"),
+              "GRAND TOTAL|27,000,000,000,000.00|2,700,000,000,000.00|"
+              "299,999,999,700.00|29,999,999,999,700.00");
+
+    for (const auto& [code, rate] :
+         {std::pair{"20-10-001", 999'999'999'999'999.0}, {"20-10-002", 99'999'999'999.9999}}) {
+        const stock::CodedItem item{code, QString("FOUR-COLOUR LAMINATED DISPLAY BOX %1").arg(code), rate,
+                                    rate, "DOZEN"};
+        const Outcome<> added = stock::addItem(db, item, clerk.session.stamp());
+        ASSERT_FALSE(added.refused()) << added.refusal().message.toStdString();
+    }
+    clerk.choose("mnuViewItemCoding");
+    EXPECT_THAT(clerk.printed().lineWith("20-10-001").toStdString(),
+                testing::HasSubstr("999,999,999,999,999.00"));
+
+    stockCommands().at("mnuSPrintStock")(clerk.session);
+    clerk.fill({{"cmbBrandName", "D'OR"}, {"mskDateFrom", "01072026"}, {"mskDateTo", "30062027"}});
+    clerk.click("cmdSearch");
+    EXPECT_EQ(clerk.printed().lineWith("GRAND TOTAL"),
+              "GRAND TOTAL|99,999,999,999,999,900|49,999,999,999,999,950|49,999,999,999,999,950");
 }
 
 } // namespace
