@@ -18,6 +18,18 @@ TEST(Amount, IsExactToFourDecimals) {
     EXPECT_EQ(amount("-123.125").toGroupedString(), "-123.125");
 }
 
+TEST(Amount, ASumGivenBackAsADoubleHasNoNoiseInItsDecimals) {
+    // A view sums whole ten-thousandths exactly and gives the sum back divided, as a double.
+    const auto unitsOf = [](QString text) {
+        const qsizetype point = text.indexOf('.');
+        const auto decimals = point < 0 ? 0 : text.size() - point - 1;
+        return text.remove('.').append(QString(4 - decimals, '0')).toLongLong();
+    };
+    for (const char* text : {"-9999999999999.99", "5555555555555.55", "1300099999986.37", "123456789012.123",
+                             "99999999999.9999", "-0.0001"})
+        EXPECT_EQ(Amount::fromDouble(static_cast<double>(unitsOf(text)) / 10000.0).toString(), text);
+}
+
 TEST(Amount, RefusesWhatItCannotHold) {
     for (const char* text :
          {"", ".", "-", "1.2.3", "1e3", "0.00001", "1,000", "1234567890123456789012345678901234567890"})

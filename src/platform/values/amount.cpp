@@ -79,10 +79,17 @@ Amount Amount::fromWhole(qint64 whole) {
 }
 
 Amount Amount::fromDouble(double value) {
-    const double units = roundHalfEven(value * unitsInOne);
-    if (!(std::abs(units) < 9e18))
+    // A double holds fifteen significant digits faithfully. Up to eleven whole digits that is all four
+    // decimals; beyond them, as in a sum that a view gives back, the last decimals would be noise, so the
+    // amount ends at the fifteenth digit.
+    int decimals = 4;
+    for (double whole = 1e11; decimals > 0 && std::abs(value) >= whole; whole *= 10)
+        --decimals;
+    const double steps = roundHalfEven(value * std::pow(10, decimals));
+    const auto step = static_cast<qint64>(std::pow(10, 4 - decimals));
+    if (!(std::abs(steps) * static_cast<double>(step) < 9e18))
         throwOutOfRange();
-    return fromUnits(static_cast<qint64>(units));
+    return fromUnits(static_cast<qint64>(steps) * step);
 }
 
 std::optional<Amount> Amount::storable(double value) {

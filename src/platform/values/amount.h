@@ -31,6 +31,8 @@ public:
     Amount(T) = delete;
 
     static Amount fromWhole(qint64 whole);
+    /// To four decimals, or, beyond eleven whole digits, to the fifteen significant digits that a double
+    /// holds.
     static Amount fromDouble(double value);
     /// Reads "12", "-12.5" or ".5". Nothing for any other text, or for more than four decimals.
     static std::optional<Amount> parse(const QString& text);
