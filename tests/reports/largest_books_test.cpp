@@ -26,6 +26,8 @@ protected:
                  {"CareOf", "MUHAMMAD ASLAM KHAN NIAZI"}},
                 "PartyCode IN (?, ?, ?)", {customer, advancing, supplier});
             const QString narration = "PRINTED CARTONS 300 GSM FOUR COLOURS WITH MATT LAMINATION";
+            // The most digits that the amount box leaves for cents: a sum of thirteen digits with them.
+            addVoucher("JV", day(31, 12), customer, sales, *Amount::parse("99999999.37"), "ROUNDING");
             for (int month = 1; month <= 12; ++month) {
                 addVoucher("JV", day(5, month), customer, sales, largest, narration);
                 addVoucher("CR", day(5, month), cash, advancing, largest, "ADVANCE AGAINST ORDERS");
