@@ -33,8 +33,10 @@ Layout crPoDcStatusReport() {
         .name = "crPoDcStatusReport",
         .title = "PURCHASE ORDER STATUS REPORT",
         .subtitle = "[PartyText]\n[RangeText]\n[TitleText]",
-        .order = {"PartyName", "PODate", "PartyPONo", "PODesc", "JobNo", "POQuantity", "POSrNo", "DCDate",
-                  "DeliveryChallanNo", "DemandNo", "DCQuantity"},
+        // An order's equal lines as they were entered, which is the order in which their deliveries fill
+        // them.
+        .order = {"PartyName", "PODate", "PartyPONo", "PODesc", "POSrNo", "DCDate", "DeliveryChallanNo",
+                  "DemandNo", "DCQuantity"},
         .columns =
             {text("DESCRIPTION", "PODesc"), text("INDENT #", "JobNo", 18),
              // The fifteen digits that a quantity box takes, and the total of a hundred such deliveries.
@@ -66,8 +68,10 @@ Layout crDcInvStatusReport() {
         .order = {"DeliveryChallanNo", "DCDate", "DCSrNo", "InvoiceNo", "InvQuantity"},
         .columns = {text("CHALLAN #", "DeliveryChallanNo", 20).centred(), date("DATE", "DCDate"),
                     text("PARTY NAME", "PartyName"), text("P.O. #", "PONo", 38),
-                    // The fifteen digits that a quantity box takes.
-                    text("DESCRIPTION", "DcDesc"), quantity("DELIVERED", "DCQuantity", 30),
+                    text("DESCRIPTION", "DcDesc"),
+                    // The fifteen digits that a quantity box takes. A challan line billed by several invoice
+                    // lines has a row for each, but was delivered once.
+                    quantity("DELIVERED", "DCQuantity", 30).onceFor("{DCSrNo}"),
                     text("INVOICE #", "InvoiceNo", 20).centred(), date("INV. DATE", "InvDate"),
                     quantity("INVOICED", "InvQuantity", 30)},
     };

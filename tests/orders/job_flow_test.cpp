@@ -1,4 +1,5 @@
 #include "core/report_run.h"
+#include "core/report_viewer.h"
 #include "orders/challan_book.h"
 #include "orders/challan_layouts.h"
 #include "orders/order_book.h"
@@ -6,6 +7,13 @@
 #include "orders/orders_fixture.h"
 #include "orders/services_book.h"
 #include "orders/status_layouts.h"
+#include "platform/report/document.h"
+
+#include <QRegularExpression>
+
+#include <map>
+#include <random>
+#include <set>
 
 namespace qorb::test {
 namespace {
@@ -19,6 +27,54 @@ protected:
     void tabTo(const QString& control) {
         for (int steps = 0; steps < 20 && clerk.focused() != control; ++steps)
             clerk.type("\t");
+    }
+
+    using Cells = std::map<QString, QString>;
+
+    /// The rows of the newest report's table, each cell under the caption of its column, as they are painted
+    /// on the pages; total lines are left out.
+    std::vector<Cells> printedRows() {
+        clerk.printed(); // its figures checked, and kept as a picture
+        const report::Document& document = clerk.viewers().back()->document();
+        QStringList captions;
+        for (const report::Column& column : document.layout().columns)
+            captions << column.caption;
+        const auto texts = [](const report::Block& block) {
+            QStringList cells;
+            for (const report::Block::Words& words : block.words)
+                cells << words.lines.join(' ');
+            return cells;
+        };
+        std::vector<Cells> rows;
+        for (int page = 0; page < document.pageCount(); ++page) {
+            std::vector<double> lefts;
+            for (const report::Block& block : document.blocks(page)) {
+                if (lefts.empty() && texts(block) == captions) {
+                    for (const report::Block::Words& words : block.words)
+                        lefts.push_back(words.place.left());
+                    continue;
+                }
+                if (lefts.empty() || block.words.size() != lefts.size() ||
+                    !std::ranges::equal(block.words, lefts, {},
+                                        [](const auto& words) { return words.place.left(); }))
+                    continue;
+                Cells& row = rows.emplace_back();
+                for (qsizetype column = 0; column < captions.size(); ++column)
+                    row[captions[column]] = texts(block)[column];
+            }
+        }
+        return rows;
+    }
+
+    /// The sum of the column's printed quantities for each text of another column.
+    static std::map<QString, qint64> sums(const std::vector<Cells>& rows, const QString& by,
+                                          const QString& column) {
+        std::map<QString, qint64> sums;
+        for (const Cells& row : rows) {
+            if (const QString& figure = row.at(column); !figure.isEmpty())
+                sums[row.at(by)] += QString(figure).remove(',').toLongLong();
+        }
+        return sums;
     }
 };
 ON_BOTH_ENGINES(JobFlow);
@@ -123,6 +179,178 @@ TEST_P(JobFlow, EqualLinesAreEachCountedOnceInTheStatusReports) {
     clerk.type("\n\n\n01072026\n01072026\n\n");
     EXPECT_THAT(printed("CARTON"), ElementsAre("3|01/07/2026|ALPHA MILLS|PO-5|CARTON|400|9|02/07/2026|800",
                                                "3|01/07/2026|ALPHA MILLS|PO-5|CARTON|400"));
+}
+
+TEST_P(JobFlow, AnOrdersEqualLinesPrintAsTheyWereEntered) {
+    for (const auto& [demand, quantity] : {std::pair{"DM-24", 5000}, std::pair{"DM-85", 1000}})
+        addLine("tblPurchaseOrder", {{"PartyPONo", "PPO/26/5736"},
+                                     {"Description", "CARTON"},
+                                     {"JobNo", "SI-1"},
+                                     {"DemandNo", demand},
+                                     {"Quantity", quantity}});
+    for (const auto& [challan, demand, quantity] :
+         {std::tuple{1, "DM-24", 2500}, std::tuple{2, "DM-24", 2500}, std::tuple{3, "DM-85", 500}})
+        addLine("tblDeliveryChallan", {{"DeliveryChallanNo", challan},
+                                       {"PONo", "PPO/26/5736"},
+                                       {"Description", "CARTON"},
+                                       {"DemandNo", demand},
+                                       {"Quantity", quantity}});
+    clerk.session.gTitleName = "KORVELS";
+    clerk.choose("mnuViewPurchaseOrderStatusReport");
+    clerk.fill({{"cmbPartyName", "ALPHA MILLS"}, {"mskDateFrom", "01072026"}, {"mskDateTo", "01072026"}});
+    clerk.click("cmdSearch");
+    EXPECT_THAT(printed("CARTON"),
+                ElementsAre("CARTON|SI-1|5,000|1|01/07/2026|DM-24|2,500",
+                            "CARTON|SI-1|2|01/07/2026|DM-24|2,500", "TOTAL OF CARTON|5,000|5,000",
+                            "CARTON|SI-1|1,000|3|01/07/2026|DM-85|500"));
+}
+
+TEST_P(JobFlow, TheStatusReportsPrintWhatTheDocumentsHoldForAMonthAndTheYear) {
+    // Seeded books of orders and challans with repeated lines, and invoices that bill challan lines in one
+    // or two parts, some of them quoting a demand number or a description that no challan line has.
+    std::mt19937 random(25);
+    const auto upTo = [&random](int count) { return static_cast<int>(random() % count); };
+    const auto pick = [&](const auto& list) { return list[upTo(std::ssize(list))]; };
+    const QString titles[] = {"KORVELS", "ZANT"};
+    const std::pair<QString, QString> parties[] = {{"18-10-001", "ALPHA MILLS"},
+                                                   {"18-10-002", "O'BETA FOODS"}};
+    const QString items[] = {"CARTON 10%", "LABEL", "TRAY"};
+    const QString demands[] = {"D-1", "D-2", "D-3"};
+    const QString orderNumbers[] = {"PO-1", "PO-2", "PO-3"};
+    const QDate yearStart(2026, 7, 1);
+    const auto someDay = [&] { return yearStart.addDays(upTo(2) ? upTo(31) : upTo(365)); };
+
+    struct Line {
+        QString title, party, order, item, demand;
+        QDate date;
+        qint64 quantity = 0;
+        qint64 challan = 0;
+    };
+    std::vector<Line> orderLines, challanLines, invoiceLines;
+    db.transaction([&] {
+        for (const QString& title : titles) {
+            for (const auto& [code, party] : parties) {
+                for (const QString& order : orderNumbers) {
+                    const QDate date = someDay();
+                    for (int line = 1 + upTo(4); line > 0; --line) {
+                        orderLines.push_back({title, party, order, pick(items), pick(demands), date,
+                                              qint64{1000} * (1 + upTo(5))});
+                        const Line& added = orderLines.back();
+                        addLine("tblPurchaseOrder", {{"TitleName", title},
+                                                     {"PartyCode", code},
+                                                     {"PartyName", party},
+                                                     {"VDate", date},
+                                                     {"PartyPONo", order},
+                                                     {"Description", added.item},
+                                                     {"DemandNo", added.demand},
+                                                     {"Quantity", added.quantity}});
+                    }
+                }
+            }
+        }
+        for (int challan = 1; challan <= 60; ++challan) {
+            const QString title = pick(titles);
+            const auto [code, party] = pick(parties);
+            const QDate date = someDay();
+            for (int line = 1 + upTo(4); line > 0; --line) {
+                // An exact copy of the line before is as common as anything else.
+                if (challanLines.empty() || challanLines.back().challan != challan || upTo(3))
+                    challanLines.push_back({title, party, upTo(8) ? pick(orderNumbers) : "PO-9", pick(items),
+                                            pick(demands), date, qint64{500} * (1 + upTo(6)), challan});
+                else
+                    challanLines.push_back(challanLines.back());
+                const Line& added = challanLines.back();
+                addLine("tblDeliveryChallan", {{"TitleName", title},
+                                               {"PartyCode", code},
+                                               {"PartyName", party},
+                                               {"VDate", date},
+                                               {"DeliveryChallanNo", challan},
+                                               {"PONo", added.order},
+                                               {"Description", added.item},
+                                               {"DemandNo", added.demand},
+                                               {"Quantity", added.quantity}});
+            }
+        }
+        int invoice = 0;
+        for (const Line& delivered : challanLines) {
+            for (int part = upTo(3), parts = part; part > 0; --part) {
+                Line billed = delivered;
+                billed.quantity = delivered.quantity / parts;
+                if (upTo(6) == 0)
+                    billed.demand = pick(demands);
+                if (upTo(10) == 0)
+                    billed.item = pick(items);
+                invoiceLines.push_back(billed);
+                db.insert("tblInvoice", {{"InvoiceNo", ++invoice},
+                                         {"InvoiceDate", delivered.date.addDays(1)},
+                                         {"TitleName", billed.title},
+                                         {"PartyName", billed.party},
+                                         {"ChallanNo", QString::number(billed.challan)},
+                                         {"PONo", billed.order},
+                                         {"JobNo", billed.demand},
+                                         {"Description", billed.item},
+                                         {"Quantity", billed.quantity}});
+            }
+        }
+    });
+    clerk.session.gTitleName = "KORVELS";
+    // What an invoice line quotes of the challan line that it bills.
+    const auto billed = [](const Line& line) {
+        return std::tuple{line.title, line.party, line.item, line.demand, line.challan};
+    };
+
+    for (const QDate periodEnd : {QDate(2026, 7, 31), QDate(2027, 6, 30)}) {
+        SCOPED_TRACE(dateText(periodEnd).toStdString());
+        const auto inPeriod = [&](const Line& line) {
+            return line.title == "KORVELS" && line.date >= yearStart && line.date <= periodEnd;
+        };
+        // Each challan line of the period once, and each invoice line that bills one of them once.
+        std::map<QString, qint64> delivered, invoiced;
+        std::set<decltype(billed(Line()))> billable;
+        for (const Line& line : challanLines) {
+            if (inPeriod(line)) {
+                delivered[line.item] += line.quantity;
+                billable.insert(billed(line));
+            }
+        }
+        for (const Line& line : invoiceLines) {
+            if (billable.contains(billed(line)))
+                invoiced[line.item] += line.quantity;
+        }
+        clerk.choose("mnuViewDeliveryInvoiceStatusReport");
+        clerk.click("optDcInvoiceStatus");
+        clerk.fill({{"mskDateFrom", "01072026"}, {"mskDateTo", dateText(periodEnd).remove('/')}});
+        clerk.click("cmdSearch");
+        const std::vector<Cells> rows = printedRows();
+        EXPECT_EQ(sums(rows, "DESCRIPTION", "DELIVERED"), delivered);
+        EXPECT_EQ(sums(rows, "DESCRIPTION", "INVOICED"), invoiced);
+
+        // Each order line of the customer's orders of the period once, and each challan line that delivers
+        // one of them once.
+        for (const auto& [code, party] : parties) {
+            SCOPED_TRACE(party.toStdString());
+            std::map<QString, qint64> ordered, deliveredOnOrders;
+            std::set<std::tuple<QString, QString, QString, QString>> orderedItems;
+            for (const Line& line : orderLines) {
+                if (line.party == party && inPeriod(line)) {
+                    ordered[line.item] += line.quantity;
+                    orderedItems.insert({line.title, line.party, line.order, line.item});
+                }
+            }
+            for (const Line& line : challanLines) {
+                if (orderedItems.contains({line.title, line.party, line.order, line.item}))
+                    deliveredOnOrders[line.item] += line.quantity;
+            }
+            clerk.choose("mnuViewPurchaseOrderStatusReport");
+            clerk.fill({{"cmbPartyName", party},
+                        {"mskDateFrom", "01072026"},
+                        {"mskDateTo", dateText(periodEnd).remove('/')}});
+            clerk.click("cmdSearch");
+            const std::vector<Cells> orderRows = printedRows();
+            EXPECT_EQ(sums(orderRows, "DESCRIPTION", "ORDERED"), ordered);
+            EXPECT_EQ(sums(orderRows, "DESCRIPTION", "DELIVERED"), deliveredOnOrders);
+        }
+    }
 }
 
 TEST_P(JobFlow, TheOrderStatusSelectsNumbersAsTextWithinTheCurrentTitle) {
