@@ -17,6 +17,17 @@ Item pair(QWidget& left, QWidget& right) {
     return row({stretched(left), stretched(right)});
 }
 
+/// The printed invoices give a quantity and a weight the room of an amount: eleven digits, decimals included.
+void checkPrintable(const TextBox& box) {
+    constexpr int mostDigits = 11;
+    const QString printed = groupedNumber(box.number());
+    if (std::ranges::count_if(printed, [](QChar letter) { return letter.isDigit(); }) > mostDigits)
+        throw Failure(QString("%1 is too large for the invoice, it can hold at most %2 digits")
+                          .arg(box.caption())
+                          .arg(mostDigits),
+                      box.objectName());
+}
+
 } // namespace
 
 LockedList::LockedList(const QString& name) : ComboBox(name, 100) {
@@ -88,6 +99,7 @@ void InvoiceForm::setUpBoxes() {
         box->zeroWhenLeftEmpty();
     }
     clearAmounts();
+    txtWeight.onLeave([this] { checkPrintable(txtWeight); });
     txtQuantity.onLeave([this] { CalculateLineAmounts(); });
     txtRate.onLeave([this] { CalculateLineAmounts(); });
 }
@@ -212,6 +224,9 @@ void InvoiceForm::CalculateLineAmounts() {
         if (box->isEmpty())
             box->setText("0");
     }
+    // Also for a quantity that the challan brought, and a weight of a line loaded to be changed.
+    for (const TextBox* box : {&txtQuantity, &txtWeight})
+        checkPrintable(*box);
     const double quantity = txtQuantity.number();
     txtPrice.setLedgerAmount(priceOf(quantity, txtRate.number()));
 }

@@ -200,6 +200,44 @@ TEST_P(Invoices, AnAmountBeyondTheLedgerIsRefusedWhereItIsTyped) {
     EXPECT_THAT(clerk.rows("dgInvoice"), SizeIs(1));
 }
 
+TEST_P(Invoices, AQuantityOrWeightThatTheInvoiceCannotPrintIsRefusedWhereItIsTyped) {
+    const QString tooLarge = " is too large for the invoice, it can hold at most 11 digits";
+    storeOrderAndChallan();
+    db.update("tblDeliveryChallan", {{"Quantity", qint64{999'999'999'999}}}, "Description = 'RED BOX LARGE'");
+    db.update("tblPurchaseOrder", {{"UnitPrice", 0.01}}, "Description = 'RED BOX LARGE'");
+    begin(clerk);
+    // Eleven digits fit, decimals included.
+    const std::tuple<QString, QString, QString> figures[] = {{"txtQuantity", "999999999999", "QUANTITY"},
+                                                             {"txtQuantity", "1.23456789012", "QUANTITY"},
+                                                             {"txtWeight", "100000000000", "WEIGHT"},
+                                                             {"txtWeight", "1250000.12345", "WEIGHT"}};
+    for (const auto& [box, figure, caption] : figures) {
+        clerk.fill(box, figure);
+        clerk.type("\n");
+        EXPECT_THAT(messages.take(), ElementsAre(caption + tooLarge));
+        EXPECT_EQ(clerk.focused(), box);
+        EXPECT_EQ(clerk.text(box), figure);
+        clerk.fill(box, "0");
+    }
+    clerk.fill({{"cmbDescSrNo", "BOX"},
+                {"txtWeight", "1250000.1234"},
+                {"txtQuantity", "99999999999"},
+                {"txtRate", "0.0001"}});
+    clerk.click("cmdNew");
+    EXPECT_THAT(messages.take(), ElementsAre(itemSaved));
+
+    // A quantity that the challan brings is refused as a typed one is.
+    clerk.fill({{"cmbPartyPONo", "PO-9"},
+                {"cmbChallanNo", "7"},
+                {"cmbDescSrNo", "1 - RED BOX LARGE"},
+                {"cmbDemandNo", "D1"}});
+    EXPECT_EQ(clerk.text("txtQuantity"), "999999999999");
+    clerk.click("cmdNew");
+    EXPECT_THAT(messages.take(), ElementsAre("QUANTITY" + tooLarge));
+    EXPECT_EQ(clerk.focused(), "txtQuantity");
+    EXPECT_THAT(clerk.rows("dgInvoice"), ElementsAre("BOX||99999999999|0.0001"));
+}
+
 TEST_P(Invoices, TheItemDetailIsCaptionedWithThePartyInTheBox) {
     begin(clerk);
     addItem(clerk, "BOX", "1", "10");
