@@ -131,13 +131,21 @@ Views documentViews(const db::Dialect& dialect) {
 
         // In the status report's order, a challan's lines as they were entered, each invoice line under the
         // challan line that it bills (fillings()): of the challan's lines equal to it, the one of its order
-        // number where that tells. The whole year's challans are read at once: only the lines that have an
-        // equal are numbered.
+        // number where that tells. The whole year's challans are read at once, so they are joined to the
+        // invoices plainly, in order, which an engine may share out among processes; only then do the equal
+        // lines keep just the pairs that fill them, and one that nothing fills keeps a single row with the
+        // invoice left empty. Equal lines have their challan and description in common: grouping on these two
+        // first costs much less than on all five.
         {"DcInvoiceStatus", R"(
-            WITH RECURSIVE Repeats AS (
-                SELECT TitleName, DeliveryChallanNo, DemandNo, PartyName, Description, MIN(SrNo) AS GroupNo
-                FROM tblDeliveryChallan
-                GROUP BY TitleName, DeliveryChallanNo, DemandNo, PartyName, Description
+            WITH RECURSIVE Candidates AS (
+                SELECT DeliveryChallanNo, Description FROM tblDeliveryChallan
+                GROUP BY DeliveryChallanNo, Description HAVING COUNT(*) > 1),
+            Repeats AS (
+                SELECT DC.TitleName, DC.DeliveryChallanNo, DC.DemandNo, DC.PartyName, DC.Description,
+                       MIN(DC.SrNo) AS GroupNo
+                FROM Candidates C JOIN tblDeliveryChallan DC
+                  ON DC.DeliveryChallanNo = C.DeliveryChallanNo AND DC.Description = C.Description
+                GROUP BY DC.TitleName, DC.DeliveryChallanNo, DC.DemandNo, DC.PartyName, DC.Description
                 HAVING COUNT(*) > 1),
             Lines AS MATERIALIZED (
                 SELECT R.GroupNo, DC.SrNo, DC.PONo AS Tell, DC.Quantity
@@ -151,18 +159,33 @@ Views documentViews(const db::Dialect& dialect) {
                   ON INV.ChallanNo = CAST(R.DeliveryChallanNo AS text) AND INV.JobNo = R.DemandNo
                  AND INV.TitleName = R.TitleName AND INV.PartyName = R.PartyName
                  AND INV.Description = R.Description),)"
-            + fillings() + R"(
-            SELECT DC.PONo, DC.PartyName, DC.VDate AS DCDate, DC.Description AS DcDesc,
-                   DC.Quantity AS DCQuantity, INV.InvoiceNo, INV.InvoiceDate AS InvDate,
-                   INV.Quantity AS InvQuantity, DC.DeliveryChallanNo, INV.Description, DC.TitleName,
-                   DC.SrNo AS DCSrNo
-            FROM tblDeliveryChallan DC LEFT JOIN tblInvoice INV
-              ON INV.ChallanNo = CAST(DC.DeliveryChallanNo AS text) AND INV.JobNo = DC.DemandNo
-             AND INV.TitleName = DC.TitleName AND INV.PartyName = DC.PartyName
-             AND INV.Description = DC.Description
-             AND (DC.SrNo NOT IN (SELECT SrNo FROM Lines)
-                  OR (INV.SrNo, DC.SrNo) IN (SELECT ClaimSrNo, LineSrNo FROM Filling))
-            ORDER BY DC.DeliveryChallanNo, DCDate, DCSrNo, INV.InvoiceNo, InvQuantity)"},
+            + fillings() + R"(,
+            Unfilled AS MATERIALIZED (
+                SELECT L.SrNo AS LineSrNo,
+                       COALESCE((SELECT MIN(C.SrNo) FROM Claims C WHERE C.GroupNo = L.GroupNo), 0) AS FirstClaim
+                FROM Lines L WHERE L.SrNo NOT IN (SELECT LineSrNo FROM Filling))
+            SELECT PONo, PartyName, DCDate, DcDesc, DCQuantity,
+                   CASE WHEN DCSrNo IN (SELECT LineSrNo FROM Unfilled) THEN NULL ELSE InvoiceNo END AS InvoiceNo,
+                   CASE WHEN DCSrNo IN (SELECT LineSrNo FROM Unfilled) THEN NULL ELSE InvDate END AS InvDate,
+                   CASE WHEN DCSrNo IN (SELECT LineSrNo FROM Unfilled) THEN NULL ELSE InvQuantity END
+                       AS InvQuantity,
+                   DeliveryChallanNo,
+                   CASE WHEN DCSrNo IN (SELECT LineSrNo FROM Unfilled) THEN NULL ELSE Description END
+                       AS Description,
+                   TitleName, DCSrNo
+            FROM (SELECT DC.PONo, DC.PartyName, DC.VDate AS DCDate, DC.Description AS DcDesc,
+                         DC.Quantity AS DCQuantity, INV.InvoiceNo, INV.InvoiceDate AS InvDate,
+                         INV.Quantity AS InvQuantity, DC.DeliveryChallanNo, INV.Description, DC.TitleName,
+                         DC.SrNo AS DCSrNo, INV.SrNo AS InvSrNo
+                  FROM tblDeliveryChallan DC LEFT JOIN tblInvoice INV
+                    ON INV.ChallanNo = CAST(DC.DeliveryChallanNo AS text) AND INV.JobNo = DC.DemandNo
+                   AND INV.TitleName = DC.TitleName AND INV.PartyName = DC.PartyName
+                   AND INV.Description = DC.Description
+                  ORDER BY DC.DeliveryChallanNo, DC.VDate, DC.SrNo, INV.InvoiceNo, INV.Quantity) Pairs
+            WHERE DCSrNo NOT IN (SELECT SrNo FROM Lines)
+               OR (InvSrNo, DCSrNo) IN (SELECT ClaimSrNo, LineSrNo FROM Filling)
+               OR (COALESCE(InvSrNo, 0), DCSrNo) IN (SELECT FirstClaim, LineSrNo FROM Unfilled)
+            ORDER BY DeliveryChallanNo, DCDate, DCSrNo, InvoiceNo, InvQuantity)"},
 
         {"JobCard", "SELECT * FROM tblJobCard"},
 
