@@ -69,11 +69,12 @@ protected:
     }
 
     qint64 addChallanLine(qint64 challan, const QString& party, const QString& poNo,
-                          const QString& description, const QString& demand, qint64 quantity) {
+                          const QString& description, const QString& demand, qint64 quantity,
+                          const QDate& date = {2026, 3, 2}) {
         const qint64 srNo = add("tblDeliveryChallan", {{"DeliveryChallanNo", challan},
                                                        {"PartyName", party},
                                                        {"TitleName", "ONE"},
-                                                       {"VDate", QDate(2026, 3, 2)},
+                                                       {"VDate", date},
                                                        {"PONo", poNo},
                                                        {"Description", description},
                                                        {"DemandNo", demand},
@@ -82,6 +83,7 @@ protected:
         challanLines.push_back(
             {srNo, {QString::number(challan), party, description, demand}, poNo, quantity});
         challanNumbers[srNo] = challan;
+        challanDates[srNo] = date;
         return srNo;
     }
 
@@ -154,6 +156,7 @@ protected:
     std::vector<Line> challanLines;
     std::vector<Line> invoiceLines;
     std::map<qint64, qint64> challanNumbers;
+    std::map<qint64, QDate> challanDates;
     std::map<qint64, qint64> invoiceNumbers;
 };
 ON_BOTH_ENGINES(StatusViews);
@@ -205,7 +208,7 @@ TEST_P(StatusViews, AgreeWithTheModelOverRandomDocuments) {
         partyOfChallan[challan] = any(parties);
         for (int line = random.bounded(1, 7); line > 0; --line)
             addChallanLine(challan, partyOfChallan[challan], any(orders), any(items), any(demands),
-                           quantity());
+                           quantity(), QDate(2026, 3, random.bounded(1, 5)));
     }
     for (qint64 invoice = 1; invoice <= 30; ++invoice) {
         const qint64 challan = random.bounded(1, 21);
@@ -216,6 +219,19 @@ TEST_P(StatusViews, AgreeWithTheModelOverRandomDocuments) {
 
     EXPECT_THAT(orderStatus(), UnorderedElementsAreArray(expectedOrderStatus()));
     EXPECT_THAT(invoiceStatus(), UnorderedElementsAreArray(expectedInvoiceStatus()));
+
+    // A period that parts the lines of some challans, as the report selects it: equal lines are still filled
+    // as over the whole year.
+    QStringList inPeriod;
+    for (const QString& row : expectedInvoiceStatus()) {
+        const QDate date = challanDates.at(row.section('|', 0, 0).toLongLong());
+        if (date >= QDate(2026, 3, 2) && date <= QDate(2026, 3, 3))
+            inPeriod << row;
+    }
+    EXPECT_THAT(query("SELECT DCSrNo, InvoiceNo, InvQuantity FROM DcInvoiceStatus "
+                      "WHERE DCDate >= ? AND DCDate <= ? AND TitleName = ?",
+                      {QDate(2026, 3, 2), QDate(2026, 3, 3), "ONE"}),
+                UnorderedElementsAreArray(inPeriod));
 }
 
 } // namespace
