@@ -22,8 +22,10 @@ Layout crDeliveryChallan() {
                          {"G.E. # / Bilty #", distinctOf("GateEntryNo")},
                          {"No. of cartons", distinctOf("CTN")}},
                         2)}},
-        .columns = {serial(), text("DESCRIPTION", "Description"), text("P.O. #", "PONo", 28),
-                    text("DEMAND #", "DemandNo", 28),
+        // A code has no blanks to wrap at: the twenty characters of an order's P.O. # and demand #, as wide
+        // as twenty digits.
+        .columns = {serial(), text("DESCRIPTION", "Description"), text("P.O. #", "PONo", 35),
+                    text("DEMAND #", "DemandNo", 35),
                     // The fifteen digits that the quantity box takes.
                     quantity("QUANTITY", "Quantity", 30), text("UNIT", "Type", 16)},
         .ruledTable = true,

@@ -6,8 +6,13 @@ using namespace report;
 
 namespace {
 
-/// The quantity holds the fifteen digits that its box takes.
-Layout order(double quantityWidth) {
+/// A code has no blanks to wrap at: its column holds the twenty characters that its box takes, as wide as
+/// twenty digits. The quantity holds the fifteen digits that its box takes.
+Layout order(std::vector<Column> codes, double quantityWidth) {
+    std::vector<Column> columns{serial(), text("DESCRIPTION", "Description")};
+    columns.insert(columns.end(), codes.begin(), codes.end());
+    columns.insert(columns.end(),
+                   {quantity("QUANTITY", "Quantity", quantityWidth), text("UNIT", "Type", 15)});
     return {
         .name = "crPurchaseOrderWithoutRate",
         .title = "PURCHASE ORDER",
@@ -24,9 +29,7 @@ Layout order(double quantityWidth) {
                          {"Date", "[PODateText]"},
                          {"Party P.O. #", distinctOf("PartyPONo")}},
                         2)}},
-        .columns = {serial(), text("DESCRIPTION", "Description"), text("INDENT #", "JobNo", 22),
-                    text("DEMAND #", "DemandNo", 22), quantity("QUANTITY", "Quantity", quantityWidth),
-                    text("UNIT", "Type", 15)},
+        .columns = std::move(columns),
         .ruledTable = true,
         .foot = {signatures({"PREPARED BY", "CHECKED BY", "APPROVED BY"})},
     };
@@ -35,14 +38,21 @@ Layout order(double quantityWidth) {
 } // namespace
 
 Layout crPurchaseOrderWithoutRate() {
-    return order(30);
+    return order({text("INDENT #", "JobNo", 35), text("DEMAND #", "DemandNo", 35)}, 30);
 }
 
 Layout crPurchaseOrder() {
     const auto amount = [](const Scope& line) {
         return line["Quantity"].number() * line["UnitPrice"].number();
     };
-    Layout layout = order(27);
+    // Beside three wide figures the two codes share a column, one above the other, to leave the description
+    // its room.
+    const auto indentAndDemand = [](const Scope& line) {
+        const QString indent = line["JobNo"].text();
+        const QString demand = line["DemandNo"].text();
+        return indent.isEmpty() && demand.isEmpty() ? QString() : indent + '\n' + demand;
+    };
+    Layout layout = order({text("INDENT # / DEMAND #", indentAndDemand, 31.5)}, 27);
     layout.name = "crPurchaseOrder";
     // A line's amount is within the ledger's eleven digits, so its rate at a quantity of one is too; both may
     // have four decimals.

@@ -33,16 +33,21 @@ Layout crPoDcStatusReport() {
         .name = "crPoDcStatusReport",
         .title = "PURCHASE ORDER STATUS REPORT",
         .subtitle = "[PartyText]\n[RangeText]\n[TitleText]",
+        // Across, for three codes and three figures of the largest beside the description.
+        .orientation = Orientation::Landscape,
         // An order's equal lines as they were entered, which is the order in which their deliveries fill
         // them.
         .order = {"PartyName", "PODate", "PartyPONo", "PODesc", "POSrNo", "DCDate", "DeliveryChallanNo",
                   "DemandNo", "DCQuantity"},
         .columns =
-            {text("DESCRIPTION", "PODesc"), text("INDENT #", "JobNo", 18),
+            {text("DESCRIPTION", "PODesc"),
+             // A code has no blanks to wrap at: its column holds the twenty characters that its box takes, as
+             // wide as twenty digits.
+             text("INDENT #", "JobNo", 35),
              // The fifteen digits that a quantity box takes, and the total of a hundred such deliveries.
              quantity("ORDERED", "POQuantity", 30).onceFor(orderLine).totalled("POQuantity"),
              text("CHALLAN #", "DeliveryChallanNo", 19).centred(), date("DATE", "DCDate"),
-             text("DEMAND #", "DemandNo", 19), text("G.E. #", "GateEntryNo", 18),
+             text("DEMAND #", "DemandNo", 35), text("G.E. #", "GateEntryNo", 35),
              quantity("DELIVERED", "DCQuantity", 34).totalled(wholeSumOf("DCQuantity"))},
         .groups = {{.key = "{PartyPONo}|{PODate}", .heading = "P.O. # {PartyPONo} of {PODate:date}"},
                    {.key = orderLine, .total = totalOfSeveral}},

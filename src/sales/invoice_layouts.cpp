@@ -131,8 +131,9 @@ Layout bill(const QString& name, const QString& title, const QString& noun,
                {{{}, "{PartyName}", Weight::Bold}, {{}, "{PartyDesc}"}, {"Account", "{PartyCode}"}}),
          boxed(noun.toUpper(), details)}};
     layout.columns = {serial(), text("DESCRIPTION", "Description"),
-                      // A customer's order number has no blanks to wrap at; the box takes twenty characters.
-                      text("P.O. #", "PONo", 34), text("CHALLAN #", "ChallanNo", 19),
+                      // A customer's order number has no blanks to wrap at; the box takes twenty characters,
+                      // as wide as twenty digits.
+                      text("P.O. #", "PONo", 35), text("CHALLAN #", "ChallanNo", 19),
                       quantity("QUANTITY", "Quantity", 23), rate("RATE", "Rate", 18),
                       money("AMOUNT", "Price").totalled()};
     layout.foot = {summary(totals), signatures({"RECEIVED BY", "For [QTClientName]"})};

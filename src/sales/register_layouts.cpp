@@ -26,7 +26,9 @@ Layout crClientDetail() {
         .subtitle = "[PartyText]\nFrom [DateFromText] to [DateToText]",
         .orientation = Orientation::Landscape,
         .order = {"InvoiceDate", "TitleName", "InvoiceNo", "SrNo"},
-        .columns = {text("DESCRIPTION", "Description"), text("P.O. #", "PONo", 34),
+        // A customer's order number has no blanks to wrap at; the box takes twenty characters, as wide as
+        // twenty digits.
+        .columns = {text("DESCRIPTION", "Description"), text("P.O. #", "PONo", 35),
                     text("CHALLAN #", "ChallanNo", 20), quantity("QUANTITY", "Quantity", 23),
                     rate("RATE", "Rate"), yearsMoney("VALUE EXCL. TAX", "Price"),
                     yearsMoney("SALES TAX", "SaleTaxPayable"),

@@ -8,6 +8,7 @@
 #include "orders/services_book.h"
 #include "orders/status_layouts.h"
 #include "platform/report/document.h"
+#include "support/layout_checks.h"
 
 #include <QRegularExpression>
 
@@ -66,6 +67,8 @@ protected:
         return rows;
     }
 
+    void expectRoomForEveryWord() { test::expectRoomForEveryWord(clerk.viewers().back()->document()); }
+
     /// The sum of the column's printed quantities for each text of another column.
     static std::map<QString, qint64> sums(const std::vector<Cells>& rows, const QString& by,
                                           const QString& column) {
@@ -90,8 +93,8 @@ TEST_P(JobFlow, OneJobGoesFromOrderToTwoDeliveriesByKeyboard) {
     EXPECT_THAT(messages.take(), ElementsAre(lineSaved, lineSaved));
     EXPECT_THAT(printed("ALPHA|SI-|TOTAL"),
                 ElementsAre("CUSTOMER|ALPHA MILLS|ORDER|P.O. #|1|Date|01/07/2026|Party P.O. #|PO-77",
-                            "1|CARTON|SI-1|D-1|5,000|PCS|12.35|61,750.00",
-                            "2|LABEL|SI-2|D-2|333|ROLL|0.125|41.625", "TOTAL|61,791.625"));
+                            "1|CARTON|SI-1 D-1|5,000|PCS|12.35|61,750.00",
+                            "2|LABEL|SI-2 D-2|333|ROLL|0.125|41.625", "TOTAL|61,791.625"));
 
     clerk.choose("mnuEnterJobCard");
     clerk.type(
@@ -497,7 +500,9 @@ TEST_P(JobFlow, ThePeriodReportsRunOverSeveralPages) {
 TEST_P(JobFlow, EveryLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
     // A quantity box takes fifteen digits. An order line's amount, like any other, is within the ledger's
     // eleven digits; an order has up to a hundred lines. A total of deliveries holds a hundred of the
-    // largest.
+    // largest. A code has no blanks to wrap at; its box takes twenty characters.
+    const QString customerOrder = "45001234567890123456";
+    const auto demand = [](int line) { return QString("DM/2026-27/%1").arg(9000 + line, 9, 10, QChar('0')); };
     const Account buyer{"18-10-003", "THE INTERNATIONAL PHARMACEUTICAL LABORATORIES LTD"};
     addAccount(buyer.code, buyer.name);
     constexpr qint64 most = 999'999'999'999'999;
@@ -512,10 +517,10 @@ TEST_P(JobFlow, EveryLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
             ASSERT_FALSE(orders::addOrderLine(db,
                                               {.key = {"KORVELS", {7}},
                                                .heading = {day, buyer.code},
-                                               .partyPONo = "4500123456",
+                                               .partyPONo = customerOrder,
                                                .description = QString("%1 NO %2").arg(item).arg(line),
-                                               .storeIndentNo = "SI-4471",
-                                               .demandNo = QString("DM-%1").arg(9000 + line),
+                                               .storeIndentNo = "SI/LHR/2026-27/04471",
+                                               .demandNo = demand(line),
                                                .quantity = quantity,
                                                .unit = "PCS",
                                                .unitPrice = price},
@@ -527,11 +532,11 @@ TEST_P(JobFlow, EveryLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
             ASSERT_FALSE(orders::addChallanLine(db,
                                                 {.key = {"KORVELS", {1'234'567}},
                                                  .heading = {day, buyer.code},
-                                                 .gateEntryNo = "GE-99871",
+                                                 .gateEntryNo = "GE/LHR/2026/00099871",
                                                  .cartons = "9999999999",
-                                                 .partyPONo = "4500123456",
+                                                 .partyPONo = customerOrder,
                                                  .description = item + " NO 1",
-                                                 .demandNo = "DM-9001",
+                                                 .demandNo = demand(1),
                                                  .quantity = most,
                                                  .unit = "PCS"},
                                                 challan)
@@ -542,7 +547,7 @@ TEST_P(JobFlow, EveryLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
                                  {"PartyCode", buyer.code},
                                  {"PartyName", buyer.name},
                                  {"ChallanNo", "1234567"},
-                                 {"JobNo", "DM-9001"},
+                                 {"JobNo", demand(1)},
                                  {"Description", item + " NO 1"},
                                  {"Quantity", most}});
         // A year of other services of the largest amounts, in both directions.
@@ -573,11 +578,14 @@ TEST_P(JobFlow, EveryLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
     };
     viewFirstFound("mnuViewPurchaseOrder", "optPurchaseOrder");
     EXPECT_THAT(printed("^TOTAL"), ElementsAre("TOTAL|9,999,901,902,000.9798"));
+    expectRoomForEveryWord();
     viewFirstFound("mnuViewPurchaseOrder", "optPurchaseOrderWithoutRate");
     EXPECT_EQ(printed("999,999,999,999,999").size(), 1);
+    expectRoomForEveryWord();
     for (const char* option : {"optDeliveryChallan", "optDeliveryChallanByDemandNo"}) {
         viewFirstFound("mnuViewDeliveryChallan", option);
         EXPECT_EQ(printed("999,999,999,999,999").size(), 100);
+        expectRoomForEveryWord();
     }
 
     clerk.choose("mnuViewPurchaseOrderStatusReport");
@@ -586,17 +594,21 @@ TEST_P(JobFlow, EveryLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
     EXPECT_THAT(printed("^TOTAL OF"), ElementsAre("TOTAL OF " + item +
                                                   " NO 1|999,999,999,999,999|"
                                                   "99,999,999,999,999,900"));
+    expectRoomForEveryWord();
     runReport(clerk.session, {orders::crPoDcStatus(), "PoDcStatus"});
     EXPECT_EQ(printed("^TOTAL OF").size(), 1);
+    expectRoomForEveryWord();
 
     clerk.choose("mnuViewDeliveryInvoiceStatusReport");
     clerk.fill({{"mskDateFrom", "01072026"}, {"mskDateTo", "31072026"}});
     clerk.click("optDcInvoiceStatus");
     clerk.click("cmdSearch");
     EXPECT_EQ(printed("999,999,999,999,999\\|9999999").size(), 1);
+    expectRoomForEveryWord();
     clerk.click("optDc");
     clerk.click("cmdSearch");
     EXPECT_THAT(printed("CHALLANS"), ElementsAre("CHALLANS OF KORVELS: 1"));
+    expectRoomForEveryWord();
 
     clerk.choose("mnuViewOtherServicesRegister");
     clerk.fill({{"mskDateFrom", "01072026"}, {"mskDateTo", "30062027"}});
@@ -614,6 +626,7 @@ TEST_P(JobFlow, EveryLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
     EXPECT_THAT(messages.take(), ElementsAre("i: Job Card detail has saved successfully"));
     clerk.click("cmdPrint");
     EXPECT_EQ(printed("999999999999999").size(), 1);
+    expectRoomForEveryWord();
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "sales_fixture.h"
+#include "support/layout_checks.h"
+
+#include <QRegularExpression>
 
 namespace qorb::test {
 namespace {
@@ -98,15 +101,18 @@ TEST_P(SalesPrinting, EveryLayoutPrintsItsCopiesOfTheCurrentTitlesDocument) {
 
 TEST_P(SalesPrinting, EveryLayoutHoldsTheLargestFiguresThatTheInvoiceWindowTakes) {
     // Every amount of a line, and the invoice's net amount, is within the ledger's eleven digits. The rate
-    // box takes six characters; a quantity and a weight are given as many digits as an amount.
+    // box takes six characters; a quantity and a weight are given as many digits as an amount. A code has no
+    // blanks to wrap at; its box takes twenty characters.
     const Account buyer{"18-10-003", "THE INTERNATIONAL PHARMACEUTICAL LABORATORIES LTD"};
     addAccount(buyer.code, buyer.name);
     sales::InvoiceLine bulk =
         line("PRINTED FOLDING CARTON OF THE LARGEST SIZE THAT THE PRESS TAKES", 99'999'999'999, 0.2, 100);
     bulk.furtherTaxRate = 100;
     bulk.weight = 99'999'999'999.99;
-    bulk.orderNo = "PO/LHR/26-27/0000451";
+    bulk.orderNo = "45001234567890123456";
     bulk.challanNo = "1234567";
+    bulk.gateEntryNo = "12345678901234567890";
+    bulk.demandNo = "DM/2026-27/000009001";
     sales::InvoiceLine dear = line("DIE", 1, 999'999, 99.99);
     dear.orderNo = bulk.orderNo;
     storeInvoice({{"KORVELS", 1, day}, buyer, 100, "DTRE/2026/0000114"}, {bulk, dear});
@@ -119,6 +125,7 @@ TEST_P(SalesPrinting, EveryLayoutHoldsTheLargestFiguresThatTheInvoiceWindowTakes
         const Printed printed = clerk.printed();
         EXPECT_THAT(printed.lineWith("PRINTED FOLDING").toStdString(), testing::HasSubstr("99,999,999,999"));
         EXPECT_THAT(printed.lineWith("NET AMOUNT").toStdString(), testing::HasSubstr(net.toStdString()));
+        expectRoomForEveryWord(clerk.viewers().back()->document());
         closeViewers();
     }
 
@@ -143,6 +150,7 @@ TEST_P(SalesPrinting, EveryLayoutHoldsTheLargestFiguresThatTheInvoiceWindowTakes
         clerk.click("cmdSaleRegister");
         EXPECT_THAT(clerk.printed().lines.filter("TOTAL").back().toStdString(),
                     testing::HasSubstr(year.toStdString()));
+        expectRoomForEveryWord(clerk.viewers().back()->document());
     }
     clerk.choose("mnuViewPrintClientDetail");
     fillJuly();
@@ -150,10 +158,12 @@ TEST_P(SalesPrinting, EveryLayoutHoldsTheLargestFiguresThatTheInvoiceWindowTakes
     clerk.click("cmdClientDetail");
     EXPECT_THAT(clerk.printed().lines.filter("TOTAL").back().toStdString(),
                 testing::HasSubstr(year.toStdString()));
+    expectRoomForEveryWord(clerk.viewers().back()->document());
     clerk.choose("mnuViewPrintSaleSummary");
     clerk.fill({{"cmbMonth", "JULY"}, {"mskYear", "2026"}});
     clerk.click("cmdSaleSummary");
     EXPECT_EQ(clerk.printed().lineWith("TOTAL"), "TOTAL|600|6,000,299,969,700.00");
+    expectRoomForEveryWord(clerk.viewers().back()->document());
 }
 
 TEST_P(SalesPrinting, NoLayoutPrintsWithoutAProperNumberAndDate) {
