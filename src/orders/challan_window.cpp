@@ -72,8 +72,12 @@ void frmDeliveryChallan::setUpLookups() {
     cmbPartyName.onChange([this] { offerOrderNumbers(); });
     cmbPartyName.onLeave([this] { offerOrderNumbers(); });
     cmbPartyPONo.onLeave([this] { followOrderNumber(); });
-    cmbDescSrNo.onChange(
-        [this] { cmbDesc.setText(m_orderLines.value(cmbDescSrNo.items().indexOf(cmbDescSrNo.text()))); });
+    cmbDescSrNo.onChange([this] {
+        const Row* line = m_orderLines.picked(cmbDescSrNo.text());
+        cmbDesc.setText(line ? (*line)["Description"].text() : QString());
+        if (line) // the description may be that of the line picked before
+            offerDemandNumbers();
+    });
     cmbDesc.onEnter([this] {
         if (cmbDesc.text().isEmpty())
             cmbDesc.setText(cmbDescSrNo.text());
@@ -134,7 +138,11 @@ void frmDeliveryChallan::offerOrderNumbers() {
 
 void frmDeliveryChallan::offerDemandNumbers() {
     const QStringList numbers = demandNumbers(db(), chosenOrder(), cmbDesc.text());
-    cmbDemandNo.setItems(numbers, numbers.value(0, cmbDemandNo.text()));
+    // Equal lines of an order may each have a demand number of their own: a line picked by its number
+    // proposes its own, a description alone the first.
+    const Row* line = m_orderLines.picked(cmbDescSrNo.text());
+    const bool picked = line && (*line)["Description"].text() == cmbDesc.text();
+    cmbDemandNo.setItems(numbers, picked ? (*line)["DemandNo"].text() : numbers.value(0, cmbDemandNo.text()));
 }
 
 void frmDeliveryChallan::followOrderNumber() {
@@ -162,15 +170,12 @@ void frmDeliveryChallan::NextChallanNo() {
 }
 
 void frmDeliveryChallan::LoadOrderLines() {
-    m_orderLines = orderedDescriptions(db(), chosenOrder());
-    QStringList numbered;
-    for (const QString& description : m_orderLines)
-        numbered << QString::number(numbered.size() + 1) + " - " + description;
-    cmbDescSrNo.setItems(numbered, cmbDescSrNo.text());
-    if (m_orderLines.isEmpty())
+    m_orderLines = NumberedLines(orderLines(db(), chosenOrder()));
+    cmbDescSrNo.setItems(m_orderLines.items(), cmbDescSrNo.text());
+    if (const QStringList descriptions = m_orderLines.descriptions(); descriptions.isEmpty())
         FillChallanDescriptions();
     else
-        cmbDesc.setItems(m_orderLines, cmbDesc.text());
+        cmbDesc.setItems(descriptions, cmbDesc.text());
 }
 
 void frmDeliveryChallan::FillChallanDescriptions() {

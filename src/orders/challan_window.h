@@ -2,6 +2,7 @@
 
 #include "orders/challan_book.h"
 #include "orders/line_form.h"
+#include "orders/numbered_lines.h"
 #include "orders/order_book.h"
 
 namespace qorb::orders {
@@ -43,8 +44,8 @@ private:
     ComboBox cmbDemandNo{"cmbDemandNo", 100};
     TextBox txtCtn{"txtCtn", 20, DigitsOnlyKey};
 
-    /// The descriptions that the items of cmbDescSrNo stand for.
-    QStringList m_orderLines;
+    /// The order lines that the items of cmbDescSrNo stand for.
+    NumberedLines m_orderLines;
 };
 
 } // namespace qorb::orders

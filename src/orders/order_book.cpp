@@ -71,9 +71,9 @@ std::optional<QDate> orderDate(db::Connection& db, const CustomerOrder& order) {
     return date.isNull() ? std::nullopt : std::optional(date.date());
 }
 
-QStringList orderedDescriptions(db::Connection& db, const CustomerOrder& order) {
-    return db.texts("SELECT Description" + ofCustomerOrder + " ORDER BY SrNo",
-                    {order.partyCode, order.partyPONo});
+Rows orderLines(db::Connection& db, const CustomerOrder& order) {
+    return db.rows("SELECT Description, DemandNo" + ofCustomerOrder + " ORDER BY SrNo",
+                   {order.partyCode, order.partyPONo});
 }
 
 QStringList demandNumbers(db::Connection& db, const CustomerOrder& order, const QString& description) {

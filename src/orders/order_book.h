@@ -56,8 +56,8 @@ struct CustomerOrder {
 QStringList customerOrderNumbers(db::Connection& db, const QString& partyCode);
 /// Of its first line.
 std::optional<QDate> orderDate(db::Connection& db, const CustomerOrder& order);
-/// One for each line, in the order of entry.
-QStringList orderedDescriptions(db::Connection& db, const CustomerOrder& order);
+/// Description and DemandNo of each line, in the order of entry.
+Rows orderLines(db::Connection& db, const CustomerOrder& order);
 /// Of the lines with the description.
 QStringList demandNumbers(db::Connection& db, const CustomerOrder& order, const QString& description);
 

@@ -131,9 +131,7 @@ void InvoiceForm::setUpDescriptions() {
     cmbDescSrNo.onKey(Qt::Key_Escape, [this] { dgLoadInvoiceDesc(); });
     cmbDescSrNo.setToolTip("Type some words of the description and press Esc to search the challan");
 
-    // A text that is not listed empties the locked box, which then takes it as a description of its own.
-    cmbDescSrNo.onChange(
-        [this] { cmbDesc.setText(cmbDesc.items().value(cmbDescSrNo.items().indexOf(cmbDescSrNo.text()))); });
+    cmbDescSrNo.onChange([this] { followNumberedLine(); });
     const auto takeTypedText = [this] {
         if (cmbDesc.isEmpty())
             cmbDesc.setText(cmbDescSrNo.text());
@@ -175,8 +173,13 @@ InvoiceLine InvoiceForm::typedLine() const {
 }
 
 Delivery InvoiceForm::chosenDelivery() const {
-    return {txtPartyCode.text(), cmbPartyPONo.text(), cmbChallanNo.tryWhole(), cmbDesc.text(),
-            cmbDemandNo.text()};
+    Delivery delivery{txtPartyCode.text(), cmbPartyPONo.text(), cmbChallanNo.tryWhole(), cmbDesc.text(),
+                      cmbDemandNo.text()};
+    if (const Row* line = m_challanLines.picked(cmbDescSrNo.text());
+        line && (*line)["Description"].text() == delivery.description &&
+        (*line)["DemandNo"].text() == delivery.demandNo)
+        delivery.lineSrNo = (*line)["SrNo"].whole();
+    return delivery;
 }
 
 void InvoiceForm::showKey(const InvoiceKey& key) {
@@ -267,23 +270,32 @@ void InvoiceForm::loadDescriptions() {
 void InvoiceForm::LoadChallanDescriptions() {
     if (cmbChallanNo.isEmpty())
         return;
-    QStringList numbered;
-    QStringList descriptions;
+    Rows lines = challanLines(db(), chosenDelivery());
     QStringList demands;
-    for (const Row& line : challanLines(db(), chosenDelivery())) {
-        descriptions << line["Description"].text();
-        numbered << QString::number(descriptions.size()) + " - " + descriptions.back();
+    for (const Row& line : lines)
         demands << line["DemandNo"].text();
-    }
-    offer(cmbDesc, descriptions);
-    offer(cmbDescSrNo, numbered);
+    m_challanLines = orders::NumberedLines(std::move(lines));
+    offer(cmbDesc, m_challanLines.descriptions());
+    offer(cmbDescSrNo, m_challanLines.items());
     offer(cmbDemandNo, demands);
 }
 
 void InvoiceForm::LoadInvoiceDescriptions() {
+    m_challanLines = {};
     const QStringList descriptions = invoicedDescriptions(db());
     offer(cmbDesc, descriptions);
     offer(cmbDescSrNo, descriptions);
+}
+
+void InvoiceForm::followNumberedLine() {
+    // A text that is not listed empties the locked box, which then takes it as a description of its own.
+    cmbDesc.setText(cmbDesc.items().value(cmbDescSrNo.items().indexOf(cmbDescSrNo.text())));
+    // Equal lines of a challan differ in their quantities, and may in their demand numbers: a line picked by
+    // its number proposes its own.
+    if (const Row* line = m_challanLines.picked(cmbDescSrNo.text())) {
+        cmbDemandNo.setText((*line)["DemandNo"].text());
+        lookUpRateAndQuantity();
+    }
 }
 
 void InvoiceForm::lookUpRateAndQuantity() {

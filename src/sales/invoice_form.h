@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/child_window.h"
+#include "orders/numbered_lines.h"
 #include "sales/invoice_line_book.h"
 #include "sales/pick_list_book.h"
 
@@ -78,10 +79,13 @@ private:
     void loadDescriptions();
     void LoadChallanDescriptions();
     void LoadInvoiceDescriptions();
+    void followNumberedLine();
     void lookUpRateAndQuantity();
     void dgLoadInvoiceDesc();
 
     PartySearchGrid dgSearch{*this, session, "dgSearch"};
+    /// The challan lines that the items of cmbDescSrNo stand for; none while it lists invoiced descriptions.
+    orders::NumberedLines m_challanLines;
     // What the boxes that these lookups fill were last filled for. Passing the boxes that the lookups follow
     // again, as after a refusal further up, must keep what the clerk has typed over their results since.
 

@@ -44,7 +44,7 @@ QStringList challanNumbers(db::Connection& db, const Delivery& delivery) {
 }
 
 Rows challanLines(db::Connection& db, const Delivery& delivery) {
-    return db.rows("SELECT Description, DemandNo FROM tblDeliveryChallan "
+    return db.rows("SELECT SrNo, Description, DemandNo FROM tblDeliveryChallan "
                    "WHERE PartyCode = ? AND PONo = ? AND DeliveryChallanNo = ? ORDER BY SrNo",
                    {delivery.partyCode, delivery.orderNo, challanNoOf(delivery)});
 }
@@ -59,18 +59,28 @@ Rows challanLinesWithWords(db::Connection& db, const Delivery& delivery, const Q
 }
 
 std::optional<double> orderedRate(db::Connection& db, const Delivery& delivery) {
+    // A challan line delivers the order line of its demand number where that tells equal lines apart.
+    const QString first = delivery.lineSrNo ? "CASE WHEN DemandNo = ? THEN 0 ELSE 1 END, SrNo" : "SrNo";
+    db::Parameters parameters{delivery.partyCode, delivery.orderNo, delivery.description};
+    if (delivery.lineSrNo)
+        parameters.push_back(delivery.demandNo);
     const Value rate = db.value("SELECT UnitPrice FROM tblPurchaseOrder "
-                                "WHERE PartyCode = ? AND PartyPONo = ? AND Description = ? ORDER BY SrNo",
-                                {delivery.partyCode, delivery.orderNo, delivery.description});
+                                "WHERE PartyCode = ? AND PartyPONo = ? AND Description = ? ORDER BY " +
+                                    first,
+                                parameters);
     return rate.isNull() ? std::nullopt : std::optional(rate.number());
 }
 
 qint64 deliveredQuantity(db::Connection& db, const Delivery& delivery) {
+    db::Parameters parameters{delivery.partyCode, delivery.orderNo, challanNoOf(delivery),
+                              delivery.description, delivery.demandNo};
+    if (delivery.lineSrNo)
+        parameters.push_back(*delivery.lineSrNo);
     const Value quantity = db.value(
         "SELECT Quantity FROM tblDeliveryChallan WHERE PartyCode = ? AND PONo = ? AND DeliveryChallanNo = ? "
-        "AND Description = ? AND DemandNo = ? ORDER BY SrNo",
-        {delivery.partyCode, delivery.orderNo, challanNoOf(delivery), delivery.description,
-         delivery.demandNo});
+        "AND Description = ? AND DemandNo = ?" +
+            QString(delivery.lineSrNo ? " AND SrNo = ?" : "") + " ORDER BY SrNo",
+        parameters);
     return quantity.whole();
 }
 

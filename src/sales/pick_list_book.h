@@ -16,6 +16,8 @@ struct Delivery {
     std::optional<qint64> challanNo;
     QString description;
     QString demandNo;
+    /// The SrNo of the challan line that the clerk picked by its number, while the boxes still show it.
+    std::optional<qint64> lineSrNo;
 
     bool operator==(const Delivery&) const = default;
 };
@@ -29,14 +31,16 @@ std::optional<Account> invoicePartyNamed(db::Connection& db, const QString& name
 
 QStringList orderNumbers(db::Connection& db, const Delivery& delivery);
 QStringList challanNumbers(db::Connection& db, const Delivery& delivery);
-/// Description and DemandNo, in the order of entry.
+/// SrNo, Description and DemandNo, in the order of entry.
 Rows challanLines(db::Connection& db, const Delivery& delivery);
 /// The lines of the challan, under whichever order, whose descriptions contain every word.
 Rows challanLinesWithWords(db::Connection& db, const Delivery& delivery, const QString& text);
 
-/// Nothing when the order has no such line.
+/// Of the first order line with the description; for a picked challan line, the first with its demand number
+/// too where there is one. Nothing when the order has no such line.
 std::optional<double> orderedRate(db::Connection& db, const Delivery& delivery);
-/// 0 when the challan has no such line.
+/// Of the picked challan line, else of the first with the description and demand number; 0 when the challan
+/// has no such line.
 qint64 deliveredQuantity(db::Connection& db, const Delivery& delivery);
 
 QStringList invoicedTermsOfSale(db::Connection& db);

@@ -39,6 +39,11 @@ TEST_P(Challans, TheListsLeadFromTheCustomerToADemandNumber) {
     EXPECT_THAT(clerk.rows("dgDeliveryChallan"), ElementsAre("1|TAG|A1|OWN|10"));
     EXPECT_THAT(clerk.items("cmbDemandNo"), ElementsAre("D2", "D3"));
     EXPECT_EQ(shown({"cmbDesc", "cmbDemandNo"}), "BOX|D2");
+    // Of equal lines, the number picks the line's own demand number, a description alone the first.
+    clerk.fill("cmbDescSrNo", "3 - BOX");
+    EXPECT_EQ(shown({"cmbDesc", "cmbDemandNo"}), "BOX|D3");
+    clerk.fill({{"cmbDescSrNo", ""}, {"cmbDesc", "BOX"}});
+    EXPECT_EQ(shown({"cmbDesc", "cmbDemandNo"}), "BOX|D2");
 
     clerk.fill("cmbPartyPONo", "a2\n");
     EXPECT_EQ(shown({"cmbDesc", "cmbDemandNo"}), "BOX|D4");

@@ -153,6 +153,70 @@ TEST_P(JobFlow, OneJobGoesFromOrderToTwoDeliveriesByKeyboard) {
     EXPECT_EQ(printed("Trading title: KORVELS").size(), 1);
 }
 
+TEST_P(JobFlow, ALinePickedByItsNumberProposesItsOwnValuesThroughToTheStatusReports) {
+    // An order of two equal items on two demand numbers, at two prices.
+    clerk.choose("mnuEnterPurchaseOrder");
+    clerk.type("\n\n\npo-5\n01072026\nalp\n\n\ncarton\nsi-1\ndm-24\n5000\n\n\n12.35\n\n");
+    clerk.type("carton\nsi-2\ndm-85\n1000\n\n\n14\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre(lineSaved, lineSaved));
+
+    // One challan delivers the first order line twice and the second once, each picked by its number.
+    clerk.choose("mnuEnterDeliveryChallan");
+    clerk.type("\n\n\n10072026\nalp\n\npo\n");
+    ASSERT_THAT(clerk.items("cmbDescSrNo"), ElementsAre("1 - CARTON", "2 - CARTON"));
+    const auto deliver = [&](const QString& pick, const QString& quantity) {
+        clerk.type(pick + "\n\n\n");
+        EXPECT_EQ(clerk.focused(), "cmbDemandNo");
+        const QString demand = clerk.text("cmbDemandNo");
+        clerk.type("\n\n" + quantity + "\n\n\n");
+        clerk.press(Qt::Key_Backtab, Qt::ShiftModifier); // from the description back to its number
+        return demand;
+    };
+    EXPECT_EQ(deliver("1", "1500"), "DM-24");
+    EXPECT_EQ(deliver("1", "2000"), "DM-24");
+    EXPECT_EQ(deliver("2", "500"), "DM-85");
+    clerk.photograph("frmDeliveryChallanSecondLine");
+    EXPECT_THAT(messages.take(), ElementsAre(lineSaved, lineSaved, lineSaved));
+    EXPECT_THAT(query("SELECT Description, DemandNo, Quantity FROM tblDeliveryChallan ORDER BY SrNo"),
+                ElementsAre("CARTON|DM-24|1500", "CARTON|DM-24|2000", "CARTON|DM-85|500"));
+
+    // One invoice bills the challan's three lines, each picked by its number, by Enter alone.
+    clerk.choose("mnuEnterInvoice");
+    clerk.type("\n15072026\n\ncartons\n\n\n\n\nalp\npo\n1\n\n\n");
+    ASSERT_THAT(clerk.items("cmbDescSrNo"), ElementsAre("1 - CARTON", "2 - CARTON", "3 - CARTON"));
+    QStringList proposed;
+    for (const char* pick : {"1", "2", "3"}) {
+        clerk.type(QString(pick) + "\n\n\n\n\n");
+        EXPECT_EQ(clerk.focused(), "cmbDemandNo");
+        proposed << clerk.text("cmbDemandNo") + "|" + clerk.text("txtQuantity") + "|" + clerk.text("txtRate");
+        if (QString(pick) == "2")
+            clerk.photograph("frmInvoiceSecondLine");
+        clerk.type("\n\n\n\n\n\n");
+    }
+    EXPECT_THAT(proposed, ElementsAre("DM-24|1500|12.35", "DM-24|2000|12.35", "DM-85|500|14"));
+    clerk.click("cmdModifyInvoice");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("i: Invoice Item has saved successfully",
+                            "i: Invoice Item has saved successfully",
+                            "i: Invoice Item has saved successfully", "i: Invoice has saved successfully"));
+    EXPECT_THAT(
+        query("SELECT ChallanNo, Description, JobNo, Quantity, Rate FROM tblInvoice ORDER BY SrNo"),
+        ElementsAre("1|CARTON|DM-24|1500|12.35", "1|CARTON|DM-24|2000|12.35", "1|CARTON|DM-85|500|14"));
+
+    clerk.choose("mnuViewPurchaseOrderStatusReport");
+    clerk.type("\nalp\n\n01072026\n01072026\n\n\n\n");
+    EXPECT_THAT(printed("CARTON"),
+                ElementsAre("CARTON|SI-1|5,000|1|10/07/2026|DM-24|1,500",
+                            "CARTON|SI-1|1|10/07/2026|DM-24|2,000", "TOTAL OF CARTON|5,000|3,500",
+                            "CARTON|SI-2|1,000|1|10/07/2026|DM-85|500"));
+    clerk.choose("mnuViewDeliveryInvoiceStatusReport");
+    clerk.type("\n\n\n10072026\n10072026\n\n");
+    EXPECT_THAT(printed("CARTON"),
+                ElementsAre("1|10/07/2026|ALPHA MILLS|PO-5|CARTON|1,500|1|15/07/2026|1,500",
+                            "1|10/07/2026|ALPHA MILLS|PO-5|CARTON|2,000|1|15/07/2026|2,000",
+                            "1|10/07/2026|ALPHA MILLS|PO-5|CARTON|500|1|15/07/2026|500"));
+}
+
 TEST_P(JobFlow, EqualLinesAreEachCountedOnceInTheStatusReports) {
     for (int line = 0; line < 2; ++line) {
         addLine("tblPurchaseOrder", {{"PartyPONo", "PO-5"}, {"Description", "CARTON"}, {"Quantity", 1000}});

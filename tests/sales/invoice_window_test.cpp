@@ -238,6 +238,46 @@ TEST_P(Invoices, AQuantityOrWeightThatTheInvoiceCannotPrintIsRefusedWhereItIsTyp
     EXPECT_THAT(clerk.rows("dgInvoice"), ElementsAre("BOX||99999999999|0.0001"));
 }
 
+TEST_P(Invoices, ALinePickedByItsNumberProposesItsOwnQuantityAndATextTheFirst) {
+    // Order PO-5 has CARTON on two demand numbers at two prices; challan 1 delivers it in two equal lines and
+    // a third of the other demand number.
+    const auto store = [&](const QString& table, db::Record record) {
+        record.insert(record.end(), {{"PartyCode", alpha.code},
+                                     {"PartyName", alpha.name},
+                                     {"TitleName", "KORVELS"},
+                                     {"VDate", QDate(2026, 7, 1)},
+                                     {"Description", "CARTON"}});
+        db.insert(table, record);
+    };
+    for (const auto& [demand, rate] : {std::pair{"DM-24", 12.35}, std::pair{"DM-85", 14.0}})
+        store("tblPurchaseOrder", {{"PartyPONo", "PO-5"}, {"DemandNo", demand}, {"UnitPrice", rate}});
+    for (const auto& [demand, quantity] :
+         {std::pair{"DM-24", 1500}, std::pair{"DM-24", 2000}, std::pair{"DM-85", 500}})
+        store("tblDeliveryChallan",
+              {{"DeliveryChallanNo", 1}, {"PONo", "PO-5"}, {"DemandNo", demand}, {"Quantity", quantity}});
+    begin(clerk);
+    clerk.fill({{"cmbPartyPONo", "PO-5"}, {"cmbChallanNo", "1"}});
+
+    struct Pick {
+        QString line, demand, proposed;
+    };
+    const Pick picks[] = {
+        {"2 - CARTON", {}, "CARTON|DM-24|2000|12.35"},
+        {"3 - CARTON", {}, "CARTON|DM-85|500|14"},
+        {"1 - CARTON", {}, "CARTON|DM-24|1500|12.35"},
+        // Once the boxes no longer show the line picked, or without a number, as the texts say.
+        {"2 - CARTON", "DM-85", "CARTON|DM-85|500|12.35"},
+        {"CARTON", "DM-24", "CARTON|DM-24|1500|12.35"},
+    };
+    for (const Pick& pick : picks) {
+        clerk.fill("cmbDescSrNo", pick.line);
+        if (!pick.demand.isEmpty())
+            clerk.fill("cmbDemandNo", pick.demand);
+        EXPECT_EQ(shown({"cmbDesc", "cmbDemandNo", "txtQuantity", "txtRate"}), pick.proposed)
+            << pick.line.toStdString();
+    }
+}
+
 TEST_P(Invoices, TheItemDetailIsCaptionedWithThePartyInTheBox) {
     begin(clerk);
     addItem(clerk, "BOX", "1", "10");
