@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <QProcess>
-#include <QThread>
 
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -68,48 +68,24 @@ private:
     std::map<QByteArray, QByteArray> m_commonServer;
 };
 
-/// While this lives, the workstation's next commit is written and its answer never arrives: the commit waits
-/// for a standby that does not exist, until the server ends its session. Needs an OwnServer.
+/// While this lives, the workstations' next commit is written and its answer never arrives: the commit waits
+/// for a standby that does not exist, until the server ends its session. When that cannot be arranged, the
+/// test fails and says so, rather than take an answered commit for a lost answer. Needs an OwnServer.
 class LostAnswer {
 public:
-    explicit LostAnswer(db::Connection& workstation) : m_workstation(workstation) {
-        db::Connection server = OwnServer::superuser();
-        server.execute("ALTER SYSTEM SET synchronous_standby_names = 'nobody'");
-        server.execute("SELECT pg_reload_conf()");
-        // A session reads the new setting before its next statement.
-        for (int tries = 0;
-             tries < 100 &&
-             workstation.value("SELECT current_setting('synchronous_standby_names')").text() != "nobody";
-             ++tries)
-            QThread::msleep(50);
-        workstation.beforeStatement = [this](const QString& sql) {
-            if (sql != "COMMIT" || m_ender.joinable())
-                return;
-            // Once the commit waits, its session ends without an answer, and nothing waits any more.
-            m_ender = std::thread([] {
-                // A psql that fails under load says nothing, which must not pass for a commit that waits; and
-                // the setting must go back in any case, or the commit would wait for ever.
-                std::system(
-                    R"x(psql="psql -h $QORB_TEST_POSTGRES_CERTIFICATES -p $QORB_TEST_POSTGRES_PORT -U postgres )x"
-                    R"x(-d postgres -qtA"; for _ in $(seq 400); do )x"
-                    R"x(waiting=$($psql -c "SELECT count(*) FROM pg_stat_activity WHERE wait_event = 'SyncRep'" )x"
-                    R"x(2>/dev/null); [ "${waiting:-0}" -gt 0 ] 2>/dev/null && break; sleep 0.05; done; )x"
-                    R"x(for _ in $(seq 100); do $psql -c "SELECT pg_terminate_backend(pid) FROM pg_stat_activity )x"
-                    R"x(WHERE wait_event = 'SyncRep'" -c "ALTER SYSTEM RESET synchronous_standby_names" )x"
-                    R"x(-c "SELECT pg_reload_conf()" >/dev/null 2>&1 && break; sleep 0.1; done)x");
-            });
-        };
-    }
-
-    ~LostAnswer() {
-        m_workstation.beforeStatement = {};
-        if (m_ender.joinable())
-            m_ender.join();
-    }
+    LostAnswer();
+    ~LostAnswer();
     Q_DISABLE_COPY_MOVE(LostAnswer)
 
 private:
-    db::Connection& m_workstation;
+    void endTheWaitingCommit();
+
+    /// Whether a commit of the server's own was seen waiting, so that the workstations' will wait too.
+    bool m_held = false;
+    /// Set once the commit has come back, answered or not: nothing can wait any more.
+    std::atomic<bool> m_done = false;
+    std::atomic<bool> m_ended = false;
+    std::atomic<bool> m_reset = false;
     std::thread m_ender;
 };
 

@@ -179,7 +179,7 @@ protected:
         const QString mark = QString("W0D%1").arg(marks.size());
         entry.enter(clerk, messages, mark, 100 + int(marks.size()));
         {
-            const LostAnswer lost(workstation);
+            const LostAnswer lost;
             clerk.click(entry.save);
             const QStringList doubt = messages.take();
             ASSERT_EQ(doubt.size(), 1);

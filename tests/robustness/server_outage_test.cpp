@@ -1,6 +1,9 @@
 #include "robustness/own_server.h"
 #include "support/workstation.h"
 
+#include <csignal>
+#include <thread>
+
 namespace qorb::test {
 namespace {
 
@@ -191,7 +194,7 @@ TEST_P(ServerOutage, AServerThatRefusesTheWorkstationSaysWhyInEachMessage) {
 TEST_P(ServerOutage, AVoucherWhoseCommitWasNotAnsweredIsInTheBooksOnce) {
     stageVoucher();
     {
-        const LostAnswer lost(clerk.session.db());
+        const LostAnswer lost;
         EXPECT_THAT(save(), ElementsAre(Says(testing::EndsWith("please look before you save it again"))));
     }
     EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25"));
@@ -207,6 +210,25 @@ TEST_P(ServerOutage, AVoucherWhoseCommitWasNotAnsweredIsInTheBooksOnce) {
     EXPECT_THAT(save(), ElementsAre(saved));
     EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25", "2|ALPHA MILLS|222.22",
                                       "2|CITY BANK|-222.22"));
+}
+
+// On a loaded machine the server's checkpointer may take a new setting well after the sessions, and until it
+// does, no commit waits for the standby: the answer must be lost all the same, not the commit answered.
+TEST_P(ServerOutage, ACommitIsHeldForItsLostAnswerEvenWhenTheServerTakesTheSettingLate) {
+    stageVoucher();
+    const auto checkpointer = pid_t(
+        superuser().value("SELECT pid FROM pg_stat_activity WHERE backend_type = 'checkpointer'").whole());
+    ASSERT_EQ(kill(checkpointer, SIGSTOP), 0);
+    std::thread resume([checkpointer] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        kill(checkpointer, SIGCONT);
+    });
+    {
+        const LostAnswer lost;
+        EXPECT_THAT(save(), ElementsAre(Says(EndsWith("please look before you save it again"))));
+    }
+    resume.join();
+    EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25"));
 }
 
 TEST_P(ServerOutage, ACrashInTheMiddleOfASaveLeavesNoHalfVoucher) {
