@@ -219,7 +219,7 @@ TEST_P(ServerOutage, ACommitIsHeldForItsLostAnswerEvenWhenTheServerTakesTheSetti
     const auto checkpointer = pid_t(
         superuser().value("SELECT pid FROM pg_stat_activity WHERE backend_type = 'checkpointer'").whole());
     ASSERT_EQ(kill(checkpointer, SIGSTOP), 0);
-    std::thread resume([checkpointer] {
+    const std::jthread resume([checkpointer] {
         std::this_thread::sleep_for(std::chrono::seconds(1));
         kill(checkpointer, SIGCONT);
     });
@@ -227,11 +227,15 @@ TEST_P(ServerOutage, ACommitIsHeldForItsLostAnswerEvenWhenTheServerTakesTheSetti
         const LostAnswer lost;
         EXPECT_THAT(save(), ElementsAre(Says(EndsWith("please look before you save it again"))));
     }
-    resume.join();
     EXPECT_THAT(posted(), ElementsAre("1|ALPHA MILLS|700.25", "1|CITY BANK|-700.25"));
 }
 
 TEST_P(ServerOutage, ACrashInTheMiddleOfASaveLeavesNoHalfVoucher) {
+    // After a crash the server can tell that it cut a transaction short only when what the transaction wrote
+    // had reached the disk, as it does once the walwriter's delay has passed on a loaded machine; the next
+    // save then goes through at once. Kept from the disk here, for the case that it cannot tell.
+    superuser().execute("ALTER SYSTEM SET wal_writer_delay = '10s'");
+    superuser().execute("SELECT pg_reload_conf()");
     stageVoucher();
     const QStringList typed = onScreen();
     const QStringList before = contents(db);
