@@ -134,18 +134,15 @@ Views documentViews(const db::Dialect& dialect) {
         // number where that tells. The whole year's challans are read at once, so they are joined to the
         // invoices plainly, in order, which an engine may share out among processes; only then do the equal
         // lines keep just the pairs that fill them, and one that nothing fills keeps a single row with the
-        // invoice left empty. Equal lines have their challan and description in common: grouping on these two
-        // first costs much less than on all five.
+        // invoice left empty. The equal lines are found by grouping on all five texts at once: a first grouping
+        // on the challan and description alone costs less, but leaves PostgreSQL reckoning with a handful of
+        // equal lines, and where the descriptions are many it would look up their invoices one by one, which
+        // takes minutes when there are thousands.
         {"DcInvoiceStatus", R"(
-            WITH RECURSIVE Candidates AS (
-                SELECT DeliveryChallanNo, Description FROM tblDeliveryChallan
-                GROUP BY DeliveryChallanNo, Description HAVING COUNT(*) > 1),
-            Repeats AS (
-                SELECT DC.TitleName, DC.DeliveryChallanNo, DC.DemandNo, DC.PartyName, DC.Description,
-                       MIN(DC.SrNo) AS GroupNo
-                FROM Candidates C JOIN tblDeliveryChallan DC
-                  ON DC.DeliveryChallanNo = C.DeliveryChallanNo AND DC.Description = C.Description
-                GROUP BY DC.TitleName, DC.DeliveryChallanNo, DC.DemandNo, DC.PartyName, DC.Description
+            WITH RECURSIVE Repeats AS (
+                SELECT TitleName, DeliveryChallanNo, DemandNo, PartyName, Description, MIN(SrNo) AS GroupNo
+                FROM tblDeliveryChallan
+                GROUP BY TitleName, DeliveryChallanNo, DemandNo, PartyName, Description
                 HAVING COUNT(*) > 1),
             Lines AS MATERIALIZED (
                 SELECT R.GroupNo, DC.SrNo, DC.PONo AS Tell, DC.Quantity
