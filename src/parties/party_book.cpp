@@ -111,6 +111,21 @@ Outcome<> checkCodeChange(db::Connection& db, const Account& old, const QString&
                                "can be changed")
                            .arg(old.code, old.name),
                        "PartyCode"};
+    // Whatever stood there would be posted to as that account, from the first posting on.
+    if (const std::optional<Account> fixed = fixed_accounts::withCode(code))
+        return Refusal{QString("Party code %1 is kept for %2, because the program posts to it by that code, "
+                               "please enter another code")
+                           .arg(code, accountWithCode(db, code).value_or(*fixed).name),
+                       "PartyCode"};
+    // The statements would print its accounts under a group without a heading, and no account could join it.
+    if (isGroupAccount(old.code) &&
+        db.exists("SELECT 1 FROM tblPartyInfo WHERE PartyCode LIKE ? AND PartyCode <> ?",
+                  {old.code.left(6) + '%', old.code}))
+        return Refusal{
+            QString("%1 is the heading of the accounts of group %2, so it keeps its code while they "
+                    "are under it. Its name can be changed")
+                .arg(old.name, old.code.left(5)),
+            "PartyCode"};
     // A heading is left out of the lists that vouchers are entered from.
     if (isGroupAccount(code) &&
         db.exists("SELECT 1 FROM tblPartyBalance WHERE PartyCode = ? AND NOT (" + isOpeningRow + ")",
@@ -120,6 +135,20 @@ Outcome<> checkCodeChange(db::Connection& db, const Account& old, const QString&
                            .arg(old.name),
                        "PartyCode"};
     return {};
+}
+
+/// What the account would hold at its new code: the opening that is given, or else the one it has, and its
+/// vouchers.
+Outcome<> checkCountedAt(db::Connection& db, const Account& old, const Party& party,
+                         const std::optional<OpeningBalance>& opening) {
+    if (chart::counts(party.code))
+        return {};
+    const Account moved{party.code, party.name};
+    if (opening)
+        return chart::checkCounted(moved, opening->balance, "Balance");
+    const Value amount =
+        db.value("SELECT MAX(ABS(PartyBalance)) FROM tblPartyBalance WHERE PartyCode = ?", {old.code});
+    return chart::checkCounted(moved, amount.isNull() ? Amount() : amount.amount(), "PartyCode");
 }
 
 void carryChange(db::Connection& db, const Account& old, const Party& party, const Stamp& stamp) {
@@ -176,6 +205,9 @@ Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalan
                                           "Party Name already exist, Duplication is not allowed"};
         if (Outcome<> check = checkParty(db, party, opening, {}, duplicate); check.refused())
             return check;
+        if (Outcome<> counted = chart::checkCounted({party.code, party.name}, opening.balance, "Balance");
+            counted.refused())
+            return counted;
 
         db.insert("tblPartyInfo", recordOf(party, stamp));
         ensureListed(db, party.code);
@@ -202,12 +234,8 @@ Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party
             return Refusal{
                 "This party has no opening balance to modify, please enter its opening balance first",
                 "Balance"};
-        if (opening) {
-            if (Outcome<> counted =
-                    chart::checkCounted({party.code, party.name}, opening->balance, "Balance");
-                counted.refused())
-                return counted;
-        }
+        if (Outcome<> counted = checkCountedAt(db, old, party, opening); counted.refused())
+            return counted;
 
         db.update("tblPartyInfo", recordOf(party, stamp), "PartyCode = ?", {old.code});
         carryChange(db, old, party, stamp);

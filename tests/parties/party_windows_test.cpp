@@ -417,6 +417,73 @@ TEST_P(Parties, AnAccountIsMovedOnlyWithinTheChartAndOntoAHeadingOnlyWithoutVouc
                 ElementsAre("18-10-000|0", "18-12-000|0", "18-12-001|1250"));
 }
 
+/// A heading stays above its accounts, the codes that the program posts to stay its own, and whatever an
+/// account holds stays where a statement counts it.
+TEST_P(Parties, AChangedCodeKeepsTheChartWhole) {
+    addAccount("18-10-001", "ALPHA", 11'000);
+    addAccount("18-10-002", "BETA", 5'000);
+    addAccount("14-10-001", "MILLS");
+    addAccount("18-10-003", "GAMMA", 250);
+    addAccount("18-10-004", "DELTA");
+    const QString customers =
+        "CUSTOMERS is the heading of the accounts of group 18-10, so it keeps its code while they are under "
+        "it. Its name can be changed";
+    const QString kept = "Party code %1 is kept for %2, because the program posts to it by that code, please "
+                         "enter another code";
+    const QString uncounted =
+        "20-10-000 %1 is counted by neither the balance sheet nor the profit and loss, so "
+        "no amount can stand on it. Please choose an account of a group of the chart";
+    const QString done = "i: The modification process of opening balance has completed";
+    const struct {
+        QString name, code, balance, message;
+    } moves[] = {
+        {"CUSTOMERS", "18-20-000", "", customers},
+        {"PURCHASER", "14-10-500", "",
+         "PURCHASER is the heading of the accounts of group 14-10, so it keeps its code while they are under it. "
+         "Its name can be changed"},
+        {"SYSTEM SALE AND PURCHASE ACCOUNTS", "21-11-000", "",
+         "SYSTEM SALE AND PURCHASE ACCOUNTS is the heading of the accounts of group 20-10, so it keeps its code "
+         "while they are under it. Its name can be changed"},
+        {"BETA", "20-10-001", "", kept.arg("20-10-001", "OTHER SERVICES INCOME")},
+        {"ALPHA", "20-01-001", "", kept.arg("20-01-001", "ACCUMULATED PROFIT AND LOSS")},
+        {"ALPHA", "19-10-001", "", kept.arg("19-10-001", "CASH IN HAND")},
+        {"SECURTIES", "12-14-000", "", done}, // a heading with nothing under it
+        {"GAMMA", "20-10-000", "", uncounted.arg("GAMMA")},
+        {"DELTA", "20-10-000", "700", uncounted.arg("DELTA")},
+        {"DELTA", "20-10-000", "", done},
+    };
+    clerk.choose("mnuPModifyPartyInfo");
+    for (const auto& [name, code, balance, message] : moves) {
+        SCOPED_TRACE(name.toStdString() + " to " + code.toStdString());
+        // Older books may lack the heading 20-10-000, which lies between the statements.
+        if (name == "GAMMA")
+            db.execute("DELETE FROM tblPartyInfo WHERE PartyCode = '20-10-000'");
+        const QStringList before = contents(db);
+        clerk.fill({{"cmbPartyName", name}, {"mskPartyCode", code}});
+        if (!balance.isEmpty())
+            clerk.fill("txtMBalance", balance);
+        clerk.click("cmdPartyModify");
+        if (!balance.isEmpty())
+            identifyAsAdministrator();
+        EXPECT_THAT(messages.take(), ElementsAre(message));
+        if (message != done) {
+            EXPECT_EQ(clerk.focused(), balance.isEmpty() ? "mskPartyCode" : "txtMBalance");
+            EXPECT_EQ(contents(db), before);
+        }
+    }
+    clerk.press(Qt::Key_F4, Qt::ControlModifier);
+
+    // Nor is an amount given to a new account there, once the heading has moved on.
+    db.update("tblPartyInfo", {{"PartyCode", "20-10-900"}}, "PartyCode = '20-10-000'");
+    const QStringList before = contents(db);
+    clerk.choose("mnuPPartyInfo");
+    clerk.fill({{"mskPartyCode", "20-10-000"}, {"txtPartyName", "SUNDRY"}, {"txtBalance", "700"}});
+    clerk.click("cmdPartySave");
+    EXPECT_THAT(messages.take(), ElementsAre(uncounted.arg("SUNDRY")));
+    EXPECT_EQ(clerk.focused(), "txtBalance");
+    EXPECT_EQ(contents(db), before);
+}
+
 /// Accounts made and changed through the windows at random, in groups of the chart and outside, and vouchers
 /// on them: whatever the windows let in, the two statements count alike, and as a plain sum says.
 TEST_P(Parties, TheBalanceSheetAndTheProfitAndLossAgreeWhateverAccountsAreMade) {
