@@ -12,7 +12,7 @@ Views documentViews(const db::Dialect& dialect) {
         // Without the cash line that a cash voucher adds itself, on the side opposite its typed lines, as
         // the voucher window leaves it out. A cash line typed into any voucher is printed.
         {"SingleVoucher", R"(
-            SELECT PartyCode, PartyName, PartyDesc, PartyDR, PartyCR, VoucherType, VoucherNo, VDate
+            SELECT PartyCode, PartyName, PartyDesc, PartyDR, PartyCR, VoucherType, VoucherNo, VDate, SrNo
             FROM tblPartyBalance
             WHERE NOT (PartyCode = '19-10-001' AND (VoucherType = 'CP' AND PartyDR = 0
                                                    OR VoucherType = 'CR' AND PartyCR = 0)))"},

@@ -53,7 +53,8 @@ Layout crSingleVoucher() {
                            ? QString()
                            : Text("{VoucherType} voucher # {VoucherNo} dated {VDate:date}")(voucher);
             },
-        .order = {"PartyCR", "PartyCode", "PartyDR"},
+        // Equal lines in the order they were entered, which neither engine keeps by itself.
+        .order = {"PartyCR", "PartyCode", "PartyDR", "SrNo"},
         .head = {{boxed("VOUCHER TYPE", {{{}, "{VoucherType}", Weight::Bold}}),
                   boxed("VOUCHER #", {{{}, "{VoucherNo}", Weight::Bold}}),
                   boxed("DATE", {{{}, "{VDate:date}", Weight::Bold}})}},

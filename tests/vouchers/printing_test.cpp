@@ -58,6 +58,32 @@ TEST_P(VoucherPrinting, EveryPageOfALongVoucherSaysWhichItIs) {
     EXPECT_EQ(voucher.lineWith("TOTAL"), "TOTAL|2,999,999,999,970.00|2,999,999,999,970.00");
 }
 
+TEST_P(VoucherPrinting, EqualLinesArePrintedInTheOrderOfEntry) {
+    addAccount("14-10-001", "ALPHA PAPER"); // read before the equal lines, which are then out of order
+    std::vector<LedgerLine> lines{{"14-10-001", 0, 2400, "PAID FOR THE MONTH"}};
+    QStringList entered;
+    for (int line = 1; line <= 24; ++line) {
+        const QString description = QString("SHARE %1 OF THE MONTH").arg(25 - line);
+        lines.push_back({"18-10-001", 100, 0, description});
+        entered << description;
+    }
+    EXPECT_FALSE(db.transaction([&] {
+                       return post(db, {.type = "JV",
+                                        .number = 1,
+                                        .date = {2026, 3, 5},
+                                        .lines = lines,
+                                        .stamp = Stamp{"ADMINISTRATOR", {2026, 3, 5}}});
+                   }).refused());
+    clerk.choose("mnuPrintVoucher");
+    clerk.fill({{"cmbVoucherType", "JV"}, {"txtShowVoucherNo", "1"}, {"mskDate", "05032026"}});
+    clerk.click("cmdVoucherNoOkay");
+
+    QStringList printed;
+    for (const QString& line : clerk.printed().lines.filter("SHARE "))
+        printed << line.section('|', 3, 3);
+    EXPECT_EQ(printed, entered);
+}
+
 TEST_P(VoucherPrinting, ACashLineThatWasTypedIsPrinted) {
     addVoucher("JV", {2026, 3, 6}, "19-10-001", "18-10-001", 70, "CASH BROUGHT BY THE CUSTOMER");
     addVoucher("CR", {2026, 3, 6}, "19-10-001", "18-10-001", 40);
