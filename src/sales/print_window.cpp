@@ -53,7 +53,20 @@ frmInvoiceGenerate::frmInvoiceGenerate(Session& session)
     dg.setColumns(columnsOf(m_listedKind));
     dg.pickOnClick();
     dg.onPick([this](const Row& document) { pick(document); });
-    cmdView.checks({[this] { return hasNumber(); }, validDate(mskDate)});
+    const Check wholeNumber = [this] {
+        static_cast<void>(numberBox().whole()); // says what is wrong with it
+        return true;
+    };
+    // Without its title, or the party of a bill, an invoice layout would print an empty page as though the
+    // invoice had nothing on it.
+    const Check titleChosen = [this] {
+        return chosen().kind != Invoice || !this->session.gTitleName.isEmpty() ||
+               refuse("No trading title has been chosen, please choose one under TITLE", chosen().option);
+    };
+    const auto billed = [this] { return chosen().run == billRun; };
+    cmdView.checks({[this] { return hasNumber(); }, wholeNumber, validDate(mskDate), titleChosen,
+                    when(billed, filled(cmbPartyName, "Party name is missing, please select party name")),
+                    when(billed, knownParty(cmbPartyName))});
     cmdView.onClick([this] { view(); });
     cmdCancel.onClick([this] { hide(); });
 }

@@ -187,6 +187,42 @@ TEST_P(SalesPrinting, NoLayoutPrintsWithoutAProperNumberAndDate) {
     EXPECT_THAT(clerk.viewers(), IsEmpty());
 }
 
+TEST_P(SalesPrinting, AnInvoiceLayoutRefusesWithoutItsTitleOrParty) {
+    storeInvoice({{"KORVELS", 1, day}, alpha}, {line("BOX", 100, 10, 17)});
+    const auto view = [&](const QString& option, const QString& party) {
+        clerk.click(option);
+        clerk.fill({{"txtInvoiceNo", "1"}, {"mskDate", "05072026"}, {"cmbPartyName", party}});
+        clerk.click("cmdView");
+    };
+    const QString noTitle = "No trading title has been chosen, please choose one under TITLE";
+    clerk.choose("mnuViewInvoice");
+    for (const auto& each : std::span(layouts).first(6)) {
+        view(each.option, alpha.name);
+        EXPECT_THAT(messages.take(), ElementsAre(noTitle)) << each.option.toStdString();
+        EXPECT_EQ(clerk.focused(), each.option);
+    }
+    EXPECT_THAT(clerk.viewers(), IsEmpty());
+
+    chooseTitle("KORVELS");
+    const struct {
+        QString option, party, message;
+    } parties[] = {
+        {"optInvoice", "", "Party name is missing, please select party name"},
+        {"optInvoiceWithBalance", "", "Party name is missing, please select party name"},
+        {"optBill", " ", "Party name is missing, please select party name"},
+        {"optBill", "ALPHA", "Party name not found, please enter correct party name"},
+    };
+    clerk.choose("mnuViewInvoice");
+    for (const auto& [option, party, message] : parties) {
+        view(option, party);
+        EXPECT_THAT(messages.take(), ElementsAre(message)) << option.toStdString();
+        EXPECT_EQ(clerk.focused(), "cmbPartyName");
+    }
+    EXPECT_THAT(clerk.viewers(), IsEmpty());
+    view("optSaleTaxInvoice", ""); // names its party itself
+    EXPECT_NE(clerk.printed().lineWith("NET AMOUNT|1,170.00"), "");
+}
+
 TEST_P(SalesPrinting, TheSearchListsTheTitlesDocumentsOfTheChosenKind) {
     storeOrderAndChallan();
     sales::InvoiceLine delivered = line("BOX", 1, 1);
