@@ -65,8 +65,10 @@ void VoucherForm::arrange(const std::vector<Field>& allFields, const std::vector
 }
 
 void VoucherForm::wire(const std::vector<Check>& checks, const Actions& actions) {
-    const Check accountsDiffer = require([this] { return cmbPartyName.text() != cmbPurchaseName.text(); },
-                                         sameAccounts.message, cmbPartyName);
+    // Two empty boxes are no account twice: the line's own checks name the one that is missing.
+    const Check accountsDiffer =
+        require([this] { return cmbPartyName.isEmpty() || cmbPartyName.text() != cmbPurchaseName.text(); },
+                sameAccounts.message, cmbPartyName);
     const Check lineIsSound = [checks] { return allPass(checks); };
     const Check renewRecordNo = [this] {
         NextRecordNo();

@@ -74,6 +74,27 @@ TEST_P(ClosingStock, AnAmountBeyondTheLedgerIsRefusedWhereItIsTyped) {
     EXPECT_EQ(clerk.focused(), "txtAmount");
 }
 
+TEST_P(ClosingStock, TwoEmptyAccountsAreNamedAsMissing) {
+    clerk.choose("mnuEnterClosingStock");
+    const struct {
+        QString party, purchase, message, culprit;
+    } cases[] = {
+        {"", "", "Party name not found, please enter correct party name", "cmbPartyName"},
+        {"STOCK IN HAND", "", "Purchase A/C not found, please enter correct purchase A/C", "cmbPurchaseName"},
+    };
+    for (const auto& each : cases) {
+        clerk.fill({{"mskDate", "30062026"},
+                    {"cmbPartyName", each.party},
+                    {"txtItemDesc", "ART PAPER"},
+                    {"txtAmount", "10"},
+                    {"cmbPurchaseName", each.purchase}});
+        clerk.click("cmdSave");
+        EXPECT_THAT(messages.take(), ElementsAre(each.message));
+        EXPECT_EQ(clerk.focused(), each.culprit);
+    }
+    EXPECT_THAT(ledger(), testing::IsEmpty());
+}
+
 TEST_P(ClosingStock, TwoWorkstationsNeitherShareANumberNorReviveALine) {
     Workstation other{database};
     clerk.choose("mnuEnterClosingStock");

@@ -148,9 +148,11 @@ TEST_P(Purchases, AnAmountBeyondTheLedgerIsRefusedWhereItIsTyped) {
 TEST_P(Purchases, ARefusedLineWritesNothingAndPointsAtItsFault) {
     const struct {
         QString box, text, message;
+        QString alsoEmptied = {};
     } faults[] = {
         {"cmbPartyName", "PAPER PURCHASES",
          "Purchase A/C and Party A/C can not be same. Please change atleast one A/C."},
+        {"cmbPartyName", "", "Party name not found, please enter correct party name", "cmbPurchaseName"},
         {"txtBillNo", "", "Bill # is missing, please enter bill #."},
         {"txtVoucherNo", "", "Voucher # is missing, please enter voucher #."},
         {"txtVoucherNo", "0", "The number of a document must be 1 or more"},
@@ -168,6 +170,8 @@ TEST_P(Purchases, ARefusedLineWritesNothingAndPointsAtItsFault) {
     for (const auto& fault : faults) {
         clerk.choose("mnuSEnterStock");
         typeLine(clerk, "B1", "1", "10");
+        if (!fault.alsoEmptied.isEmpty())
+            clerk.fill(fault.alsoEmptied, "");
         clerk.fill(fault.box, fault.text);
         clerk.click("cmdSave");
         EXPECT_THAT(messages.take(), ElementsAre(fault.message));
