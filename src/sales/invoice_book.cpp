@@ -56,13 +56,12 @@ HeldDocument heldInvoice(db::Connection& db, const InvoiceKey& key) {
             {{"tblInvoice", hasKey, valuesOf(key), "SrNo, " + storedColumns}, std::move(ledgerRows)}};
 }
 
-/// "BOXES, LABELS, "
+/// "BOXES, LABELS"
 QString termsText(db::Connection& db) {
-    QString text;
-    for (const QString& terms : db.texts("SELECT DISTINCT TermsOfSale FROM tblInvoiceEmpty "
-                                         "WHERE Remarks IN ('INSERT', 'UPDATE') ORDER BY TermsOfSale"))
-        text += terms + ", ";
-    return text;
+    return db
+        .texts("SELECT DISTINCT TermsOfSale FROM tblInvoiceEmpty "
+               "WHERE Remarks IN ('INSERT', 'UPDATE') ORDER BY TermsOfSale")
+        .join(", ");
 }
 
 Outcome<> postInvoice(db::Connection& db, const InvoiceToSave& invoice, const Account& party, Amount net) {

@@ -104,8 +104,8 @@ TEST_P(Invoices, AChallanIsInvoicedFromTheKeyboard) {
                     "BLUE LABEL|PO-9|7|D2|55|1000|Pcs|0|0.75|750|17|128|3|2.5|919|DT-1|4819.1|"));
     EXPECT_THAT(query("SELECT VDate, PartyCode, PartyName, PartyDR, PartyCR, PartyDesc, UserName, TitleName "
                       "FROM tblPartyBalance WHERE VoucherNo = 42 ORDER BY SrNo"),
-                ElementsAre("2026-07-06|18-10-001|ALPHA MILLS|7044|0|CARTONS, ||KORVELS",
-                            "2026-07-06|20-10-002|INVOICE BALANCE|0|7044|CARTONS, ||KORVELS"));
+                ElementsAre("2026-07-06|18-10-001|ALPHA MILLS|7044|0|CARTONS||KORVELS",
+                            "2026-07-06|20-10-002|INVOICE BALANCE|0|7044|CARTONS||KORVELS"));
     EXPECT_EQ(
         shown({"txtInvoiceNo", "mskDate", "cmbPartyName", "txtCED", "txtTermOfSale", "txtRateOfSaleTax"}),
         "43|06/07/2026|ALPHA MILLS|2.5||0");
@@ -426,7 +426,7 @@ TEST_P(Invoices, ModifyingAndDeletingLeaveTheOtherTitlesTwinAlone) {
                                      "ZENITH|1|2026-07-05|INVOICE BALANCE|-505"}) +
                             twin);
     EXPECT_THAT(query("SELECT DISTINCT PartyDesc FROM tblPartyBalance WHERE TitleName = 'ZENITH'"),
-                ElementsAre("ART WORK, CARTONS, "));
+                ElementsAre("ART WORK, CARTONS"));
 
     failEachStatementOf([&] { clerk.click("cmdInvoiceNoOkay"); });
     clerk.click("cmdDeleteInvoice");
