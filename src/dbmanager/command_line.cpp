@@ -34,19 +34,6 @@ void declareOptions(QCommandLineParser& options) {
     });
 }
 
-/// The name comes from the file: a control character in it could move the cursor, colour the terminal or
-/// begin a line that looks like another set's, so each is shown by its code.
-QString escaped(const QString& text) {
-    QString shown;
-    for (const QChar character : text) {
-        if (character.category() == QChar::Other_Control || character == '\\')
-            shown += QString("\\x%1").arg(character.unicode(), 2, 16, QChar('0'));
-        else
-            shown += character;
-    }
-    return shown;
-}
-
 QString describe(const db::BackupSet& set) {
     if (!set.taken.isValid())
         return "unreadable";

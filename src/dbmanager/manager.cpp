@@ -3,6 +3,18 @@
 #include "dbmanager/upgrade.h"
 
 namespace qorb::dbmanager {
+namespace {
+
+/// Neither program would ever offer a database of another name, so it would be made for nothing.
+void checkIsAccountingYear(const QString& database) {
+    if (!database.startsWith(accountingYearPrefix, Qt::CaseInsensitive))
+        throw Failure(
+            QString("The database \"%1\" has not been made: the name of an accounting year begins with "
+                    "\"%2\", as in %2%3, or the programs do not list it")
+                .arg(database, accountingYearPrefix, QString::number(QDate::currentDate().year())));
+}
+
+} // namespace
 
 Manager::Manager(const QString& serverType, const QString& serverName, const Settings& settings)
     : m_server(db::Server::named(serverType, serverName, settings)), m_firstPassword(settings.firstPassword) {
@@ -22,12 +34,14 @@ void Manager::upgradeDatabase(const QString& database, const Progress& progress)
 }
 
 void Manager::createDatabase(const QString& database, const QString& file, const Progress& progress) const {
+    checkIsAccountingYear(database);
     createAndFill(database, file,
                   [&](db::Connection& connection) { upgrade(connection, m_firstPassword, progress); });
 }
 
 QStringList Manager::RestoreDatabaseFromFile(const QString& database, db::BackupFile& backup, int set,
                                              Unknown unknown) const {
+    checkIsAccountingYear(database);
     backup.verify(set);
     QStringList leftOut;
     // Under its name only when whole, so that not even a killed run leaves what looks like a new, empty year.

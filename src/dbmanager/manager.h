@@ -6,6 +6,8 @@
 namespace qorb::dbmanager {
 
 inline constexpr auto programName = "Korvels QORB VOSK";
+/// The programs list only the databases whose names begin so.
+inline constexpr auto accountingYearPrefix = "Korvels";
 
 /// Is told how many thousandths of a run are done.
 using Progress = std::function<void(int)>;
@@ -22,10 +24,11 @@ public:
 
     /// Brings an existing database up to date.
     void upgradeDatabase(const QString& database, const Progress& progress = {}) const;
-    /// Makes a new accounting year. An OFFLINE server keeps it in `file` when one is given.
+    /// Makes a new accounting year, whose name begins with accountingYearPrefix. An OFFLINE server keeps it
+    /// in `file` when one is given.
     void createDatabase(const QString& database, const QString& file = {},
                         const Progress& progress = {}) const;
-    /// Makes a new database of a backup set, counted from 1. Returns what it has left out, in words.
+    /// Makes a new accounting year of a backup set, counted from 1. Returns what it has left out, in words.
     QStringList RestoreDatabaseFromFile(const QString& database, db::BackupFile& backup, int set,
                                         Unknown unknown = Unknown::Refused) const;
 

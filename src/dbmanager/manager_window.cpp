@@ -8,11 +8,6 @@
 #include <QDir>
 
 namespace qorb::dbmanager {
-namespace {
-
-constexpr auto accountingYearPrefix = "Korvels";
-
-} // namespace
 
 frmVOSK::frmVOSK(Settings settings)
     : SplashForm("frmVOSK", programName,

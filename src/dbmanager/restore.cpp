@@ -3,18 +3,28 @@
 #include "dbmanager/tables.h"
 #include "dbmanager/upgrade.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
 #include <set>
 
 namespace qorb::dbmanager {
 namespace {
 
+/// As bytes, so that no foreign letter that folds to one of ours can pass for it.
+QByteArray folded(const QString& name) {
+    return name.toUtf8().toLower();
+}
+
 template <class Declared>
 const Declared* named(const std::vector<Declared>& all, const QString& name) {
-    // As bytes, so that no foreign letter that folds to one of ours can pass for it.
-    const auto folded = [](const QString& text) { return text.toUtf8().toLower(); };
     const auto found =
         std::ranges::find_if(all, [&](const Declared& one) { return folded(one.name) == folded(name); });
     return found == all.end() ? nullptr : &*found;
+}
+
+bool isWorkTable(const db::Table* table) {
+    return std::ranges::any_of(workTables(), [&](const db::Table& work) { return &work == table; });
 }
 
 const db::Table* declaredTable(const QString& name) {
@@ -22,30 +32,46 @@ const db::Table* declaredTable(const QString& name) {
     return lasting ? lasting : named(workTables(), name);
 }
 
-Rows withOnly(const QStringList& columns, const Rows& rows) {
-    std::vector<std::vector<Value>> kept;
-    for (const Row& row : rows) {
-        std::vector<Value>& values = kept.emplace_back();
-        for (const QString& column : columns)
-            values.push_back(row[column]);
-    }
-    return makeRows(columns, std::move(kept));
+/// What a number box takes: fifteen whole digits.
+constexpr double numberLimit = 1e15;
+
+/// The ledger's amounts are summed in whole ten-thousandths; what it takes is what an amount box takes.
+bool isLedgerAmount(const db::Table& table, const db::Column& column) {
+    return table.name == "tblPartyBalance" && column.type == db::Column::Type::Number;
 }
 
-/// What the column's type takes, as PostgreSQL checks it. SQLite would store a text in a column of numbers.
-bool fits(const Value& value, db::Column::Type type) {
+bool isIsoDate(const QString& text) {
+    static const QRegularExpression form(R"(\A\d{4}-\d{2}-\d{2}\z)");
+    return form.match(text).hasMatch() && QDate::fromString(text, Qt::ISODate).isValid();
+}
+
+/// Whether the program could have written the value into the column. Either engine would store much that it
+/// never writes, each in its own way, and a report or a year end would then fail on it, or on one engine
+/// only.
+bool fits(const Value& value, const db::Table& table, const db::Column& column) {
     using Type = db::Column::Type;
     const Value::Content& content = value.content();
-    if (value.isNull())
-        return true; // a column that takes none refuses it by itself
-    switch (type) {
+    const auto* whole = std::get_if<qint64>(&content);
+    const auto* number = std::get_if<double>(&content);
+    if (value.isNull()) // SQLite would give a counter a number of its own, PostgreSQL would refuse it
+        return table.allowsNull && column.type != Type::Counter;
+    switch (column.type) {
     case Type::Counter:
+        return whole && *whole >= 1 && *whole < numberLimit;
     case Type::Whole:
-        return std::holds_alternative<qint64>(content);
-    case Type::Number:
-        return std::holds_alternative<qint64>(content) || std::holds_alternative<double>(content);
+        return whole && std::abs(*whole) < numberLimit;
+    case Type::Number: {
+        if (!whole && !number)
+            return false;
+        const double plain = whole ? static_cast<double>(*whole) : *number;
+        if (isLedgerAmount(table, column)) {
+            const std::optional<Amount> amount = Amount::storable(plain);
+            return amount && amount->isStorable();
+        }
+        return std::abs(plain) < numberLimit; // also false for NaN
+    }
     case Type::Date:
-        return std::holds_alternative<QString>(content) && value.date().isValid();
+        return std::holds_alternative<QString>(content) && isIsoDate(value.text());
     case Type::Text:
     case Type::Code:
         return true;
@@ -56,10 +82,13 @@ bool fits(const Value& value, db::Column::Type type) {
 void checkValues(const db::Table& table, const std::vector<const db::Column*>& columns, const Rows& rows) {
     for (const Row& row : rows) {
         for (std::size_t at = 0; at < columns.size(); ++at) {
+            const Value& value = row[static_cast<int>(at)];
             const db::Column& column = *columns[at];
-            if (!fits(row[static_cast<int>(at)], column.type))
-                throw Failure(QString("The backup holds \"%1\" in the column %2 of %3, which cannot hold it")
-                                  .arg(row[static_cast<int>(at)].text().left(40), column.name, table.name));
+            if (!fits(value, table, column))
+                throw Failure(
+                    QString("The backup holds %1 in the column %2 of %3, which cannot hold it")
+                        .arg(value.isNull() ? "no value" : '"' + escaped(value.text().left(40)) + '"',
+                             column.name, table.name));
         }
     }
 }
@@ -68,26 +97,52 @@ void insertKnownColumns(db::Connection& connection, const db::Table& table, cons
                         const std::function<void(const QString&)>& leaveOut) {
     if (rows.empty())
         return;
+    const QStringList& columns = rows.front().columns();
+    std::set<QByteArray> seen;
     QStringList known;
+    std::vector<int> kept;
     std::vector<const db::Column*> declared;
-    for (const QString& column : rows.front().columns()) {
-        if (const db::Column* found = named(table.columns, column)) {
-            known << column;
+    for (int at = 0; at < columns.size(); ++at) {
+        // A database has no two columns of one name, and a row that gave one two values would lose one.
+        if (!seen.insert(folded(columns[at])).second)
+            throw Failure(QString("The backup names the column %1 of %2 twice, so it cannot be restored")
+                              .arg(escaped(columns[at]), table.name));
+        if (const db::Column* found = named(table.columns, columns[at])) {
+            known << found->name;
+            kept.push_back(at);
             declared.push_back(found);
         } else {
-            leaveOut("a column " + column + " of " + table.name);
+            leaveOut("a column " + escaped(columns[at]) + " of " + table.name);
         }
     }
-    if (known == rows.front().columns()) {
-        checkValues(table, declared, rows);
-        return connection.insertAll(table.name, rows);
+    if (known.isEmpty())
+        return leaveOut("the rows of " + table.name + ", which hold no column that this version knows");
+
+    std::vector<std::vector<Value>> values;
+    values.reserve(rows.size());
+    for (const Row& row : rows) {
+        std::vector<Value>& keptValues = values.emplace_back();
+        keptValues.reserve(kept.size());
+        for (const int at : kept)
+            keptValues.push_back(row[at]);
     }
-    const Rows kept = withOnly(known, rows);
-    checkValues(table, declared, kept);
-    connection.insertAll(table.name, kept);
+    const Rows keptRows = makeRows(known, std::move(values));
+    checkValues(table, declared, keptRows);
+    connection.insertAll(table.name, keptRows);
 }
 
 } // namespace
+
+QString escaped(const QString& text) {
+    QString shown;
+    for (const QChar character : text) {
+        if (character.category() == QChar::Other_Control || character == '\\')
+            shown += QString("\\x%1").arg(character.unicode(), 2, 16, QChar('0'));
+        else
+            shown += character;
+    }
+    return shown;
+}
 
 QStringList restoreRows(db::Connection& connection, db::BackupFile& backup, int set, Unknown unknown) {
     QStringList leftOut;
@@ -108,7 +163,10 @@ QStringList restoreRows(db::Connection& connection, db::BackupFile& backup, int 
         db::readBackup(backup, set, [&](const QString& name, const Rows& rows) {
             const db::Table* table = declaredTable(name);
             if (!table)
-                return leaveOut("a table " + name);
+                return leaveOut("a table " + escaped(name));
+            // Their rows are a run's scratch, which the next run empties, and hold none of the books.
+            if (isWorkTable(table))
+                return;
             if (restored.insert(table).second)
                 connection.execute("DELETE FROM " + table->name);
             insertKnownColumns(connection, *table, rows, leaveOut);

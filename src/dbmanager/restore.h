@@ -8,6 +8,10 @@ namespace qorb::dbmanager {
 /// hand.
 enum class Unknown { Refused, LeftOut };
 
+/// A text from a backup as a message shows it: a control character in it could move the cursor, colour the
+/// terminal or begin a line that looks like another, so each is shown by its code, and so is a backslash.
+QString escaped(const QString& text);
+
 /// Replaces the rows of a database that has just been made by those of a backup set. It is all or nothing.
 /// Returns what it has left out, in words.
 QStringList restoreRows(db::Connection& connection, db::BackupFile& backup, int set, Unknown unknown);

@@ -1,11 +1,12 @@
 #include "core/backup_restore.h"
 #include "dbmanager/manager.h"
 #include "reports/year_end_book.h"
+#include "support/forged_backup.h"
 #include "support/workstation.h"
 
 #include <QFileDialog>
-#include <QtEndian>
 
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -67,7 +68,7 @@ protected:
             .RestoreDatabaseFromFile(name, file, set);
         return target.server->connect(name, db::Server::Login::Workstation);
     }
-    QStringList restored(int set) { return contents(*restore(set, database)); }
+    QStringList restored(int set) { return books(*restore(set, database)); }
 
     /// Chooses BACK UP and answers its dialog; an empty name cancels it.
     void backUpByMenu(const QString& file) {
@@ -94,14 +95,14 @@ TEST_P(Backup, TheMenuAddsASetOrSaysWhyNot) {
     backUpByMenu({});
     EXPECT_THAT(messages.take(), ElementsAre("Backup command cancelled, so backup not completed"));
 
-    const QStringList first = contents(db);
+    const QStringList first = books(db);
     backUpByMenu(database.folder.filePath("year"));
     addRent();
     backUpByMenu(path);
     EXPECT_EQ(messages.take(), QStringList(2, "i: Congradulation, process of Backup has completed"));
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
     EXPECT_EQ(restored(1), first);
-    EXPECT_EQ(restored(2), contents(db));
+    EXPECT_EQ(restored(2), books(db));
 
     overwrite(path, "A letter that somebody has saved under this name");
     backUpByMenu(path);
@@ -126,7 +127,8 @@ TEST_P(Backup, RestoresToEqualTablesOnEitherEngine) {
     for (const db::Engine engine : {db::Engine::Sqlite, db::Engine::Postgres}) {
         const ScratchDatabase target(engine);
         const auto copy = restore(1, target);
-        EXPECT_TRUE(contents(*copy) == contents(db));
+        EXPECT_TRUE(books(*copy) == books(db));
+        EXPECT_THAT(lines(*copy, "SELECT PartyName FROM tblPartyBalanceEmpty"), testing::IsEmpty());
         EXPECT_EQ(copy->value("SELECT Rate FROM tblInvoice").number(), 0.1 + 0.2);
         EXPECT_TRUE(copy->texts(copy->dialect().indexNames).contains("ixLedgerByDate", Qt::CaseInsensitive));
         copy->insert("tblInvoice", {{"InvoiceNo", 2}});
@@ -139,7 +141,7 @@ TEST_P(Backup, HoldsOneMomentWhileAnotherWorkstationWrites) {
     std::vector<QStringList> moments;
     clerk.session.db().beforeStatement = [&, number = 100](const QString& sql) mutable {
         if (moments.size() < 4) // the backup has begun by then
-            moments.push_back(contents(db));
+            moments.push_back(books(db));
         if (sql.contains("SELECT * FROM")) {
             ++number;
             addAccount(QString("18-10-%1").arg(number), QString("PARTY %1").arg(number), number);
@@ -148,7 +150,7 @@ TEST_P(Backup, HoldsOneMomentWhileAnotherWorkstationWrites) {
     backUp();
     clerk.session.db().beforeStatement = {};
 
-    EXPECT_NE(contents(db), moments.back());
+    EXPECT_NE(books(db), moments.back());
     EXPECT_THAT(moments, testing::Contains(restored(1)));
 }
 
@@ -185,7 +187,7 @@ TEST_P(Backup, IsNeverWrittenIntoTheOpenDatabase) {
 }
 
 TEST_P(Backup, GoesOnAfterATornAppend) {
-    const QStringList first = contents(db);
+    const QStringList first = books(db);
     backUp();
     const qsizetype firstSize = bytesOf(path).size();
     QByteArray atPowerCut;
@@ -203,7 +205,7 @@ TEST_P(Backup, GoesOnAfterATornAppend) {
         backUp();
         EXPECT_EQ(setCount(), 2);
         EXPECT_EQ(restored(1), first);
-        EXPECT_EQ(restored(2), contents(db));
+        EXPECT_EQ(restored(2), books(db));
     }
 }
 
@@ -219,30 +221,15 @@ TEST_P(Backup, DamageIsFoundAndCostsOnlyItsOwnSet) {
         EXPECT_THAT([&] { restored(setCount()); }, failsWith("year.bak is damaged"));
     }
     EXPECT_THAT(database.server->databases(database.name), ElementsAre(database.name));
-    EXPECT_EQ(restored(1), contents(db));
+    EXPECT_EQ(restored(1), books(db));
 
     overwrite(path, flipped(sound, second - 100));
-    EXPECT_EQ(restored(2), contents(db));
+    EXPECT_EQ(restored(2), books(db));
 
     // Behind an unreadable header lies a good set, which a new backup must not write over.
     overwrite(path, flipped(sound, 36));
     EXPECT_THAT([&] { backUp(); }, failsWith("is damaged, please choose another file"));
     EXPECT_EQ(bytesOf(path), flipped(sound, 36));
-}
-
-/// A block as a backup holds one: the table's name, its columns, and then `values` as they stand.
-QByteArray blockOf(const QString& table, const QStringList& columns, const QByteArray& values) {
-    const auto text = [](const QString& text) {
-        QByteArray bytes(5, '\3');
-        qToBigEndian(static_cast<quint32>(text.toUtf8().size()), bytes.data() + 1);
-        return bytes + text.toUtf8();
-    };
-    QByteArray count(9, '\1');
-    qToBigEndian(static_cast<qint64>(columns.size()), count.data() + 1);
-    QByteArray block = text(table) + count;
-    for (const QString& column : columns)
-        block += text(column);
-    return block + values;
 }
 
 qint64 peakKilobytes() {
@@ -256,7 +243,7 @@ TEST_P(Backup, AHostileSetIsRefusedBeforeItCostsMuch) {
     db::BackupFile::append(path, database.name, [](const db::BackupFile::BlockSink&) {});
     // A block of four megabytes of nothing, which takes a few kilobytes on the disk.
     db::BackupFile::append(path, database.name, [](const db::BackupFile::BlockSink& sink) {
-        sink(blockOf("tblCareOf", {"Name"}, QByteArray(4 << 20, '\0')));
+        sink(forged::block("tblCareOf", {"Name"}, QByteArray(4 << 20, '\0')));
     });
     EXPECT_LT(bytesOf(path).size(), 100'000);
 
@@ -295,6 +282,41 @@ TEST_P(Backup, EachValueMustFitItsColumnOnEitherEngine) {
         }
         db.execute("DELETE FROM tblPartyBalance WHERE PartyCode = ?", {code});
     }
+}
+
+TEST_P(Backup, RestoredSetsOfEachKindOfWrongValueAreRefusedAlikeOnBothEngines) {
+    using namespace forged;
+    const QStringList ledger{"SrNo", "VDate", "PartyDR", "VoucherNo", "PartyDesc"};
+    const struct {
+        QStringList columns;
+        QByteArray values;
+        const char* fault;
+    } cases[] = {
+        // The largest of each that the program writes passes, and the set then lacks the other tables.
+        {ledger,
+         whole(999'999'999'999'999) + text("9999-12-31") + number(-99'999'999'999.9999) +
+             whole(-999'999'999'999'999) + text(QString(4000, QChar(0x0628)).toUtf8()),
+         "The backup set has no table"},
+        {{"PartyDR"}, number(1e300), "in the column PartyDR of tblPartyBalance"},
+        {{"PartyCR"}, number(100'000'000'000), R"("100000000000" in the column PartyCR of tblPartyBalance)"},
+        {{"PartyBalance"}, number(std::nan("")), "in the column PartyBalance of tblPartyBalance"},
+        {{"VDate"}, text("2026/01/05"), R"("2026/01/05" in the column VDate of)"},
+        {{"VDate"}, text("2026-01-05T10:00"), R"("2026-01-05T10:00" in the column VDate of)"},
+        {{"VDate"}, text("2026-01-05 junk"), R"("2026-01-05 junk" in the column VDate of)"},
+        {{"VDate"}, text("2026-02-30"), R"("2026-02-30" in the column VDate of)"},
+        {{"SrNo"}, whole(-5), R"("-5" in the column SrNo of tblPartyBalance)"},
+        {{"SrNo"}, noValue(), "no value in the column SrNo of tblPartyBalance"},
+        {{"VoucherNo"}, whole(1'000'000'000'000'000), R"("1000000000000000" in the column VoucherNo of)"},
+        {{"PartyDesc"}, noValue(), "no value in the column PartyDesc of tblPartyBalance"},
+        {{"PartyDesc", "PARTYDESC"},
+         text("A") + text("B"),
+         "names the column PARTYDESC of tblPartyBalance twice"},
+    };
+    for (const auto& each : cases) {
+        appendSet(path, database.name, {block("tblPartyBalance", each.columns, each.values)});
+        EXPECT_THAT([&] { restored(setCount()); }, failsWith(each.fault)) << each.fault;
+    }
+    EXPECT_THAT(database.server->databases(database.name), ElementsAre(database.name));
 }
 
 /// As "600".

@@ -2,6 +2,7 @@
 #include "platform/passwords/password.h"
 #include "process.h"
 #include "support/database.h"
+#include "support/forged_backup.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -51,6 +52,15 @@ protected:
         return database.server->connect(name, db::Server::Login::Workstation);
     }
 
+    /// Writes a set of the books whose blocks follow these, and returns the books.
+    QStringList backUpAfter(const QByteArrayList& first) {
+        EXPECT_EQ(manager.run(database.name).status, 0);
+        const QString books = home.filePath("books.bak");
+        db::writeBackup(*open(database.name), database.name, books);
+        forged::appendSet(backup, database.name, first, books);
+        return contents(*open(database.name));
+    }
+
     InstalledManager manager{database};
     const QTemporaryDir& home = manager.home;
     const QString fresh = database.otherName("New");
@@ -95,6 +105,54 @@ TEST_P(CommandLine, WhatWasAddedByHandDoesNotKeepTheBooksFromBeingRestored) {
                 testing::UnorderedElementsAre("Left out: a column remark of tblCareOf",
                                               "Left out: a table safety_copy"));
     EXPECT_EQ(contents(*open(fresh)), books);
+}
+
+TEST_P(CommandLine, TheRowsOfAWorkTableAreLeftOut) {
+    // Ten blocks of two million empty rows each, which take 94 kilobytes on the disk.
+    const QByteArray heading = forged::block("tblPartyBalanceEmpty", {"PartyName"}, {});
+    const QByteArray empty = forged::block("tblPartyBalanceEmpty", {"PartyName"},
+                                           QByteArray(db::BackupFile::largestBlock - heading.size(), '\0'));
+    const QStringList books = backUpAfter(QByteArrayList(10, empty));
+    EXPECT_LT(QFileInfo(backup).size(), 200'000);
+
+    QElapsedTimer timer;
+    timer.start();
+    const Ended restored = manager.run(fresh, {"--restore", backup});
+    ASSERT_EQ(restored.status, 0) << restored.errors.toStdString();
+    EXPECT_LT(timer.elapsed(), 5'000);
+    EXPECT_EQ(contents(*open(fresh)), books);
+}
+
+TEST_P(CommandLine, ANameInABackupIsShownByTheCodesOfItsControlCharacters) {
+    const QByteArray forgedName = "tblNope\x1b[2J\nSet 9: forged";
+    const QStringList books = backUpAfter({forged::block(forgedName, {"Line"}, forged::whole(1)),
+                                           forged::block("tblCareOf", {"Remark\x1b[2J"}, forged::text("x"))});
+    const QString shown = R"(tblNope\x1b[2J\x0aSet 9: forged)";
+
+    const Ended refused = manager.run(fresh, {"--restore", backup});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.errors.toStdString(), HasSubstr("a table " + shown.toStdString() + ", which"));
+    EXPECT_EQ(refused.errors.count('\n'), 1);
+
+    const Ended restored = manager.run(fresh, {"--restore", backup, "--known-only"});
+    ASSERT_EQ(restored.status, 0) << restored.errors.toStdString();
+    EXPECT_THAT(restored.output.split('\n').filter("Left out"),
+                ElementsAre("Left out: a table " + shown, R"(Left out: a column Remark\x1b[2J of tblCareOf)",
+                            "Left out: the rows of tblCareOf, which hold no column that this version knows"));
+    EXPECT_FALSE(restored.output.contains('\x1b'));
+    EXPECT_EQ(contents(*open(fresh)), books);
+}
+
+TEST_P(CommandLine, MakesNoDatabaseThatTheProgramsWouldNotList) {
+    ASSERT_EQ(manager.run(database.name).status, 0);
+    db::writeBackup(*open(database.name), database.name, backup);
+    for (const QStringList& more : {QStringList(), QStringList{"--restore", backup}}) {
+        const Ended refused = manager.run("Books2026", more);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_THAT(refused.errors.toStdString(),
+                    HasSubstr("the name of an accounting year begins with \"Korvels\""));
+    }
+    EXPECT_THAT(database.server->databases(), testing::Not(testing::Contains("Books2026")));
 }
 
 TEST_P(CommandLine, ARestoreKilledAtAnyMomentLeavesTheWholeDatabaseOrNone) {

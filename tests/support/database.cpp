@@ -1,5 +1,6 @@
 #include "support/database.h"
 
+#include "dbmanager/tables.h"
 #include "platform/database/structure.h"
 
 #include <QRandomGenerator>
@@ -90,6 +91,13 @@ QStringList contents(db::Connection& db) {
             result << table.toLower() + ": " + line;
     }
     result.sort();
+    return result;
+}
+
+QStringList books(db::Connection& db) {
+    QStringList result = contents(db);
+    for (const db::Table& table : dbmanager::workTables())
+        result.removeIf([&](const QString& line) { return line.startsWith(table.name.toLower() + ": "); });
     return result;
 }
 

@@ -49,6 +49,8 @@ QStringList lines(db::Connection& db, const QString& sql, const db::Parameters& 
 
 /// Every row of every shared table, to compare a database with itself or with another.
 QStringList contents(db::Connection& db);
+/// The same without the work tables, whose rows are a run's scratch: what a restore brings back.
+QStringList books(db::Connection& db);
 
 /// The base of tests that run once on each engine. Follow the class with ON_BOTH_ENGINES(itsName).
 class EngineTest : public testing::TestWithParam<db::Engine> {
