@@ -104,10 +104,13 @@ private:
 TEST_F(SettingsFile, IsReadAndKeptPrivate) {
     const Settings settings =
         load("[company]\naddress=12 Press Street, Lahore\n[letterhead1]\ntitle=Packs\nname=PACKS LTD\n"
-             "[hosts]\nserver=10.0.0.5:6000\n[local]\npassword=\"a,b;c\"\n[payroll]\nhoursInDay=7.5\n");
+             "[hosts]\nserver=10.0.0.5:6000\nv6 = [fd00::2]:54342\n[local]\npassword=\"a,b;c\"\n[payroll]\n"
+             "hoursInDay=7.5\n");
     EXPECT_EQ(settings.company.address, "12 Press Street, Lahore");
     EXPECT_EQ(settings.letterheads["PACKS"].name, "PACKS LTD");
     EXPECT_EQ(settings.localAddresses["SERVER"].port, 6000);
+    EXPECT_EQ(settings.localAddresses["V6"].host + ' ' + QString::number(settings.localAddresses["V6"].port),
+              "fd00::2 54342");
     EXPECT_EQ(settings.localPassword, "a,b;c");
     EXPECT_EQ(settings.hoursInDay, 7.5);
     EXPECT_EQ(settings.firstPassword, "CHANGEME");
@@ -162,6 +165,7 @@ TEST_F(SettingsFile, ABadValueIsNamed) {
         {"[payroll]\nhoursInDay=eight", "payroll/hoursInDay"},
         {"[payroll]\ndaysInMonth=0", "payroll/daysInMonth"},
         {"[hosts]\nSERVER=a:99999", "hosts/SERVER"},
+        {"[hosts]\nSERVER=fd00::2:54342", "hosts/SERVER"}, // an IPv6 address with a port goes in brackets
         {"[offline]\nLAPTOP=books", "offline/LAPTOP"},
         {"[company]\nnmae=X", "company/nmae"},
         {"[database]\nfirstPassword=", "database/firstPassword"},
