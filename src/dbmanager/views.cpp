@@ -27,8 +27,15 @@ QString upToEndDate() {
 }
 
 QString accountSums(const QString& condition) {
-    return QString("(SELECT PartyCode, PartyName, %1 AS PartyBalance FROM tblPartyBalance WHERE %2 "
-                   "GROUP BY PartyCode, PartyName)")
+    // Rows may read otherwise, such as a services margin's, and an account that older books hold outside the
+    // chart has only the names of its rows.
+    return QString(R"((
+        SELECT S.PartyCode,
+               COALESCE(PI.PartyName,
+                        (SELECT MIN(PartyName) FROM tblPartyBalance WHERE PartyCode = S.PartyCode)) AS PartyName,
+               S.PartyBalance
+        FROM (SELECT PartyCode, %1 AS PartyBalance FROM tblPartyBalance WHERE %2 GROUP BY PartyCode) S
+        LEFT JOIN tblPartyInfo PI ON PI.PartyCode = S.PartyCode))")
         .arg(db::exactSum("PartyBalance"), condition);
 }
 

@@ -34,8 +34,9 @@ QString inPeriod();
 QString beforePeriod();
 QString upToEndDate();
 
-/// PartyCode, PartyName and PartyBalance of each account over the ledger rows that meet `condition`. Views
-/// join other tables to these few sums, never to the many rows.
+/// PartyCode, PartyName and PartyBalance of each account over the ledger rows that meet `condition`: one row
+/// a code, under the name that the chart gives it. Views join other tables to these few sums, never to the
+/// many rows.
 QString accountSums(const QString& condition = "1 = 1");
 
 /// Which later document line fills which of several equal lines of an earlier document. Given the CTEs

@@ -93,6 +93,28 @@ TEST_P(BalanceReports, EachStatementReadsTheCodesThatTheChartGivesIt) {
     }
 }
 
+TEST_P(BalanceReports, AnAccountIsOneLineUnderItsNameInTheChart) {
+    // A services margin row reads the same whatever its account is named, unlike a voucher's.
+    clerk.choose("mnuEnterOtherServices");
+    clerk.type("\n55\nalpha\x1b\n\n02032026\ndie cutting\n2500\n1000\npaper\n\n\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Other services has saved successfully"));
+    addVoucher("JV", day(3, 3), cash, fixed_accounts::otherServicesIncome.code, 200);
+    const auto lines = [&](const QString& code) {
+        QStringList all = print("mnuTrialBalance").lines.filter(code);
+        all += print("mnuProfitAndLoss", {}, period("0101", "3103")).lines.filter(code);
+        return all;
+    };
+    EXPECT_THAT(lines("20-10-001"), ElementsAre("20-10-001|OTHER SERVICES INCOME|1,700.00",
+                                                "20-10-001|OTHER SERVICES INCOME|1,700.00"));
+
+    clerk.choose("mnuPModifyPartyInfo");
+    clerk.fill({{"cmbPartyName", "OTHER SERVICES INCOME"}, {"txtPartyName", "SERVICES MARGIN"}});
+    clerk.click("cmdPartyModify");
+    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(lines("20-10-001"),
+                ElementsAre("20-10-001|SERVICES MARGIN|1,700.00", "20-10-001|SERVICES MARGIN|1,700.00"));
+}
+
 TEST_P(BalanceReports, TheSingleDateWindowKeepsItsDateFromOneReportToTheOther) {
     EXPECT_THAT(print("mnuBalanceSheetSingleDate", {}, {{"mskDate", "20012026"}}, "cmdBalanceSheet").lines,
                 IsSupersetOf({"TOTAL|15,100.00|10,500.00", "DIFFERENCE (EXCESS OF ASSETS)|4,600.00"}));

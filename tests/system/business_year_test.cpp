@@ -53,7 +53,7 @@ const QStringList closingBalances{"10-10-001|OWNERS CAPITAL|500,000.00", "12-10-
                                   "12-11-001|STOCK IN HAND|18,000.00",   "14-10-001|PAPER HOUSE|15,550.00",
                                   "14-10-002|DIE WORKS|6,500.00",        "18-10-005|ALPHA TEXTILES|53,375.00",
                                   "19-10-001|CASH IN HAND|2,499.50",     "19-11-001|CITY BANK|218,900.00"};
-const QStringList yearsResults{"20-10-001|OTHER SERVICES INCOM|1,500.00",
+const QStringList yearsResults{"20-10-001|OTHER SERVICES INCOME|1,500.00",
                                "20-10-002|INVOICE BALANCE|154,275.00", "20-12-001|PAPER PURCHASES|47,550.00",
                                "21-10-004|OFFICE RENT|6,000.50", "21-10-008|STAFF SALARIES|31,500.00"};
 
