@@ -15,8 +15,10 @@ QString groupOf(const Scope& scope) {
     return scope["PartyCode"].text().left(5);
 }
 
+/// The heading's name, or the name that the report gives a group without one.
 QString groupName(const Scope& scope) {
-    return scope.texts.value(groupOf(scope) + "-000", "GROUP " + groupOf(scope));
+    const QString group = groupOf(scope);
+    return scope.texts.value(group + "-000", scope.texts.value(group, "GROUP " + group));
 }
 
 QString groupHeading(const Scope& scope) {

@@ -20,6 +20,7 @@ ReportRun frmCashBook::cashBook() const {
             .caption = "CASH BOOK",
             .period = period(),
             .texts = {{"BroughtForwardText", broughtForward.toString()},
+                      {"CashNameText", nameOfFixed(db(), fixed_accounts::cashInHand)},
                       {"OtherEntriesText", cashMovedOutsideBook(db(), period()).toString()}}};
 }
 

@@ -142,7 +142,7 @@ Layout crCashBook() {
         .total = "TOTAL AND CLOSING BALANCE",
         .foot = {summary({{"Entries on the cash account other than cash vouchers",
                            {unlessZero(otherEntries), Format::Balance}},
-                          {"CASH IN HAND", {cashInHand, Format::Balance}, Weight::Large}})},
+                          {"[CashNameText]", {cashInHand, Format::Balance}, Weight::Large}})},
     };
 }
 

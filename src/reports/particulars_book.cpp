@@ -9,7 +9,16 @@ QMap<QString, QString> groupNames(db::Connection& db) {
     for (const Row& row :
          db.rows("SELECT PartyCode, PartyName FROM tblPartyInfo WHERE PartyCode LIKE '%-000'"))
         names[row["PartyCode"].text()] = row["PartyName"].text();
+    for (const Account& fixed : fixed_accounts::all) {
+        const QString group = fixed.code.left(5);
+        if (!names.contains(group + "-000"))
+            names[group] = nameOfFixed(db, fixed);
+    }
     return names;
+}
+
+QString nameOfFixed(db::Connection& db, const Account& fixed) {
+    return accountWithCode(db, fixed.code).value_or(fixed).name;
 }
 
 Contact contactOf(db::Connection& db, const QString& code) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/accounts.h"
 #include "core/period.h"
 #include "platform/database/connection.h"
 
@@ -7,8 +8,12 @@
 
 namespace qorb::reports {
 
-/// The names of the group accounts, by their codes.
+/// The names of the group accounts, by their codes. A group without a heading that holds a fixed account,
+/// such as 20-01 after the year's end, is named by the number of its group (NN-NN) after that account.
 QMap<QString, QString> groupNames(db::Connection& db);
+
+/// The name that the chart gives the fixed account.
+QString nameOfFixed(db::Connection& db, const Account& fixed);
 
 struct Contact {
     QString address;

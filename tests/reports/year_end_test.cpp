@@ -95,6 +95,14 @@ TEST_P(YearEnd, TheOldYearIsBackedUpAndFoldedIntoOpeningBalances) {
     const QStringList once = contents(db);
     EXPECT_FALSE(close({"ANOTHER", newYear.to}).refused());
     EXPECT_EQ(contents(db), once);
+
+    // Its group has no heading of its own, but is printed under one.
+    clerk.choose("mnuPPBalanceSheet");
+    const QStringList sheet = clerk.printed().lines;
+    EXPECT_THAT(sheet.filter("ACCUMULATED"),
+                ElementsAre("ACCUMULATED PROFIT AND LOSS", "20-01-001|ACCUMULATED PROFIT AND LOSS|3,760.20",
+                            "TOTAL ACCUMULATED PROFIT AND LOSS|7.00|3,760.20"));
+    EXPECT_THAT(sheet.filter("GROUP"), IsEmpty());
 }
 
 TEST_P(YearEnd, AFolderOfBackupsLeftOpenToOthersIsMadePrivateAgain) {
