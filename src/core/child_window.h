@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gate.h"
 #include "core/lookups.h"
 #include "core/rights_table.h"
 #include "platform/forms/buttons.h"
@@ -45,35 +46,57 @@ protected:
     /// Tells the user that the proposed number was taken by another workstation, if it was.
     void informOfRenumbering(qint64 proposed, qint64 saved);
 
-    /// Saves one document: `save` calls the book, and `saved` tells the user and begins the next document,
-    /// given what `save` returned. When the answer to the commit is lost, the window's next action first asks
-    /// whether it went through; if it did, `saved` runs in that action's place, and nothing is saved twice.
-    template <class Save, class Saved>
-    void saveOnce(const Save& save, const Saved& saved) {
-        using Result = decltype(save());
+    /// Every action that writes: `work` writes through the books, inside the gate, which first checks what
+    /// `guard` declares; `done` tells the user and goes on, given what `work` returned. When the answer to
+    /// the commit is lost, the window's next action, whatever it is, first asks whether it went through; if
+    /// it did, `done` runs in that action's place, and nothing is written twice. So does `done` when it is
+    /// cut off by a lost connection after the commit. Returns whether it was written.
+    template <class Work, class Done>
+    bool write(const Guard& guard, const Work& work, const Done& done) {
+        using Result = decltype(Gate::write(session, guard, work));
         Result outcome;
         try {
-            outcome = save();
+            outcome = Gate::write(session, guard, work);
         } catch (const db::Error& error) {
             const auto* written = std::any_cast<Result>(&error.lostResult());
             if (error.lostCommit() != 0 && written && !written->refused())
-                awaitCommit(error.lostCommit(), [saved, result = **written] { tell(saved, result); });
+                awaitCommit(error.lostCommit(), [this, done, result = *written] { finish(done, result); });
             throw;
         }
-        if (!refused(outcome))
-            tell(saved, *outcome);
+        if (refused(outcome))
+            return false;
+        finish(done, outcome);
+        return true;
+    }
+
+    /// Saves one document through write(), with no right to read again: for the windows that do not declare
+    /// what they write yet.
+    template <class Save, class Saved>
+    void saveOnce(const Save& save, const Saved& saved) {
+        write({}, save, saved);
     }
 
     Session& session;
 
 private:
     void awaitCommit(qint64 transaction, std::function<void()> saved);
-    template <class Saved, class Result>
-    static void tell(const Saved& saved, const Result& result) {
-        if constexpr (std::is_invocable_v<const Saved&, const Result&>)
-            saved(result);
-        else
-            saved();
+    template <class Done, class Result>
+    void finish(const Done& done, const Result& outcome) {
+        try {
+            if constexpr (std::is_invocable_v<const Done&, decltype(*outcome)>)
+                done(*outcome);
+            else
+                done();
+        } catch (const Failure& failure) {
+            // Written, but what follows was cut off: the next action does it first.
+            if (failure.isOutage()) {
+                lookFirst([this, done, outcome] {
+                    finish(done, outcome);
+                    return true;
+                });
+            }
+            throw;
+        }
     }
 };
 

@@ -1,5 +1,7 @@
 #include "core/held_document.h"
 
+#include "core/closing_date_book.h"
+
 #include <algorithm>
 
 namespace qorb {
@@ -44,6 +46,22 @@ Outcome<> HeldDocument::checkUnchanged(db::Connection& db) const {
     return Refusal{m_name + " has been changed on another workstation, so nothing has been written. "
                             "Please load it again.",
                    m_field};
+}
+
+Outcome<> HeldDocument::checkOpen(db::Connection& db) const {
+    std::optional<QDate> earliest;
+    for (std::size_t part = 0; part < m_parts.size(); ++part) {
+        if (m_parts[part].dateColumn.isEmpty())
+            continue;
+        for (const Row& row : m_rows[part]) {
+            if (const QDate day = row[m_parts[part].dateColumn].date(); !earliest || day < *earliest)
+                earliest = day;
+        }
+    }
+    const std::optional<QDate> closed = earliest ? closingDate(db) : std::nullopt;
+    if (closed && *earliest <= *closed)
+        return Refusal{"Sorry, you enter wrong date because data has closed at this date", m_field};
+    return {};
 }
 
 } // namespace qorb

@@ -15,6 +15,9 @@ struct DocumentPart {
     QString condition;
     db::Parameters parameters;
     QString columns = "*";
+    /// The column of the day that each row is stored on, among `columns`, where the closing date keeps the
+    /// rows as they are.
+    QString dateColumn = {};
 };
 
 /// A window's copy of a stored document: its rows as the window loaded them, or as it last wrote them.
@@ -32,6 +35,9 @@ public:
     /// Made inside the transaction that writes over the document, before anything is written. Refuses, naming
     /// the document, when its stored rows are no longer the ones held. A copy that holds nothing passes.
     Outcome<> checkUnchanged(db::Connection& db) const;
+    /// Refuses when a row of the document is stored on or before the closing date, whatever date the write
+    /// gives it: the books up to there have been closed and reported.
+    Outcome<> checkOpen(db::Connection& db) const;
 
 private:
     QString m_name;
@@ -40,20 +46,20 @@ private:
     std::vector<Rows> m_rows;
 };
 
-/// Writes over the document that `held` holds, in one transaction that first checks that it is unchanged.
-/// `work` writes, and puts into its argument the document as it then stands, read in the same transaction.
-/// Once that transaction is committed `held` holds it; when anything was refused or failed `held` stays as it
-/// was. Not to be called inside another transaction, whose commit would come later.
+/// Writes over the document that `held` holds, inside the write's transaction, once it has checked that the
+/// document is unchanged. `work` writes, and puts into its argument the document as it then stands, read in
+/// the same transaction. Once that transaction has committed `held` holds it; when anything was refused or
+/// failed `held` stays as it was.
 template <class Work>
-auto writeOver(db::Connection& db, HeldDocument& held, Work&& work) {
-    HeldDocument written;
-    auto outcome = db.transaction([&]() -> decltype(work(written)) {
-        if (const Outcome<> unchanged = held.checkUnchanged(db); unchanged.refused())
-            return unchanged.refusal();
-        return work(written);
-    });
+auto writeOver(db::Connection& db, HeldDocument& held, Work&& work) -> decltype(work(held)) {
+    if (!db.inTransaction()) // a window that does not write through the gate yet
+        return db.transaction([&] { return writeOver(db, held, work); });
+    if (const Outcome<> unchanged = held.checkUnchanged(db); unchanged.refused())
+        return unchanged.refusal();
+    auto written = std::make_shared<HeldDocument>();
+    auto outcome = work(*written);
     if (!outcome.refused())
-        held = std::move(written);
+        db.whenCommitted([&held, written] { held = std::move(*written); });
     return outcome;
 }
 

@@ -1,4 +1,5 @@
 #include "dbmanager/manager.h"
+#include "dbmanager/writer.h"
 
 #include "dbmanager/upgrade.h"
 
@@ -46,7 +47,7 @@ QStringList Manager::RestoreDatabaseFromFile(const QString& database, db::Backup
     QStringList leftOut;
     // Under its name only when whole, so that not even a killed run leaves what looks like a new, empty year.
     m_server->createWhole(database, [&](db::Connection& connection) {
-        connection.transaction([&] {
+        Writer::transaction(connection, [&] {
             upgrade(connection, m_firstPassword);
             leftOut = restoreRows(connection, backup, set, unknown);
         });

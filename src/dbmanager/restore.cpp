@@ -1,4 +1,5 @@
 #include "dbmanager/restore.h"
+#include "dbmanager/writer.h"
 
 #include "dbmanager/tables.h"
 #include "dbmanager/upgrade.h"
@@ -154,7 +155,7 @@ QStringList restoreRows(db::Connection& connection, db::BackupFile& backup, int 
         if (!leftOut.contains(what))
             leftOut << what;
     };
-    connection.transaction([&] {
+    Writer::transaction(connection, [&] {
         // Building an index once is several times quicker than keeping it up row by row.
         for (const Index& index : indexes())
             connection.execute("DROP INDEX " + index.name);

@@ -1,4 +1,5 @@
 #include "dbmanager/upgrade.h"
+#include "dbmanager/writer.h"
 
 #include "dbmanager/seeds.h"
 #include "dbmanager/tables.h"
@@ -73,7 +74,7 @@ void upgrade(db::Connection& connection, const QString& firstPassword,
         if (progress)
             progress(thousandths);
     };
-    connection.transaction([&] {
+    Writer::transaction(connection, [&] {
         db::Structure structure(connection);
         structure.prepare();
         const QStringList viewDefinitions = dropViews(connection);

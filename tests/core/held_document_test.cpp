@@ -19,7 +19,7 @@ protected:
                 "VoucherNo"};
     }
     Outcome<> checked() {
-        return db.transaction([&] { return held.checkUnchanged(db); });
+        return TestWriter::transaction(db, [&] { return held.checkUnchanged(db); });
     }
     /// Moves the voucher to another day, as a save of the window would.
     Outcome<> redated(QDate date) {
@@ -60,26 +60,27 @@ TEST_P(HeldDocuments, AnythingThatAnotherWorkstationDidToTheRowsIsFound) {
     };
     for (const auto& [change, make] : changes) {
         SCOPED_TRACE(change);
-        db.transaction(make);
+        TestWriter::transaction(db, make);
         const Outcome<> outcome = checked();
         ASSERT_TRUE(outcome.refused());
         EXPECT_EQ(outcome.refusal().message,
                   "Journal voucher # 1 has been changed on another workstation, so "
                   "nothing has been written. Please load it again.");
         EXPECT_EQ(outcome.refusal().field, "VoucherNo");
-        db.transaction([&] {
+        TestWriter::transaction(db, [&] {
             db.execute("DELETE FROM tblPartyBalance WHERE VoucherNo > 0");
             addVoucher("JV", day, "21-10-001", "20-10-001", 8000);
         });
         held = hold();
         ASSERT_FALSE(checked().refused());
     }
-    EXPECT_FALSE(db.transaction([&] { return HeldDocument().checkUnchanged(db); }).refused());
+    EXPECT_FALSE(TestWriter::transaction(db, [&] { return HeldDocument().checkUnchanged(db); }).refused());
 }
 
 TEST_P(HeldDocuments, TheCopyFollowsWhatItsOwnWindowWroteOnceThatIsCommitted) {
     // Refused: nothing is written, and the copy still tells the change.
-    db.transaction([&] { db.execute("UPDATE tblPartyBalance SET UserName = 'ASLAM' WHERE VoucherNo = 1"); });
+    TestWriter::transaction(
+        db, [&] { db.execute("UPDATE tblPartyBalance SET UserName = 'ASLAM' WHERE VoucherNo = 1"); });
     const QStringList changed = contents(db);
     EXPECT_TRUE(redated(day.addDays(1)).refused());
     EXPECT_EQ(contents(db), changed);

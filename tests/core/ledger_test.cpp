@@ -9,7 +9,7 @@ using testing::ElementsAre;
 class Ledger : public BooksTest {
 protected:
     Outcome<> posted(const Posting& posting) {
-        return db.transaction([&] { return post(db, posting); });
+        return TestWriter::transaction(db, [&] { return post(db, posting); });
     }
     QStringList documentRows() {
         return query(
@@ -79,7 +79,7 @@ TEST_P(Ledger, TheClosedBooksKeepTheirRowsWithoutAmount) {
     for (const QDate date : {QDate(2026, 3, 31), QDate(2026, 4, 1)})
         ASSERT_FALSE(posted({"SV", 1, date, {}, {{"19-10-001", 0, 0}, {"20-10-002", 0, 0}}}).refused());
     saveClosingDate(db, {2026, 3, 31});
-    db.transaction([&] { removeRowsWithoutAmount(db); });
+    TestWriter::transaction(db, [&] { removeRowsWithoutAmount(db); });
     EXPECT_THAT(query("SELECT DISTINCT VDate FROM tblPartyBalance WHERE VoucherNo > 0"),
                 ElementsAre("2026-03-31"));
 }

@@ -48,9 +48,9 @@ protected:
                                      {"Description", QString("BOX %1").arg(price)}});
         }
         ASSERT_FALSE(
-            db.transaction([&] {
-                  return post(db, {"SV", 1, date, title, {{"18-10-001", total, 0}, {"20-10-002", 0, total}}});
-              }).refused());
+            TestWriter::transaction(db, [&] {
+                return post(db, {"SV", 1, date, title, {{"18-10-001", total, 0}, {"20-10-002", 0, total}}});
+            }).refused());
     }
 
     struct Expectation {

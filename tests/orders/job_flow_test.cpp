@@ -294,7 +294,7 @@ TEST_P(JobFlow, TheStatusReportsPrintWhatTheDocumentsHoldForAMonthAndTheYear) {
         qint64 challan = 0;
     };
     std::vector<Line> orderLines, challanLines, invoiceLines;
-    db.transaction([&] {
+    TestWriter::transaction(db, [&] {
         for (const QString& title : titles) {
             for (const auto& [code, party] : parties) {
                 for (const QString& order : orderNumbers) {
@@ -477,7 +477,7 @@ TEST_P(JobFlow, TheVariantLayoutsPrintLongDocuments) {
         return QString("PRINTED CARTON %1 ML").arg(line) +
                QString(" MATT LAMINATED DIE CUT").repeated(line % 3);
     };
-    db.transaction([&] {
+    TestWriter::transaction(db, [&] {
         for (int line = 1; line <= 45; ++line) {
             db::Record columns{{"Description", item(line)},
                                {"DemandNo", QString("DM-%1").arg(9000 - line)},
@@ -507,7 +507,7 @@ TEST_P(JobFlow, TheVariantLayoutsPrintLongDocuments) {
 
 TEST_P(JobFlow, ThePeriodReportsRunOverSeveralPages) {
     const QString longName = "THE INTERNATIONAL PHARMACEUTICAL LABORATORIES LTD.";
-    db.transaction([&] {
+    TestWriter::transaction(db, [&] {
         for (int line = 0; line < 120; ++line) {
             const int challan = 1'234'500 + line / 2;
             const QDate date = QDate(2026, 7, 1).addDays(line / 2);
@@ -572,7 +572,7 @@ TEST_P(JobFlow, EveryLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
     constexpr qint64 most = 999'999'999'999'999;
     const QDate day(2026, 7, 1);
     const QString item = "PRINTED FOLDING CARTON 350 GSM FOUR COLOURS MATT LAMINATED";
-    db.transaction([&] {
+    TestWriter::transaction(db, [&] {
         HeldDocument order;
         for (int line = 1; line <= 100; ++line) {
             const auto [quantity, price] = line == 1   ? std::pair{most, 0.0001}

@@ -316,7 +316,7 @@ TEST_P(Parties, AModifiedAccountChangesItsOpeningBalanceOnlyAsModifyBalanceDoes)
 }
 
 TEST_P(Parties, TheFixedAccountsKeepTheirCodesButNotTheirNames) {
-    db.transaction([&] {
+    TestWriter::transaction(db, [&] {
         for (const Account& fixed : fixed_accounts::all)
             ensureFixedAccount(db, fixed, {"CLERK", {2026, 1, 1}});
     });

@@ -63,7 +63,7 @@ TEST_P(Connections, WhatCannotBeStoredIsRefusedByName) {
 }
 
 TEST_P(Connections, DatesReadBackAsTheSameTextOnBothEngines) {
-    db.transaction([&] {
+    TestWriter::transaction(db, [&] {
         for (const QDate day : {QDate(1, 1, 1), QDate(999, 12, 31), QDate(2026, 2, 9), QDate(9999, 12, 31)})
             db.insert("tblNote", {{"Day", day}});
     });
@@ -76,26 +76,27 @@ TEST_P(Connections, SumsAreExact) {
     for (int count = 0; count < 333; ++count)
         rows.insert(rows.end(), {{0.1}, {0.2}, {-0.3}});
     rows.push_back({-99999999999.9998});
-    db.transaction([&] { db.insertAll("tblNote", makeRows({"Amount"}, rows)); });
+    TestWriter::transaction(db, [&] { db.insertAll("tblNote", makeRows({"Amount"}, rows)); });
     EXPECT_THAT(lines(db, "SELECT COUNT(*), " + db::exactSum("Amount") + " FROM tblNote"),
                 ElementsAre("1001|0.0001"));
 }
 
 TEST_P(Connections, ATransactionIsAllOrNothing) {
     const auto refusedAfterWriting = [&] {
-        return db.transaction([&]() -> Outcome<> {
+        return TestWriter::transaction(db, [&]() -> Outcome<> {
             add(db, "refused");
             return Refusal{"no"};
         });
     };
     EXPECT_TRUE(refusedAfterWriting().refused());
     // Swallowing a failure does not let the rest commit.
-    EXPECT_THROW(db.transaction([&] {
-        add(db, "undone");
-        EXPECT_THROW(db.execute("DELETE FROM tblMissing"), db::Error);
-    }),
+    EXPECT_THROW(TestWriter::transaction(db,
+                                         [&] {
+                                             add(db, "undone");
+                                             EXPECT_THROW(db.execute("DELETE FROM tblMissing"), db::Error);
+                                         }),
                  db::Error);
-    db.transaction([&] {
+    TestWriter::transaction(db, [&] {
         add(db, "kept");
         EXPECT_TRUE(refusedAfterWriting().refused());
     });

@@ -12,7 +12,7 @@ protected:
         clerk.session.setCompanyHeader({"KORVELS PRINTERS AND PACKAGES",
                                         "12 Press Street, Industrial Estate, Lahore", "042-35551234",
                                         "accounts@korvels.example", "03-04-4819-001-55", "1234567-8"});
-        db.transaction([&] {
+        TestWriter::transaction(db, [&] {
             for (int number = 2; number < 42; ++number)
                 addTrade(number);
         });

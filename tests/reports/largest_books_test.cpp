@@ -12,7 +12,7 @@ class LargestBooks : public TradingYear {
 protected:
     LargestBooks() {
         const Amount largest = *Amount::parse("99999999999");
-        db.transaction([&] {
+        TestWriter::transaction(db, [&] {
             addAccount(customer, "INTERNATIONAL PHARMACEUTICAL LABORATORIES PAKISTAN", largest);
             addAccount(advancing, "UNITED CARTONS AND PACKAGING INDUSTRIES OF KARACHI", -largest);
             addAccount(supplier, "CRESCENT BOARD AND PAPER MERCHANTS OF FAISALABAD 1", -largest);

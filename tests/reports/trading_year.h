@@ -37,7 +37,7 @@ protected:
     }
 
     void setOpening(const Account& account, const OpeningBalance& opening) {
-        db.transaction([&] { setOpeningBalance(db, account, opening, {"CLERK", day(1, 1)}); });
+        TestWriter::transaction(db, [&] { setOpeningBalance(db, account, opening, {"CLERK", day(1, 1)}); });
     }
 
     /// Opens the report window, chooses the option if one is named, fills the boxes and prints.

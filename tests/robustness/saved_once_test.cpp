@@ -155,8 +155,14 @@ protected:
             };
             clerk.click(entry.save);
             workstation.beforeStatement = {};
-            const QStringList shown = messages.take();
+            QStringList shown = messages.take();
             EXPECT_THAT(shown, Contains(entry.saved)) << mark.toStdString();
+            if (shown.filter("was lost").size() > 0) {
+                // Saved, but beginning the next was cut off: SAVE again begins it, and saves nothing.
+                clerk.click(entry.save);
+                shown += messages.take();
+                EXPECT_EQ(shown.count(entry.saved), 2) << shown.join(", ").toStdString();
+            }
 
             std::map<QString, int> found = rowsByMark();
             const auto rowsOf = [&](const QString& stored) {

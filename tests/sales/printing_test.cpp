@@ -130,7 +130,7 @@ TEST_P(SalesPrinting, EveryLayoutHoldsTheLargestFiguresThatTheInvoiceWindowTakes
     }
 
     // The registers of a year of such invoices, one a working day.
-    db.transaction([&] {
+    TestWriter::transaction(db, [&] {
         const QString columns =
             "RecordNo, PartyName, PartyCode, Description, DescCode, PONo, Quantity, Rate, "
             "Price, RateOfSaleTax, FurtherTax, SaleTaxPayable, ValueIncludingTax, CED, "

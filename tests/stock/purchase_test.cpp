@@ -408,7 +408,7 @@ TEST_P(Purchases, EveryStockLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
                          499'999'999'999'999, "SHEETS", 0.0001});
     addStoredLine({{1, false, {2026, 7, 1}}, bill.billNo, bill.accounts, bill.freight, bill.taxPercent},
                   {"PRINTING PLATE", "", 1, "UNIT", 39'999'999'999.9999});
-    db.transaction([&] {
+    TestWriter::transaction(db, [&] {
         const QString columns =
             "RecordNo, VoucherType, BillNo, PartyName, ItemDesc, Weight, Quantity, Issue, "
             "UnitRate, UnitType, Freight, Amount, SaleTax, PurchaseName";

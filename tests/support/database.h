@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database/server.h"
+#include "support/test_writer.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>

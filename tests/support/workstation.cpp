@@ -122,7 +122,7 @@ void BooksTest::TearDown() {
 
 void BooksTest::addAccount(const QString& code, const QString& name, Amount opening) {
     // Past the checks of CREATE ACCOUNT, so that books can hold what older ones do: codes outside the chart.
-    require(db.transaction([&] {
+    require(TestWriter::transaction(db, [&] {
         db::Record party{{"PartyCode", code},
                          {"PartyName", name},
                          {"UserName", testStamp.userName},
@@ -139,7 +139,7 @@ void BooksTest::addAccount(const QString& code, const QString& name, Amount open
 
 void BooksTest::addVoucher(const QString& type, QDate date, const QString& debited, const QString& credited,
                            Amount amount, const QString& description) {
-    require(db.transaction([&] {
+    require(TestWriter::transaction(db, [&] {
         return post(db, {.type = type,
                          .number = nextVoucherNumber(db, type),
                          .date = date,

@@ -40,13 +40,13 @@ TEST_P(VoucherPrinting, EveryPageOfALongVoucherSaysWhichItIs) {
         lines.push_back({account, line % 2 ? 0 : largest, line % 2 ? largest : 0,
                          "ADJUSTMENT OF THE ADVANCE FOR ORDER 4711"});
     }
-    EXPECT_FALSE(db.transaction([&] {
-                       return post(db, {.type = "JV",
-                                        .number = 1,
-                                        .date = {2026, 3, 5},
-                                        .lines = lines,
-                                        .stamp = Stamp{"ADMINISTRATOR", {2026, 3, 5}}});
-                   }).refused());
+    EXPECT_FALSE(TestWriter::transaction(db, [&] {
+                     return post(db, {.type = "JV",
+                                      .number = 1,
+                                      .date = {2026, 3, 5},
+                                      .lines = lines,
+                                      .stamp = Stamp{"ADMINISTRATOR", {2026, 3, 5}}});
+                 }).refused());
     clerk.choose("mnuPrintVoucher");
     clerk.fill({{"cmbVoucherType", "JV"}, {"txtShowVoucherNo", "1"}, {"mskDate", "05032026"}});
     clerk.click("cmdVoucherNoOkay");

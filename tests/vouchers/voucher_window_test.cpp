@@ -353,7 +353,7 @@ TEST_P(Vouchers, InvoicesStayBalancedAndKeepWhatTheEditorDoesNotShow) {
     for (const char* title : {"EAST", "WEST"}) {
         const Posting invoice{
             "SV", 3, march5, title, {{"18-10-001", 10, 0, "", "", "ASLAM", 4}, {"20-10-002", 0, 10}}};
-        ASSERT_FALSE(db.transaction([&] { return post(db, invoice); }).refused());
+        ASSERT_FALSE(TestWriter::transaction(db, [&] { return post(db, invoice); }).refused());
     }
     load("SV", "3");
     const auto changeAmount = [&](int line) {

@@ -392,7 +392,16 @@ bool Connection::committed(qint64 transaction) {
     const std::optional<bool> known = statusOf(transaction);
     if (!known) // the user has to look, as the message said; asking again would not help
         throw Error(Error::Kind::Statement, unanswered().message());
+    for (const std::function<void()>& then : m_whenCommittedOf.take(transaction)) {
+        if (*known)
+            then();
+    }
     return *known;
+}
+
+void Connection::whenCommitted(std::function<void()> then) {
+    Q_ASSERT(inTransaction());
+    m_whenCommitted.push_back(std::move(then));
 }
 
 std::optional<bool> Connection::statusOf(qint64 transaction) {
@@ -410,6 +419,7 @@ bool Connection::exists(const QString& sql, const Parameters& parameters) {
 }
 
 qint64 Connection::execute(const QString& sql, const Parameters& parameters) {
+    checkMayWrite(sql);
     const qint64 changed = run(sql, parameters).numRowsAffected();
     noteWriting(sql);
     return changed;
@@ -422,6 +432,7 @@ void Connection::insert(const QString& table, const Record& record) {
 }
 
 void Connection::insertAll(const QString& table, std::span<const Row> rows) {
+    checkMayWrite("INSERT INTO " + table);
     // Many rows to a statement spare the round trips to a server.
     const std::size_t rowsInStatement = m_address.engine == Engine::Postgres ? 50 : 1;
     std::optional<QSqlQuery> query;
@@ -468,6 +479,14 @@ void Connection::createPrivateCopy(const QString& table) {
     run(definition, {});
 }
 
+void Connection::checkMayWrite(const QString& sql) const {
+    if (!m_transactionsRequired || inTransaction() || m_reopening)
+        return;
+    const QString verb = sql.trimmed().section(' ', 0, 0).toUpper();
+    if (verb == "INSERT" || verb == "UPDATE" || verb == "DELETE")
+        throw std::logic_error("A statement writes outside a transaction: " + sql.left(80).toStdString());
+}
+
 void Connection::noteWriting(const QString& sql) {
     if (m_address.engine == Engine::Sqlite) // no connection to lose
         return;
@@ -508,6 +527,7 @@ Connection::Scope::Scope(Connection& connection, const QStringList& begin) : m_c
         throw;
     }
     ++connection.m_depth;
+    m_earlierWhenCommitted = connection.m_whenCommitted.size();
 }
 
 void Connection::Scope::commit() {
@@ -521,6 +541,11 @@ void Connection::Scope::commit() {
             m_connection.rememberPrivateRows();
             sent = true;
             m_connection.run("COMMIT", {});
+            if (m_connection.loseAnswerAfterCommit && m_connection.loseAnswerAfterCommit()) {
+                handle(m_connection.m_name).close();
+                m_connection.m_lost = true;
+                throw lost();
+            }
         } catch (...) {
             QMap<QString, Rows> after = std::exchange(m_connection.m_privateRows, before);
             if (sent && m_connection.m_lost) {
@@ -529,15 +554,23 @@ void Connection::Scope::commit() {
                 m_connection.m_lostCommit = m_connection.m_transaction;
                 m_connection.m_serverStartOf[m_connection.m_transaction] = m_connection.m_serverStart;
                 m_connection.m_privateRowsIfCommitted = std::move(after);
+                m_connection.m_whenCommittedOf[m_connection.m_transaction] =
+                    std::exchange(m_connection.m_whenCommitted, {});
                 throw doubt;
             }
             throw;
         }
     }
     m_committed = true;
+    if (m_connection.m_depth == 1) {
+        for (const std::function<void()>& then : std::exchange(m_connection.m_whenCommitted, {}))
+            then();
+    }
 }
 
 Connection::Scope::~Scope() {
+    if (!m_committed)
+        m_connection.m_whenCommitted.resize(m_earlierWhenCommitted);
     const bool outermost = --m_connection.m_depth == 0;
     if (!m_committed && !m_connection.m_undone) {
         m_connection.runQuietly(outermost ? "ROLLBACK" : "ROLLBACK TO inner_work");

@@ -12,7 +12,25 @@
 
 class QSqlQuery;
 
+namespace qorb {
+class Gate;
+class TestWriter;
+namespace dbmanager {
+class Writer;
+}
+} // namespace qorb
+
 namespace qorb::db {
+
+/// Opens writing transactions. The main program's windows write only through its gate, which checks in each
+/// transaction what every write needs; the database manager writes its tables itself, and the tests seed
+/// their books. Nobody else holds a key, so a write past the gate does not build.
+class WriteKey {
+    WriteKey() = default;
+    friend class ::qorb::Gate;
+    friend class ::qorb::dbmanager::Writer;
+    friend class ::qorb::TestWriter;
+};
 
 /// The values of a statement's "?" marks, in order.
 using Parameters = std::vector<Value>;
@@ -63,6 +81,11 @@ public:
     /// refused Outcome. Transactions run one at a time across all workstations, so what `work` reads stays
     /// true until it ends. One transaction may be opened inside another.
     template <class Work>
+    auto transaction(const WriteKey& /*key*/, Work&& work) {
+        return within(Scope(*this, dialect().beginWriting), work);
+    }
+    /// The same, for the books whose windows do not write through the gate yet.
+    template <class Work>
     auto transaction(Work&& work) {
         return within(Scope(*this, dialect().beginWriting), work);
     }
@@ -74,6 +97,14 @@ public:
     }
 
     bool inTransaction() const { return m_depth > 0; }
+
+    /// Runs `then` once the open writing transaction has committed, in the order given; never when it is
+    /// undone. Of a commit whose answer was lost, it runs when committed() finds that it went through.
+    void whenCommitted(std::function<void()> then);
+
+    /// From now on a statement that writes outside a writing transaction is the programmer's error, which
+    /// throws before anything is sent: every write of the main program goes through its gate.
+    void requireTransactions() { m_transactionsRequired = true; }
 
     /// Of a commit whose answer was lost (Error::lostCommit()): whether it went through after all. Throws
     /// while the database is out of reach, and repeats the commit's doubt, as a failure that is no outage,
@@ -88,6 +119,9 @@ public:
 
     /// Called before each statement; a Failure thrown from it counts as the statement's.
     std::function<void(const QString& sql)> beforeStatement;
+    /// For the tests: called once a commit has been carried out. When it returns true the session ends
+    /// there, and the commit's answer counts as lost, as when the link breaks before the answer arrives.
+    std::function<bool()> loseAnswerAfterCommit;
 
 private:
     class Scope {
@@ -100,6 +134,8 @@ private:
     private:
         Connection& m_connection;
         bool m_committed = false;
+        /// What was to run on committing before this scope began, and stays when it is undone.
+        std::size_t m_earlierWhenCommitted = 0;
     };
 
     template <class Work>
@@ -151,6 +187,7 @@ private:
     void runQuietly(const QString& sql);
     void createPrivateCopy(const QString& table);
     void noteWriting(const QString& sql);
+    void checkMayWrite(const QString& sql) const;
     void rememberPrivateRows();
     /// Whether the transaction committed; nothing while the server cannot tell.
     std::optional<bool> statusOf(qint64 transaction);
@@ -168,6 +205,10 @@ private:
     QMap<QString, Rows> m_privateRowsIfCommitted;
     /// The open transaction has been undone by a failure and only waits for its scopes to end.
     bool m_undone = false;
+    bool m_transactionsRequired = false;
+    /// What runs once the open transaction has committed, and of each commit whose answer was lost.
+    std::vector<std::function<void()>> m_whenCommitted;
+    QMap<qint64, std::vector<std::function<void()>>> m_whenCommittedOf;
     bool m_lost = false;
     bool m_reopening = false;
     QMap<QString, Rows> m_privateRows;
