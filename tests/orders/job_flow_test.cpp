@@ -572,8 +572,9 @@ TEST_P(JobFlow, EveryLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
     constexpr qint64 most = 999'999'999'999'999;
     const QDate day(2026, 7, 1);
     const QString item = "PRINTED FOLDING CARTON 350 GSM FOUR COLOURS MATT LAMINATED";
+    HeldDocument order; // they take the new rows once the transaction has committed
+    HeldDocument challan;
     TestWriter::transaction(db, [&] {
-        HeldDocument order;
         for (int line = 1; line <= 100; ++line) {
             const auto [quantity, price] = line == 1   ? std::pair{most, 0.0001}
                                            : line == 2 ? std::pair{qint64{1}, 99'999'999'999.9999}
@@ -591,7 +592,6 @@ TEST_P(JobFlow, EveryLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
                                               order)
                              .refused());
         }
-        HeldDocument challan;
         for (int delivery = 1; delivery <= 100; ++delivery)
             ASSERT_FALSE(orders::addChallanLine(db,
                                                 {.key = {"KORVELS", {1'234'567}},
