@@ -337,10 +337,10 @@ protected:
         EXPECT_THAT(ledger("alp", "optLedger", wholeYear),
                     ElementsAre("BALANCE BROUGHT FORWARD|25,000.00 DR",
                                 "20/07/2024|CR 1|OLD BALANCE|25,000.00|0.00",
-                                "11/08/2024|SV 1|PRINTED GOODS,|108,900.00|108,900.00 DR",
+                                "11/08/2024|SV 1|PRINTED GOODS|108,900.00|108,900.00 DR",
                                 "15/08/2024|OS 1|DIE MAKING|8,000.00|116,900.00 DR",
                                 "30/09/2024|BR 1|CHQ 4711|108,900.00|8,000.00 DR",
-                                "01/10/2024|SV 2|PRINTED GOODS,|45,375.00|53,375.00 DR",
+                                "01/10/2024|SV 2|PRINTED GOODS|45,375.00|53,375.00 DR",
                                 "TOTAL AND CLOSING BALANCE|162,275.00|133,900.00|53,375.00 DR"));
         EXPECT_THAT(ledger("alp", "optLedgerWithSaleTax", wholeYear),
                     Contains("TOTAL AND CLOSING BALANCE|140,600.00|21,675.00|133,900.00|53,375.00 DR"));
@@ -398,7 +398,7 @@ protected:
         invoice("07072025", "3", {{"1", "d-1"}});
         EXPECT_THAT(ledger("alp", "optLedger", nextYear),
                     ElementsAre("BALANCE BROUGHT FORWARD|53,375.00 DR",
-                                "07/07/2025|SV 1|PRINTED GOODS,|15,125.00|68,500.00 DR",
+                                "07/07/2025|SV 1|PRINTED GOODS|15,125.00|68,500.00 DR",
                                 "TOTAL AND CLOSING BALANCE|15,125.00|0.00|68,500.00 DR"));
         EXPECT_THAT(
             printInvoice("optInvoiceWithBalance", "07072025", "NET AMOUNT"),
