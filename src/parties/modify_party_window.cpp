@@ -63,8 +63,9 @@ void frmModPartyInfo::loadParty() {
     const OpeningBalance none{closingDate(db()).value_or(QDate()), 0};
     const std::optional<OpeningBalance> opening = openingBalanceOf(db(), party->code);
     m_opening.show(opening.value_or(none));
-    // A first opening balance is for who may open balances, as OPENING BALANCE gives them.
-    if (!opening && !mayUse(session, "mnuPOpeningBalance"))
+    // A first opening balance is for who may open balances, as OPENING BALANCE gives them; a row of 0 is
+    // none.
+    if ((!opening || opening->balance == 0) && !mayUse(session, "mnuPOpeningBalance"))
         m_opening.setEnabled(false);
     m_loadedOpening = m_opening.texts();
     OldPartyCode = party->code;

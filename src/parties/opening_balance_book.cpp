@@ -2,26 +2,33 @@
 
 #include "core/closing_date_book.h"
 
+#include <functional>
+
 namespace qorb::parties {
 namespace {
 
-/// Writes the opening row, provided that the account has one already or has none, as expected.
+/// Decides, given the opening row that the account has, whether the write may go on.
+using Rule = std::function<Outcome<>(const std::optional<OpeningBalance>& stored)>;
+
 Outcome<> write(db::Connection& db, const QString& code, const OpeningBalance& opening, const Stamp& stamp,
-                bool expectsRow, const Refusal& otherwise) {
+                const Rule& rule) {
     return db.transaction([&]() -> Outcome<> {
         const std::optional<Account> account = accountWithCode(db, code);
         if (!account)
             return Refusal{"Party code not found, please enter correct party code", "PartyCode"};
         if (Outcome<> check = checkNotBeforeClosing(db, opening.date); check.refused())
             return check;
-        if (openingBalanceOf(db, code).has_value() != expectsRow)
-            return otherwise;
+        if (Outcome<> allowed = rule(openingBalanceOf(db, code)); allowed.refused())
+            return allowed;
         if (Outcome<> counted = chart::checkCounted(*account, opening.balance, "Balance"); counted.refused())
             return counted;
         setOpeningBalance(db, *account, opening, stamp);
         return {};
     });
 }
+
+const Refusal noBalanceToModify{
+    "This party has no opening balance to modify, please enter its opening balance first", "PartyCode"};
 
 } // namespace
 
@@ -33,15 +40,21 @@ QStringList namesWithOpeningRow(db::Connection& db) {
 
 Outcome<> openBalance(db::Connection& db, const QString& code, const OpeningBalance& opening,
                       const Stamp& stamp) {
-    return write(db, code, opening, stamp, /*expectsRow=*/false,
-                 {"Party balance is already open, that may be or greater than 0"});
+    return write(db, code, opening, stamp, [](const std::optional<OpeningBalance>& stored) -> Outcome<> {
+        if (stored && stored->balance != 0)
+            return Refusal{"Party balance is already open, that may be or greater than 0"};
+        return {};
+    });
 }
 
 Outcome<> modifyBalance(db::Connection& db, const QString& code, const OpeningBalance& opening,
-                        const Stamp& stamp) {
-    return write(
-        db, code, opening, stamp, /*expectsRow=*/true,
-        {"This party has no opening balance to modify, please enter its opening balance first", "PartyCode"});
+                        const Stamp& stamp, bool mayOpenBalances) {
+    return write(db, code, opening, stamp, [&](const std::optional<OpeningBalance>& stored) -> Outcome<> {
+        // Who may open balances may as well open this one here.
+        if (!stored || (stored->balance == 0 && opening.balance != 0 && !mayOpenBalances))
+            return noBalanceToModify;
+        return {};
+    });
 }
 
 } // namespace qorb::parties

@@ -1,5 +1,6 @@
 #include "parties/opening_balance_window.h"
 
+#include "core/rights_table.h"
 #include "parties/opening_balance_book.h"
 
 namespace qorb::parties {
@@ -90,7 +91,8 @@ void frmOpeningBalance::saveNew() {
 }
 
 void frmOpeningBalance::saveModified() {
-    if (refused(modifyBalance(db(), mskMPartyCode.text(), m_modified.read(session), session.stamp())))
+    if (refused(modifyBalance(db(), mskMPartyCode.text(), m_modified.read(session), session.stamp(),
+                              mayUse(session, "mnuPOpeningBalance"))))
         return;
     inform("The modification process of opening balance has completed");
     cmbMPartyName.setItems(namesWithOpeningRow(db()));

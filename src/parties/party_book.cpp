@@ -199,12 +199,16 @@ Rows partiesContaining(db::Connection& db, const QString& text) {
 }
 
 Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalance& opening,
-                      const Stamp& stamp) {
+                      const Stamp& stamp, bool mayOpenBalances) {
     return db.transaction([&]() -> Outcome<> {
         const DuplicateMessages duplicate{"Party Code already exist, Duplication is not allowed",
                                           "Party Name already exist, Duplication is not allowed"};
         if (Outcome<> check = checkParty(db, party, opening, {}, duplicate); check.refused())
             return check;
+        if (opening.balance != 0 && !mayOpenBalances)
+            return Refusal{"Only a user who may enter opening balances gives a new account one, please "
+                           "leave its balance 0",
+                           "Balance"};
         if (Outcome<> counted = chart::checkCounted({party.code, party.name}, opening.balance, "Balance");
             counted.refused())
             return counted;
@@ -229,8 +233,11 @@ Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party
                                           "Party name already exist, Duplication is not allowed"};
         if (Outcome<> check = checkParty(db, party, opening, old, duplicate); check.refused())
             return check;
-        const bool hasOpeningRow = openingBalanceOf(db, old.code).has_value();
-        if (opening && opening->balance != 0 && !hasOpeningRow && !mayOpenBalances)
+        const std::optional<OpeningBalance> stored = openingBalanceOf(db, old.code);
+        const bool hasOpeningRow = stored.has_value();
+        // A row of 0 is no balance, and its first amount opens one.
+        const bool hasBalance = hasOpeningRow && stored->balance != 0;
+        if (opening && opening->balance != 0 && !hasBalance && !mayOpenBalances)
             return Refusal{
                 "This party has no opening balance to modify, please enter its opening balance first",
                 "Balance"};

@@ -32,13 +32,14 @@ std::optional<QString> lastCodeOfGroup(db::Connection& db, const QString& typed)
 /// PartyCode and PartyName, by code.
 Rows partiesContaining(db::Connection& db, const QString& text);
 
-/// Adds the account, lists it in the debit/credit list and gives it its opening row.
+/// Adds the account, lists it in the debit/credit list and gives it its opening row. Only who
+/// `mayOpenBalances` gives it a balance; for the others the row holds 0, which is no balance.
 Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalance& opening,
-                      const Stamp& stamp);
+                      const Stamp& stamp, bool mayOpenBalances);
 
 /// Changes the account that was loaded as `old`, and carries its code and name into the other tables. Without
-/// an `opening` its opening row stays as it is. An account without an opening row gets one only from who
-/// `mayOpenBalances`.
+/// an `opening` its opening row stays as it is. An account without an opening balance, or with a row of 0,
+/// gets one only from who `mayOpenBalances`.
 Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party,
                       const std::optional<OpeningBalance>& opening, const Stamp& stamp, bool mayOpenBalances);
 

@@ -70,7 +70,8 @@ void frmPartyInfo::offerOpeningBalance() {
 }
 
 void frmPartyInfo::save() {
-    if (refused(createParty(db(), typedParty(cmbCareOf), m_opening.read(session), session.stamp())))
+    if (refused(createParty(db(), typedParty(cmbCareOf), m_opening.read(session), session.stamp(),
+                            mayUse(session, "mnuPOpeningBalance"))))
         return;
     inform("Party Info. has added successfully");
 

@@ -1,5 +1,6 @@
 #include "core/log_on_window.h"
 #include "core/rights_table.h"
+#include "core/user_book.h"
 #include "platform/report/page_view.h"
 #include "support/workstation.h"
 
@@ -266,6 +267,116 @@ TEST_P(Rights, ADeniedRightClosesEveryOtherWayToItsWindowModeAndReport) {
             logOnAsSara(sara);
             for (const Path& path : closedPaths)
                 EXPECT_FALSE(path.reaches(sara)) << right.name << " by " << path.way.toStdString();
+        }
+    }
+}
+
+/// Somebody who tries the ways by which one user hands another a right.
+struct Actor {
+    QString name;
+    const char* type;
+    QStringList denied;
+
+    QString password() const { return name == "ADMINISTRATOR" ? "CHANGEME" : name.toLower(); }
+};
+
+/// What each way gives an account made through CREATE ACCOUNT, and which of its users gets through it. The
+/// table holds what the actor may do; every row is also checked against what he ends with.
+class NoRightIsHandedOn : public BooksTest {
+protected:
+    NoRightIsHandedOn() {
+        for (const Actor& actor : actors) {
+            if (actor.name != "ADMINISTRATOR") {
+                EXPECT_FALSE(createUser(db, {actor.name, actor.type}, actor.password()).refused());
+            }
+            EXPECT_FALSE(saveDeniedRights(db, actor.name, actor.denied).refused());
+        }
+    }
+
+    static void logOn(Workstation& workstation, const Actor& actor) {
+        auto& mainWindow = dynamic_cast<frmMDIKorvelsZANT&>(*workstation.session.workspace->window());
+        frmLogOn logOn(
+            workstation.session, [&mainWindow] { mainWindow.ApplyUserRights(); }, [] {});
+        logOn.show();
+        Clerk(&logOn).type(actor.name + '\n' + actor.password() + "\n\n");
+        ASSERT_EQ(workstation.session.gUserName, actor.name);
+    }
+
+    /// Through CREATE ACCOUNT with no balance, as who may not open balances makes every account.
+    void createAccount(Workstation& actor, const QString& code, const QString& name) {
+        ASSERT_TRUE(openedAt(actor, "mnuPPartyInfo", "frmPartyInfo"));
+        actor.fill({{"mskPartyCode", code}, {"txtPartyName", name}});
+        if (actor.widget("txtBalance").isEnabled())
+            actor.fill("txtBalance", "0");
+        actor.click("cmdPartySave");
+        EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has added successfully"));
+        actor.press(Qt::Key_F4, Qt::ControlModifier);
+    }
+
+    /// Whether the account now has a balance.
+    bool modifyBalance(Workstation& actor, const Actor& who, const QString& name) {
+        actor.choose("mnuPModifyBalance");
+        if (actor.activeWindow() == "frmIdentification")
+            actor.type(who.name + '\n' + who.password() + "\n\n");
+        if (actor.activeWindow() == "frmOpeningBalance") {
+            actor.fill({{"cmbMPartyName", name}, {"txtMBalance", "500"}});
+            actor.click("cmdModifyBalance");
+        }
+        return hasBalance(name);
+    }
+
+    bool openBalance(Workstation& actor, const QString& name) {
+        actor.press(Qt::Key_F4, Qt::ControlModifier);
+        if (openedAt(actor, "mnuPOpeningBalance", "frmOpeningBalance")) {
+            actor.fill({{"cmbPartyName", name}, {"txtBalance", "500"}});
+            actor.click("cmdOpeningBalance");
+        }
+        return hasBalance(name);
+    }
+
+    bool hasBalance(const QString& name) {
+        return query("SELECT PartyBalance FROM tblPartyBalance WHERE PartyName = ? AND VoucherNo = 0",
+                     {name}) != QStringList{"0"};
+    }
+
+    const std::vector<Actor> actors{
+        {"SARA", commonUserType, {}},
+        {"ADMINISTRATOR", administratorType, {}},
+        {"UMAR", administratorType, {"mnuUUpdateUser"}},
+        {"CAMRAN", administratorType, {"mnuUClosingDate"}},
+        {"MOIN", administratorType, {"mnuPModifyBalance"}},
+        {"NADIR", administratorType, {"mnuUNewUser"}},
+        {"OWAIS", administratorType, {"mnuPOpeningBalance"}},
+    };
+};
+ON_BOTH_ENGINES(NoRightIsHandedOn);
+
+TEST_P(NoRightIsHandedOn, ByAnyWayToBalances) {
+    // Whether the actor gives an account made by CREATE ACCOUNT its first balance by MODIFY BALANCE, and by
+    // OPENING BALANCE.
+    const std::map<QString, std::pair<bool, bool>> mayGive{
+        {"SARA", {false, true}},   {"ADMINISTRATOR", {true, true}}, {"UMAR", {true, true}},
+        {"CAMRAN", {true, true}},  {"MOIN", {false, true}},         {"NADIR", {true, true}},
+        {"OWAIS", {false, false}},
+    };
+    int number = 0;
+    for (const Actor& actor : actors) {
+        SCOPED_TRACE(actor.name.toStdString());
+        Workstation workstation{database};
+        logOn(workstation, actor);
+        const QString modified = QString("18-10-%1").arg(++number, 3, 10, QChar('0'));
+        const QString opened = QString("18-10-%1").arg(++number, 3, 10, QChar('0'));
+        createAccount(workstation, modified, actor.name + " MODIFIED");
+        createAccount(workstation, opened, actor.name + " OPENED");
+        messages.take();
+
+        const bool viaModify = modifyBalance(workstation, actor, actor.name + " MODIFIED");
+        const bool viaOpening = openBalance(workstation, actor.name + " OPENED");
+        messages.take();
+        EXPECT_EQ(std::pair(viaModify, viaOpening), mayGive.at(actor.name));
+        // Nobody gives a balance who may not open one.
+        if (viaModify || viaOpening) {
+            EXPECT_FALSE(actor.denied.contains("mnuPOpeningBalance"));
         }
     }
 }

@@ -651,9 +651,11 @@ TEST_P(Parties, NoAmountStandsOnAnAccountThatNeitherStatementCounts) {
 TEST_P(Parties, OnlyWhoMayOpenBalancesGivesAModifiedAccountItsFirstOne) {
     addAccount("18-10-001", "ALPHA", 900);
     db.insert("tblPartyInfo", {{"PartyCode", "18-10-002"}, {"PartyName", "BETA"}});
+    addAccount("18-10-003", "GAMMA"); // as CREATE ACCOUNT makes it for who may not open balances
     logOnDenied({"mnuPOpeningBalance"});
     clerk.choose("mnuPModifyPartyInfo");
-    for (const auto& [party, mayChange] : {std::pair{"ALPHA", true}, std::pair{"BETA", false}}) {
+    for (const auto& [party, mayChange] :
+         {std::pair{"ALPHA", true}, std::pair{"GAMMA", false}, std::pair{"BETA", false}}) {
         clerk.fill("cmbPartyName", party);
         for (const char* box : {"mskMDate", "txtMBalance", "cmbMDBCR"})
             EXPECT_EQ(clerk.widget(box).isEnabled(), mayChange) << party << ' ' << box;
@@ -675,6 +677,13 @@ TEST_P(Parties, OnlyWhoMayOpenBalancesGivesAModifiedAccountItsFirstOne) {
     EXPECT_FALSE(parties::modifyParty(db, {beta.code, beta.name}, beta, opening, clerk.session.stamp(), true)
                      .refused());
     EXPECT_THAT(openingRow("18-10-002"), ElementsAre("2000-01-02|BETA MILLS|75|0|75"));
+
+    // A row of 0 is no balance to modify either.
+    const parties::Party gamma{.code = "18-10-003", .name = "GAMMA"};
+    EXPECT_TRUE(
+        parties::modifyParty(db, {gamma.code, gamma.name}, gamma, opening, clerk.session.stamp(), false)
+            .refused());
+    EXPECT_THAT(openingRow("18-10-003"), ElementsAre("2000-01-01|GAMMA|0|0|0"));
 }
 
 TEST_P(Parties, TheDebitCreditListHoldsACodeOnce) {
