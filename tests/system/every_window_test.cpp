@@ -85,7 +85,9 @@ protected:
         boxCount = place;
     }
 
-    void pressEverything(bool alsoDiscarding) {
+    /// Clicks each usable button of the window in turn, the discarding ones last if at all; `press` clicks
+    /// one in its own way.
+    void pressEverything(bool alsoDiscarding, const std::function<void(const QString&)>& press = {}) {
         const QPointer<ChildForm> filled = window();
         for (const QPointer<Grid>& grid : usable<Grid>(*filled)) {
             if (grid && grid->isVisible() && !grid->rows().empty() && picksRows)
@@ -103,7 +105,10 @@ protected:
                 button->objectName().contains("Cancel"))
                 continue;
             messages.answerYes();
-            clerk.click(button->objectName());
+            if (press)
+                press(button->objectName());
+            else
+                clerk.click(button->objectName());
             qDeleteAll(clerk.viewers());
             if (button && button->objectName().startsWith("cmdAdd")) // it may have opened another window
                 filled->open();
@@ -276,6 +281,57 @@ TEST_P(HostileText, InJobCards) { survives({"mnuJobCard"}); }
 TEST_P(HostileText, InTitles) { survives({"mnuTitle"}); }
 TEST_P(HostileText, InUtilities) { survives({"mnuUtilities"}); }
 // clang-format on
+
+/// Every write of every window, whatever its button, loses the answer to its commit, and the clerk, told
+/// that it may or may not have been saved, presses the same button again. That must write nothing more, and
+/// say nothing of a duplicate or of another workstation: the window finds that the write went in and goes on
+/// from there. The windows and their buttons come from the menu table and the windows themselves.
+class LostAnswers : public EveryWindow {
+protected:
+    void pressLosingTheAnswer(const QString& button) {
+        db::Connection& workstation = clerk.session.db();
+        bool lost = false;
+        workstation.loseAnswerAfterCommit = [&] { return !std::exchange(lost, true); };
+        clerk.click(button);
+        workstation.loseAnswerAfterCommit = {};
+        qDeleteAll(clerk.viewers());
+        const QStringList doubt = messages.take();
+        heard << doubt;
+        if (!lost || !clerk.sees(button))
+            return;
+        ++writes;
+        const QStringList written = books(db);
+        messages.answerYes();
+        clerk.click(button);
+        qDeleteAll(clerk.viewers());
+        const QStringList next = messages.take();
+        SCOPED_TRACE((button + ": " + doubt.join(" / ") + " -> " + next.join(" / ")).toStdString());
+        EXPECT_THAT(doubt.filter("may or may not have been saved"), testing::SizeIs(1));
+        EXPECT_THAT(next.filter(QRegularExpression("already exist|another workstation|taken meanwhile|"
+                                                   "may or may not|was lost|not found")),
+                    IsEmpty());
+        EXPECT_EQ(books(db), written) << "The second press wrote again";
+    }
+
+    int writes = 0;
+};
+INSTANTIATE_TEST_SUITE_P(, LostAnswers, testing::Values(db::Engine::Postgres),
+                         testing::PrintToStringParamName());
+
+TEST_P(LostAnswers, DISABLED_NoWriteOfAnyWindowIsMadeTwiceWhenItsAnswerIsLost) {
+    for (const QString& command : commandsOf()) {
+        SCOPED_TRACE(command.toStdString());
+        run(command);
+        // The second round reaches what a prompt has opened, and loads what the first stored.
+        for (int round = 0; round < 2 && window(); ++round) {
+            fillBoxes({}, [](int) { return false; });
+            pressEverything(true, [this](const QString& button) { pressLosingTheAnswer(button); });
+        }
+        closeEverything();
+        heard.clear();
+    }
+    EXPECT_GT(writes, 30) << "The walk reached too few of the windows' writes";
+}
 
 } // namespace
 } // namespace qorb::test
