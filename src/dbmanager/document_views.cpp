@@ -144,23 +144,37 @@ Views documentViews(const db::Dialect& dialect) {
                 FROM tblDeliveryChallan
                 GROUP BY TitleName, DeliveryChallanNo, DemandNo, PartyName, Description
                 HAVING COUNT(*) > 1),
-            Lines AS MATERIALIZED (
+            EqualLines AS MATERIALIZED (
                 SELECT R.GroupNo, DC.SrNo, DC.PONo AS Tell, DC.Quantity
                 FROM Repeats R LEFT JOIN tblDeliveryChallan DC
                   ON DC.TitleName = R.TitleName AND DC.DeliveryChallanNo = R.DeliveryChallanNo
                  AND DC.DemandNo = R.DemandNo AND DC.PartyName = R.PartyName
                  AND DC.Description = R.Description),
-            Claims AS MATERIALIZED (
-                SELECT R.GroupNo, INV.SrNo, INV.PONo AS Tell, INV.Quantity
+            AllClaims AS MATERIALIZED (
+                SELECT R.GroupNo, INV.SrNo, INV.PONo AS Tell, INV.Quantity, INV.ChallanSrNo
                 FROM Repeats R LEFT JOIN tblInvoice INV
                   ON INV.ChallanNo = CAST(R.DeliveryChallanNo AS text) AND INV.JobNo = R.DemandNo
                  AND INV.TitleName = R.TitleName AND INV.PartyName = R.PartyName
-                 AND INV.Description = R.Description),)"
+                 AND INV.Description = R.Description),
+            Picked AS MATERIALIZED (
+                SELECT C.SrNo AS ClaimSrNo, C.ChallanSrNo AS LineSrNo, C.Quantity
+                FROM AllClaims C JOIN EqualLines L ON L.GroupNo = C.GroupNo AND L.SrNo = C.ChallanSrNo),
+            Lines AS MATERIALIZED (
+                SELECT L.GroupNo, L.SrNo, L.Tell, L.Quantity - COALESCE(P.Quantity, 0) AS Quantity
+                FROM EqualLines L
+                LEFT JOIN (SELECT LineSrNo, SUM(Quantity) AS Quantity FROM Picked GROUP BY LineSrNo) P
+                  ON P.LineSrNo = L.SrNo),
+            Claims AS MATERIALIZED (
+                SELECT GroupNo, SrNo, Tell, Quantity FROM AllClaims
+                WHERE SrNo IS NULL OR SrNo NOT IN (SELECT ClaimSrNo FROM Picked)),)"
             + fillings() + R"(,
+            Filled AS MATERIALIZED (
+                SELECT ClaimSrNo, LineSrNo FROM Filling UNION ALL SELECT ClaimSrNo, LineSrNo FROM Picked),
             Unfilled AS MATERIALIZED (
                 SELECT L.SrNo AS LineSrNo,
-                       COALESCE((SELECT MIN(C.SrNo) FROM Claims C WHERE C.GroupNo = L.GroupNo), 0) AS FirstClaim
-                FROM Lines L WHERE L.SrNo NOT IN (SELECT LineSrNo FROM Filling))
+                       COALESCE((SELECT MIN(C.SrNo) FROM AllClaims C WHERE C.GroupNo = L.GroupNo), 0)
+                           AS FirstClaim
+                FROM EqualLines L WHERE L.SrNo NOT IN (SELECT LineSrNo FROM Filled))
             SELECT PONo, PartyName, DCDate, DcDesc, DCQuantity,
                    CASE WHEN DCSrNo IN (SELECT LineSrNo FROM Unfilled) THEN NULL ELSE InvoiceNo END AS InvoiceNo,
                    CASE WHEN DCSrNo IN (SELECT LineSrNo FROM Unfilled) THEN NULL ELSE InvDate END AS InvDate,
@@ -179,8 +193,8 @@ Views documentViews(const db::Dialect& dialect) {
                    AND INV.TitleName = DC.TitleName AND INV.PartyName = DC.PartyName
                    AND INV.Description = DC.Description
                   ORDER BY DC.DeliveryChallanNo, DC.VDate, DC.SrNo, INV.InvoiceNo, INV.Quantity) Pairs
-            WHERE DCSrNo NOT IN (SELECT SrNo FROM Lines)
-               OR (InvSrNo, DCSrNo) IN (SELECT ClaimSrNo, LineSrNo FROM Filling)
+            WHERE DCSrNo NOT IN (SELECT SrNo FROM EqualLines)
+               OR (InvSrNo, DCSrNo) IN (SELECT ClaimSrNo, LineSrNo FROM Filled)
                OR (COALESCE(InvSrNo, 0), DCSrNo) IN (SELECT FirstClaim, LineSrNo FROM Unfilled)
             ORDER BY DeliveryChallanNo, DCDate, DCSrNo, InvoiceNo, InvQuantity)"},
 

@@ -86,7 +86,7 @@ const std::vector<db::Table>& lastingTables() {
           text("TermsOfSale", 100), text("ChallanNo", 50), text("GateEntryNo", 50), text("Type", 50),
           text("JobNo", 50), text("TitleName", 50), text("InvoiceDesc", 500), text("DTRE", 50),
           number("Weight"), text("CareOf", 50), text("UserName", 50), text("Status", 50),
-          date("EntryDate")}},
+          date("EntryDate"), whole("ChallanSrNo")}},
 
         {"tblDeliveryChallan",
          {counter("SrNo"), whole("RecordNo"), whole("DeliveryChallanNo"), text("PartyName", 50),
@@ -183,7 +183,7 @@ const std::vector<db::Table>& workTables() {
           whole("SaleTaxPayable"), whole("ValueIncludingTax"), whole("Total"), text("TermsOfSale", 100),
           text("Remarks", 10), text("ChallanNO", 50), text("GateEntryNo", 50), text("Type", 50),
           text("JobNo", 50), text("CED", 50), text("InvoiceDesc", 500), text("DTRE", 50), number("Weight"),
-          text("TitleName", 50)}},
+          text("TitleName", 50), whole("ChallanSrNo")}},
 
         {"tblStockEmpty",
          {whole("SrNo"), text("QTClientName", 50), text("QTClientAddress", 255), text("BrandName", 35),

@@ -1,5 +1,7 @@
 #include "orders/numbered_lines.h"
 
+#include <algorithm>
+
 namespace qorb::orders {
 
 NumberedLines::NumberedLines(Rows lines) : m_lines(std::move(lines)) {}
@@ -21,6 +23,12 @@ QStringList NumberedLines::descriptions() const {
 const Row* NumberedLines::picked(const QString& text) const {
     const qsizetype index = items().indexOf(text);
     return index < 0 ? nullptr : &m_lines[index];
+}
+
+QString NumberedLines::itemOf(qint64 srNo) const {
+    const auto line =
+        std::ranges::find_if(m_lines, [&](const Row& row) { return row["SrNo"].whole() == srNo; });
+    return line == m_lines.end() ? QString() : items().value(line - m_lines.begin());
 }
 
 } // namespace qorb::orders

@@ -18,6 +18,8 @@ public:
     QStringList descriptions() const;
     /// The line whose item `text` is; nothing for a text that is no item.
     const Row* picked(const QString& text) const;
+    /// The item of the line with this SrNo; empty when there is none.
+    QString itemOf(qint64 srNo) const;
 
 private:
     Rows m_lines;

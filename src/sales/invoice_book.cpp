@@ -11,7 +11,7 @@ namespace {
 const QString lineColumns =
     "TermsOfSale, InvoiceNo, InvoiceDate, PartyCode, PartyName, Description, PONo, Quantity, Rate, Price, "
     "RateOfSaleTax, SaleTaxPayable, ValueIncludingTax, ChallanNo, GateEntryNo, Type, TitleName, JobNo, "
-    "InvoiceDesc, DTRE, Weight, FurtherTax, DescCode";
+    "InvoiceDesc, DTRE, Weight, FurtherTax, DescCode, ChallanSrNo";
 const QString storedColumns = lineColumns + ", CED";
 const QString selectStaged = "SELECT " + lineColumns + ", CAST(CED AS double precision) FROM tblInvoiceEmpty";
 

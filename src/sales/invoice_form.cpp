@@ -169,7 +169,8 @@ InvoiceLine InvoiceForm::typedLine() const {
             .weight = txtWeight.number(),
             .rate = txtRate.number(),
             .saleTaxRate = txtRateOfSaleTax.number(),
-            .furtherTaxRate = txtFurtherTax.number()};
+            .furtherTaxRate = txtFurtherTax.number(),
+            .challanLine = chosenDelivery().lineSrNo.value_or(0)};
 }
 
 Delivery InvoiceForm::chosenDelivery() const {
@@ -203,7 +204,9 @@ void InvoiceForm::showLine(const Row& staged) {
     cmbPartyPONo.setText(line.orderNo);
     cmbChallanNo.setItems(challanNumbers(db(), chosenDelivery()), line.challanNo);
     loadDescriptions();
-    cmbDescSrNo.setText(line.description);
+    // A line that was picked by its number stays that line when it is changed.
+    const QString picked = line.challanLine ? m_challanLines.itemOf(line.challanLine) : QString();
+    cmbDescSrNo.setText(picked.isEmpty() ? line.description : picked);
     cmbDesc.setText(line.description);
     cmbDemandNo.setText(line.demandNo);
     m_ratedDelivery = chosenDelivery();

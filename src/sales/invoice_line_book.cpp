@@ -47,7 +47,8 @@ db::Record recordOf(const InvoiceLine& line, double cedRate) {
             {"RateOfSaleTax", line.saleTaxRate},
             {"FurtherTax", line.furtherTaxRate},
             {"SaleTaxPayable", LineSaleTax.toWhole()},
-            {"ValueIncludingTax", LineValueIncludingTax.toWhole()}};
+            {"ValueIncludingTax", LineValueIncludingTax.toWhole()},
+            {"ChallanSrNo", line.challanLine}};
 }
 
 } // namespace
@@ -148,7 +149,8 @@ InvoiceLine lineOf(const Row& line) {
             .weight = line["Weight"].number(),
             .rate = line["Rate"].number(),
             .saleTaxRate = line["RateOfSaleTax"].number(),
-            .furtherTaxRate = line["FurtherTax"].number()};
+            .furtherTaxRate = line["FurtherTax"].number(),
+            .challanLine = line["ChallanSrNo"].whole()};
 }
 
 } // namespace qorb::sales

@@ -40,6 +40,9 @@ struct InvoiceLine {
     /// In percent.
     double saleTaxRate = 0;
     double furtherTaxRate = 0;
+    /// The SrNo of the challan line that it bills, when that was picked by its number; 0 when the line was
+    /// typed or chosen by its description, and in invoices of older books.
+    qint64 challanLine = 0;
 };
 
 struct InvoiceTotals {

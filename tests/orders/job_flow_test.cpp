@@ -217,6 +217,45 @@ TEST_P(JobFlow, ALinePickedByItsNumberProposesItsOwnValuesThroughToTheStatusRepo
                             "1|10/07/2026|ALPHA MILLS|PO-5|CARTON|500|1|15/07/2026|500"));
 }
 
+TEST_P(JobFlow, AnInvoiceLinePickedByItsNumberBillsThatChallanLineInTheStatus) {
+    addLine("tblPurchaseOrder",
+            {{"PartyPONo", "PO-5"}, {"Description", "TRAY"}, {"Quantity", 5000}, {"UnitPrice", 2}});
+    for (const int quantity : {2000, 3000})
+        addLine("tblDeliveryChallan", {{"DeliveryChallanNo", 1},
+                                       {"PONo", "PO-5"},
+                                       {"Description", "TRAY"},
+                                       {"DemandNo", "D-1"},
+                                       {"Quantity", quantity}});
+    clerk.choose("mnuEnterInvoice");
+    clerk.type("\n15072026\n\ntrays\n\n\n\n\nalp\npo\n1\n\n\n");
+    ASSERT_THAT(clerk.items("cmbDescSrNo"), ElementsAre("1 - TRAY", "2 - TRAY"));
+    clerk.type("2\n\n\n\n\n");
+    EXPECT_EQ(clerk.text("txtQuantity"), "3000");
+    clerk.type("\n\n\n\n\n\n");
+    clerk.click("cmdModifyInvoice");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("i: Invoice Item has saved successfully", "i: Invoice has saved successfully"));
+    const QStringList billed{"1|01/07/2026|ALPHA MILLS|PO-5|TRAY|2,000",
+                             "1|01/07/2026|ALPHA MILLS|PO-5|TRAY|3,000|1|15/07/2026|3,000"};
+    const auto status = [&] {
+        clerk.choose("mnuViewDeliveryInvoiceStatusReport");
+        clerk.type("\n\n\n01072026\n01072026\n\n");
+        return printed("TRAY");
+    };
+    EXPECT_EQ(status(), billed);
+
+    // Changed and saved again, it still bills the line that was picked.
+    clerk.choose("mnuModifyInvoice");
+    clerk.type("1\n15072026\nkorvels\n\n\n");
+    EXPECT_EQ(clerk.text("cmbDescSrNo"), "2 - TRAY");
+    clerk.fill("txtRate", "4");
+    clerk.click("cmdModify");
+    clerk.click("cmdModifyInvoice");
+    EXPECT_EQ(messages.take().back(), "i: Invoice has modified successfully");
+    EXPECT_THAT(query("SELECT Quantity, Rate, ChallanSrNo FROM tblInvoice"), ElementsAre("3000|4|2"));
+    EXPECT_EQ(status(), billed);
+}
+
 TEST_P(JobFlow, EqualLinesAreEachCountedOnceInTheStatusReports) {
     for (int line = 0; line < 2; ++line) {
         addLine("tblPurchaseOrder", {{"PartyPONo", "PO-5"}, {"Description", "CARTON"}, {"Quantity", 1000}});
