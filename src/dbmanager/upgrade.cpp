@@ -1,6 +1,7 @@
 #include "dbmanager/upgrade.h"
 #include "dbmanager/writer.h"
 
+#include "dbmanager/mends.h"
 #include "dbmanager/seeds.h"
 #include "dbmanager/tables.h"
 #include "dbmanager/views.h"
@@ -96,6 +97,8 @@ void upgrade(db::Connection& connection, const QString& firstPassword,
             connection.execute(definition);
         report(900);
 
+        // Before the seed rows, which would otherwise make a second of a renumbered account.
+        mendOlderBooks(connection);
         writeSeedRows(connection, firstPassword);
     });
     report(1000);

@@ -92,6 +92,54 @@ TEST_P(Upgrade, ASecondRunKeepsTheBooksAndRenewsTheWorkTables) {
     EXPECT_EQ(shape(), first);
 }
 
+TEST_P(Upgrade, TheBooksOfAnEarlierVersionAreMendedWhereTheyTellHow) {
+    run();
+    // As an earlier version left them: the cash account renumbered with all that names it, and salary lines
+    // that kept an employee's old code or name.
+    db.insert("tblPartyBalance", {{"VoucherType", "CR"},
+                                  {"VoucherNo", 1},
+                                  {"PartyCode", "19-10-001"},
+                                  {"PartyName", "CASH IN HAND"},
+                                  {"PartyDR", 500},
+                                  {"PartyBalance", 500}});
+    db.insert("tblPostDatedCheque", {{"BankCode", "19-10-001"}, {"BankName", "CASH IN HAND"}});
+    db.insert("tblDBCR", {{"PartyCode", "19-10-001"}});
+    for (const char* table : {"tblPartyInfo", "tblPartyBalance", "tblDBCR"})
+        db.update(table, {{"PartyCode", "19-10-002"}}, "PartyCode = '19-10-001'");
+    db.update("tblPostDatedCheque", {{"BankCode", "19-10-002"}});
+    const struct {
+        QString code, name;
+    } employees[] = {{"21-10-060", "ASLAM"},
+                     {"21-10-051", "BILAL AHMED"},
+                     {"21-10-052", "DANISH"},
+                     {"21-10-070", "CHAND"}},
+      lines[] = {{"21-10-050", "ASLAM"}, // his code changed
+                 {"21-10-051", "BILAL"}, // his name changed
+                 {"21-10-052", "CHAND"}, // his code changed and was given to DANISH: either may be meant
+                 {"21-10-060", "ASLAM"}};
+    for (const auto& [code, name] : employees)
+        db.insert("tblEmployeeInfo", {{"EmployeeCode", code}, {"EmployeeName", name}});
+    for (const auto& [code, name] : lines)
+        db.insert("tblEmployeeSalary",
+                  {{"VDate", QDate(2026, 7, 31)}, {"EmployeeCode", code}, {"EmployeeName", name}});
+    run();
+
+    EXPECT_THAT(query("SELECT PartyCode, PartyName FROM tblPartyInfo WHERE PartyCode LIKE '19-10-%'"),
+                ElementsAre("19-10-000|CASH", "19-10-001|CASH IN HAND"));
+    EXPECT_THAT(query("SELECT PartyCode, PartyBalance FROM tblPartyBalance WHERE PartyName = 'CASH IN HAND' "
+                      "ORDER BY SrNo"),
+                ElementsAre("19-10-001|0", "19-10-001|500"));
+    EXPECT_THAT(query("SELECT PartyCode FROM tblDBCR"), ElementsAre("19-10-001"));
+    EXPECT_THAT(query("SELECT BankCode FROM tblPostDatedCheque"), ElementsAre("19-10-001"));
+    EXPECT_THAT(
+        query("SELECT EmployeeCode, EmployeeName FROM tblEmployeeSalary ORDER BY SrNo"),
+        ElementsAre("21-10-060|ASLAM", "21-10-051|BILAL AHMED", "21-10-052|CHAND", "21-10-060|ASLAM"));
+
+    const QStringList mended = contents(db);
+    run();
+    EXPECT_EQ(contents(db), mended);
+}
+
 TEST_P(Upgrade, AnOlderDatabaseGetsWhatItLacksAndKeepsItsRows) {
     using Type = db::Column::Type;
     structure.prepare();
