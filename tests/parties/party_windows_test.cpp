@@ -3,7 +3,10 @@
 #include "parties/party_book.h"
 #include "support/workstation.h"
 
+#include <QRegularExpression>
+
 #include <random>
+#include <set>
 
 namespace qorb::test {
 namespace {
@@ -484,29 +487,47 @@ TEST_P(Parties, AChangedCodeKeepsTheChartWhole) {
     EXPECT_EQ(contents(db), before);
 }
 
-/// Accounts made and changed through the windows at random, in groups of the chart and outside, and vouchers
-/// on them: whatever the windows let in, the two statements count alike, and as a plain sum says.
+/// Accounts made and changed through the windows at random, in groups of the chart and outside, headings
+/// moved, accounts moved onto the fixed codes, and vouchers and services on them: whatever the windows let
+/// in, the trial balance lists each account once under its name, and the two statements count alike, as a
+/// plain sum says.
 TEST_P(Parties, TheBalanceSheetAndTheProfitAndLossAgreeWhateverAccountsAreMade) {
     std::mt19937 random(28);
     const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const auto oneOf = [&](const QStringList& list) { return list[between(0, int(list.size()) - 1)]; };
     // The groups that have headings in a new year's chart, and some that do not.
     const QStringList chartGroups{"10-10", "11-10", "12-10", "12-11", "13-10", "14-10",
                                   "18-10", "19-10", "19-11", "20-10", "20-12", "21-10"};
     const QStringList otherGroups{"05-10", "17-10", "18-99", "20-01", "20-02", "20-05", "20-11", "25-10"};
     const auto someCode = [&] {
         const QStringList& groups = between(0, 2) == 0 ? otherGroups : chartGroups;
-        return groups[between(0, int(groups.size()) - 1)] + QString("-%1").arg(between(100, 899));
+        return oneOf(groups) + QString("-%1").arg(between(100, 899));
     };
     const auto someAmount = [&] {
         return *Amount::parse(QString("%1.%2").arg(between(0, 4'999)).arg(between(1, 99), 2, 10, QChar('0')));
     };
 
-    // What the books hold, by code: the seeded accounts that can be posted to, and those made below.
+    // The chart by code, and what the books hold on the accounts that are posted to.
+    std::map<QString, QString> chart;
+    for (const QString& line : query("SELECT PartyCode, PartyName FROM tblPartyInfo"))
+        chart[line.section('|', 0, 0)] = line.section('|', 1);
     std::map<QString, Amount> balances{{"19-10-001", 0}, {"20-10-002", 0}, {"21-10-004", 0}};
-    std::map<QString, QString> names{
-        {"19-10-001", "CASH IN HAND"}, {"20-10-002", "INVOICE BALANCE"}, {"21-10-004", "OFFICE RENT"}};
-    const auto admitted = [&](const QString& code) {
-        return chartGroups.contains(code.left(5)) && !names.contains(code);
+    std::set<QString> withVouchers;
+    const auto groupOf = [](const QString& code) { return code.left(5); };
+    const auto hasHeading = [&](const QString& code) { return chart.contains(groupOf(code) + "-000"); };
+    const auto created = [&](const QString& code) {
+        return !chart.contains(code) && chart::counts(groupOf(code) + "-001") &&
+               chart::counts(groupOf(code) + "-999") &&
+               (hasHeading(code) || isGroupAccount(code) || fixed_accounts::withCode(code));
+    };
+    const auto moved = [&](const QString& old, const QString& code) {
+        if (code == old)
+            return true;
+        const bool headsOthers = isGroupAccount(old) && std::ranges::any_of(chart, [&](const auto& account) {
+                                     return account.first != old && groupOf(account.first) == groupOf(old);
+                                 });
+        return !fixed_accounts::withCode(code) && !headsOthers && created(code) &&
+               !(isGroupAccount(code) && withVouchers.contains(old));
     };
 
     Amount openings;
@@ -522,11 +543,11 @@ TEST_P(Parties, TheBalanceSheetAndTheProfitAndLossAgreeWhateverAccountsAreMade) 
         clerk.click("cmdPartySave");
         const QStringList shown = messages.take();
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_EQ(shown.front() == "i: Party Info. has added successfully", admitted(code))
+        EXPECT_EQ(shown.front() == "i: Party Info. has added successfully", created(code))
             << code.toStdString();
         if (shown.front().startsWith("i: ")) {
             balances[code] = opening;
-            names[code] = name;
+            chart[code] = name;
             openings += opening;
         }
     }
@@ -538,10 +559,10 @@ TEST_P(Parties, TheBalanceSheetAndTheProfitAndLossAgreeWhateverAccountsAreMade) 
     clerk.click("cmdPartySave");
     EXPECT_THAT(messages.take(), testing::SizeIs(1));
     balances["10-10-999"] = -openings;
-    names["10-10-999"] = "OWNER";
+    chart["10-10-999"] = "OWNER";
 
     const auto anyAccount = [&] {
-        return std::next(names.begin(), between(0, int(names.size()) - 1))->first;
+        return std::next(balances.begin(), between(0, int(balances.size()) - 1))->first;
     };
     const auto postSome = [&](int count) {
         for (int voucher = 0; voucher < count; ++voucher) {
@@ -551,30 +572,100 @@ TEST_P(Parties, TheBalanceSheetAndTheProfitAndLossAgreeWhateverAccountsAreMade) 
             addVoucher("JV", QDate(2026, between(1, 12), between(1, 28)), debited, credited, amount);
             balances[debited] += amount;
             balances[credited] -= amount;
+            withVouchers.insert({debited, credited});
         }
     };
+    // Their margin goes to a fixed account that the first of them makes.
+    const auto postServices = [&](int count) {
+        const QString margin = fixed_accounts::otherServicesIncome.code;
+        for (int voucher = 0; voucher < count; ++voucher) {
+            QString customer = anyAccount();
+            QString supplier = anyAccount();
+            if (customer == margin || supplier == margin)
+                continue;
+            const int receivable = between(0, 3'000);
+            const int payable = between(0, 3'000);
+            clerk.choose("mnuEnterOtherServices");
+            clerk.fill({{"mskPartyCode", customer},
+                        {"mskDate", QDate(2026, between(1, 12), between(1, 28)).toString("ddMMyyyy")},
+                        {"txtDescription", "SERVICE"},
+                        {"txtReceivedAmount", QString::number(receivable)},
+                        {"mskSupplierCode", supplier},
+                        {"txtPaidAmount", QString::number(payable)}});
+            clerk.click("cmdOkay");
+            EXPECT_THAT(messages.take(), ElementsAre("i: Other services has saved successfully"))
+                << customer.toStdString() << " to " << supplier.toStdString();
+            balances[customer] += receivable;
+            balances[supplier] -= payable;
+            if (receivable != payable) {
+                balances[margin] -= receivable - payable;
+                chart.try_emplace(margin, fixed_accounts::otherServicesIncome.name);
+                withVouchers.insert(margin);
+            }
+            withVouchers.insert({customer, supplier});
+        }
+        clerk.press(Qt::Key_F4, Qt::ControlModifier);
+    };
     postSome(20);
+    postServices(4);
 
     clerk.choose("mnuPModifyPartyInfo");
-    for (int change = 1; change <= 12; ++change) {
-        const QString old = anyAccount();
+    for (int change = 1; change <= 30; ++change) {
+        // An account, a heading, or an account onto a fixed code.
+        const int kind = between(0, 3);
+        QStringList headings;
+        for (const auto& [code, name] : chart) {
+            if (isGroupAccount(code))
+                headings << code;
+        }
+        const QString old = kind == 1 ? oneOf(headings) : anyAccount();
         if (fixed_accounts::withCode(old) || old == "21-10-004")
             continue;
-        const QString code = between(0, 2) == 0 ? old : someCode();
+        QString code = between(0, 2) == 0 ? old : someCode();
+        if (kind == 1 && between(0, 1) == 0)
+            code = oneOf({"05-10-000", "17-10-000", "20-02-000", "20-11-000", "25-10-000"});
+        if (kind == 2) {
+            const auto fixed = fixed_accounts::all[between(0, int(fixed_accounts::all.size()) - 1)];
+            code = fixed.code;
+        }
         const QString name = QString("RENAMED %1").arg(change);
-        clerk.fill({{"cmbPartyName", names[old]}, {"mskPartyCode", code}, {"txtPartyName", name}});
+        clerk.fill({{"cmbPartyName", chart[old]}, {"mskPartyCode", code}, {"txtPartyName", name}});
         clerk.click("cmdPartyModify");
         const QStringList shown = messages.take();
         ASSERT_EQ(shown.size(), 1);
-        const bool moved = shown.front().startsWith("i: ");
-        EXPECT_EQ(moved, code == old || admitted(code)) << old.toStdString() << " to " << code.toStdString();
-        if (moved) {
-            names.erase(old);
-            names[code] = name;
-            balances[code] = balances.extract(old).mapped();
+        const bool done = shown.front().startsWith("i: ");
+        EXPECT_EQ(done, moved(old, code))
+            << old.toStdString() << " to " << code.toStdString() << ": " << shown.front().toStdString();
+        if (done) {
+            chart.erase(old);
+            chart[code] = name;
+            if (const auto balance = balances.extract(old))
+                balances[code] = balance.mapped();
+            if (withVouchers.erase(old) > 0)
+                withVouchers.insert(code);
         }
     }
     postSome(20);
+    postServices(4);
+
+    // Every account that holds an amount, once, under its name, and the sides' totals.
+    const auto printed = [](Amount amount) {
+        return QLocale(QLocale::English).toString(amount.toDouble(), 'f', 2);
+    };
+    QStringList expected;
+    Amount debits;
+    Amount credits;
+    for (const auto& [code, balance] : balances) {
+        if (balance == 0)
+            continue;
+        expected << code + '|' + chart[code] + '|' + printed(balance.abs());
+        (balance > 0 ? debits : credits) += balance.abs();
+    }
+    clerk.choose("mnuTrialBalance");
+    clerk.click("cmdPrint");
+    const QStringList trialBalance = clerk.printed().lines;
+    EXPECT_EQ(trialBalance.filter(QRegularExpression(R"(^\d\d-\d\d-\d\d\d\|)")), expected);
+    EXPECT_THAT(trialBalance, testing::Contains("TOTAL|" + printed(debits) + '|' + printed(credits)));
 
     // The balance sheet reads up to 20-01-999, and the profit and loss what lies above 20-10-000.
     Amount assets;
