@@ -12,13 +12,6 @@ namespace {
 
 using namespace vouchers;
 
-/// The menu item that enters new vouchers of each type.
-const std::map<QString, QString> newVoucherItems{{"JV", "mnuPJournalVoucher"},
-                                                 {"CP", "mnuPCashPaidVoucher"},
-                                                 {"CR", "mnuPCashReceivedVoucher"},
-                                                 {"BP", "mnuBankPaidVoucher"},
-                                                 {"BR", "mnuBankReceivedVoucher"}};
-
 /// The bank items offer journal vouchers as well, but only to a user who may enter them.
 auto entersVouchers(const QStringList& types) {
     return [types](Session& session) {

@@ -102,56 +102,44 @@ qint64 nextInvoiceNumber(db::Connection& db, const QString& title) {
 }
 
 Outcome<LoadedInvoice> loadInvoice(db::Connection& db, const InvoiceKey& key) {
-    return db.transaction([&]() -> Outcome<LoadedInvoice> {
-        discardLines(db);
-        db.execute(QString("INSERT INTO tblInvoiceEmpty (SrNo, Remarks, %1) "
-                           "SELECT SrNo, 'UPDATE', %2, CAST(CED AS text) FROM tblInvoice WHERE %3")
-                       .arg(storedColumns, lineColumns, hasKey),
-                   valuesOf(key));
-        const Rows lines = stagedLines(db);
-        if (lines.empty())
-            return Refusal{"No Invoice # found, please enter correct Invoice #", "InvoiceNo"};
-        return LoadedInvoice{headerOf(lines.front()), heldInvoice(db, key)};
-    });
+    discardLines(db);
+    db.execute(QString("INSERT INTO tblInvoiceEmpty (SrNo, Remarks, %1) "
+                       "SELECT SrNo, 'UPDATE', %2, CAST(CED AS text) FROM tblInvoice WHERE %3")
+                   .arg(storedColumns, lineColumns, hasKey),
+               valuesOf(key));
+    const Rows lines = stagedLines(db);
+    if (lines.empty())
+        return Refusal{"No Invoice # found, please enter correct Invoice #", "InvoiceNo"};
+    return LoadedInvoice{headerOf(lines.front()), heldInvoice(db, key)};
 }
 
 Outcome<Account> saveInvoice(db::Connection& db, const InvoiceToSave& invoice) {
-    return db.transaction([&]() -> Outcome<Account> {
-        const Rows lines = stagedLines(db);
-        const Amount net = totalsOf(lines).net;
-        if (net == 0)
-            return Refusal{noEntryMessage, "InvoiceNo"};
-        const std::optional<Account> party = invoice.partyName.isEmpty()
-                                                 ? accountWithCode(db, headerOf(lines.front()).party.code)
-                                                 : accountNamed(db, invoice.partyName);
-        if (!party || !isInvoiceParty(*party))
-            return Refusal{unknownPartyMessage, "PartyName"};
-        if (invoice.loaded) {
-            if (const Outcome<> unchanged = invoice.loaded->held.checkUnchanged(db); unchanged.refused())
-                return unchanged.refusal();
-        }
-        if (isNumberUsed(db, invoice))
-            return Refusal{"Invoice # already exist, duplication is not allowed.", "InvoiceNo"};
+    const Rows lines = stagedLines(db);
+    const Amount net = totalsOf(lines).net;
+    if (net == 0)
+        return Refusal{noEntryMessage, "InvoiceNo"};
+    const std::optional<Account> party = invoice.partyName.isEmpty()
+                                             ? accountWithCode(db, headerOf(lines.front()).party.code)
+                                             : accountNamed(db, invoice.partyName);
+    if (!party || !isInvoiceParty(*party))
+        return Refusal{unknownPartyMessage, "PartyName"};
+    if (isNumberUsed(db, invoice))
+        return Refusal{"Invoice # already exist, duplication is not allowed.", "InvoiceNo"};
 
-        if (const Outcome<> posted = postInvoice(db, invoice, *party, net); posted.refused())
-            return posted.refusal();
-        addressLines(db, invoice.key, *party);
-        storeLines(db, invoice.loaded);
-        discardLines(db);
-        return *party;
-    });
+    if (const Outcome<> posted = postInvoice(db, invoice, *party, net); posted.refused())
+        return posted.refusal();
+    addressLines(db, invoice.key, *party);
+    storeLines(db, invoice.loaded);
+    discardLines(db);
+    return *party;
 }
 
 Outcome<> deleteInvoice(db::Connection& db, const LoadedInvoice& loaded) {
     const InvoiceKey& key = loaded.header.key;
-    return db.transaction([&]() -> Outcome<> {
-        if (Outcome<> unchanged = loaded.held.checkUnchanged(db); unchanged.refused())
-            return unchanged;
-        db.execute("DELETE FROM tblInvoice WHERE " + hasKey, valuesOf(key));
-        unpost(db, ledgerKeyOf(db, key));
-        discardLines(db);
-        return {};
-    });
+    db.execute("DELETE FROM tblInvoice WHERE " + hasKey, valuesOf(key));
+    unpost(db, ledgerKeyOf(db, key));
+    discardLines(db);
+    return {};
 }
 
 } // namespace qorb::sales

@@ -19,6 +19,9 @@ struct LoadedInvoice {
     HeldDocument held;
 };
 
+// These write as part of the caller's transaction. Saving over a loaded invoice and deleting it hold the
+// invoice as loaded (LoadedInvoice::held).
+
 /// Stages the lines of a stored invoice in place of any others.
 Outcome<LoadedInvoice> loadInvoice(db::Connection& db, const InvoiceKey& key);
 

@@ -75,35 +75,27 @@ Amount valueIncludingTax(const InvoiceLine& line, double cedRate) {
 }
 
 qint64 addLine(db::Connection& db, const InvoiceHeader& header, const InvoiceLine& line) {
-    return db.transaction([&] {
-        const qint64 srNo = db.value("SELECT MAX(SrNo) FROM tblInvoiceEmpty").whole() + 1;
-        db::Record record = recordOf(line, header.cedRate);
-        record.insert(record.end(),
-                      {{"SrNo", srNo}, {"InvoiceDate", header.key.date}, {"Remarks", "INSERT"}});
-        db.insert("tblInvoiceEmpty", record);
-        db.update("tblInvoiceEmpty", recordOf(header));
-        return srNo;
-    });
+    const qint64 srNo = db.value("SELECT MAX(SrNo) FROM tblInvoiceEmpty").whole() + 1;
+    db::Record record = recordOf(line, header.cedRate);
+    record.insert(record.end(), {{"SrNo", srNo}, {"InvoiceDate", header.key.date}, {"Remarks", "INSERT"}});
+    db.insert("tblInvoiceEmpty", record);
+    db.update("tblInvoiceEmpty", recordOf(header));
+    return srNo;
 }
 
 Outcome<> modifyLine(db::Connection& db, qint64 srNo, const InvoiceHeader& header, const InvoiceLine& line) {
-    return db.transaction([&]() -> Outcome<> {
-        const db::Record record = recordOf(line, header.cedRate);
-        if (db.update("tblInvoiceEmpty", record, "SrNo = ? AND Remarks <> 'DELETE'", {srNo}) == 0)
-            return noSuchLine;
-        db.update("tblInvoiceEmpty", recordOf(header));
-        return {};
-    });
+    const db::Record record = recordOf(line, header.cedRate);
+    if (db.update("tblInvoiceEmpty", record, "SrNo = ? AND Remarks <> 'DELETE'", {srNo}) == 0)
+        return noSuchLine;
+    db.update("tblInvoiceEmpty", recordOf(header));
+    return {};
 }
 
 Outcome<> deleteLine(db::Connection& db, qint64 srNo) {
-    return db.transaction([&] {
-        const bool found =
-            db.execute("DELETE FROM tblInvoiceEmpty WHERE SrNo = ? AND Remarks = 'INSERT'", {srNo}) > 0 ||
-            db.update("tblInvoiceEmpty", {{"Remarks", "DELETE"}}, "SrNo = ? AND Remarks = 'UPDATE'", {srNo}) >
-                0;
-        return found ? Outcome<>() : noSuchLine;
-    });
+    const bool found =
+        db.execute("DELETE FROM tblInvoiceEmpty WHERE SrNo = ? AND Remarks = 'INSERT'", {srNo}) > 0 ||
+        db.update("tblInvoiceEmpty", {{"Remarks", "DELETE"}}, "SrNo = ? AND Remarks = 'UPDATE'", {srNo}) > 0;
+    return found ? Outcome<>() : noSuchLine;
 }
 
 void discardLines(db::Connection& db) {

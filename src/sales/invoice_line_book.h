@@ -60,6 +60,8 @@ Amount taxOn(Amount price, double percent);
 /// What the line adds to the invoice's net amount.
 Amount valueIncludingTax(const InvoiceLine& line, double cedRate);
 
+// What writes does so as part of the caller's transaction.
+
 /// Returns the SrNo of the new line. Every staged line takes the header.
 qint64 addLine(db::Connection& db, const InvoiceHeader& header, const InvoiceLine& line);
 /// Every staged line takes the header.

@@ -51,7 +51,7 @@ frmInvoice::frmInvoice(Session& session) : InvoiceForm(session) {
     onUnload([this] {
         if (!confirm("Are you sure you want to close this Invoice"))
             return false;
-        attempt([this] { discardLines(db()); }); // should this fail, the next opening discards them
+        attempt([this] { discardStaged(); }); // should this fail, the next opening discards them
         return true;
     });
 }
@@ -185,7 +185,7 @@ void frmInvoice::openForModification() {
 }
 
 void frmInvoice::startOver(Mode mode, const QString& caption) {
-    discardLines(db());
+    discardStaged();
     session.gInvoiceMode = mode;
     m_loaded.reset();
     LineSrNo = 0;
@@ -209,23 +209,40 @@ void frmInvoice::proposeNumber() {
 
 // Lines
 
+QString frmInvoice::writingItem() const {
+    return m_loaded ? "mnuModifyInvoice" : "mnuEnterInvoice";
+}
+
+void frmInvoice::discardStaged() {
+    write(
+        {}, [this] { discardLines(db()); }, [] {});
+}
+
 void frmInvoice::addTypedLine() {
     const InvoiceHeader header = typedHeader();
-    checkNetWith(typedLine(), header.cedRate, 0);
+    const InvoiceLine line = typedLine();
+    checkNetWith(line, header.cedRate, 0);
     session.gVoucherDate = header.key.date;
-    LineSrNo = addLine(db(), header, typedLine());
-    finishLine("Invoice Item has saved successfully");
-    reloadDescriptions();
+    write(
+        {.menuItem = writingItem()}, [&] { return addLine(db(), header, line); },
+        [this](qint64 srNo) {
+            LineSrNo = srNo;
+            finishLine("Invoice Item has saved successfully");
+            reloadDescriptions();
+        });
 }
 
 void frmInvoice::modifyCurrentLine() {
     const InvoiceHeader header = typedHeader();
-    checkNetWith(typedLine(), header.cedRate, LineSrNo);
+    const InvoiceLine line = typedLine();
+    checkNetWith(line, header.cedRate, LineSrNo);
     session.gVoucherDate = header.key.date;
-    if (refused(modifyLine(db(), LineSrNo, header, typedLine())))
-        return;
-    finishLine("Party invoice has modified successfully");
-    reloadDescriptions();
+    write(
+        {.menuItem = writingItem()}, [&] { return modifyLine(db(), LineSrNo, header, line); },
+        [this] {
+            finishLine("Party invoice has modified successfully");
+            reloadDescriptions();
+        });
 }
 
 /// Before a line is staged: what the invoice comes to with it, in the place of staged line `replaced`.
@@ -248,10 +265,12 @@ void frmInvoice::checkNetWith(const InvoiceLine& line, double cedRate, qint64 re
 }
 
 void frmInvoice::deleteCurrentLine() {
-    if (refused(deleteLine(db(), LineSrNo)))
-        return;
-    LineSrNo = 0;
-    finishLine("Invoice Item has deleted successfully");
+    write(
+        {.menuItem = writingItem()}, [this] { return deleteLine(db(), LineSrNo); },
+        [this] {
+            LineSrNo = 0;
+            finishLine("Invoice Item has deleted successfully");
+        });
 }
 
 void frmInvoice::finishLine(const QString& message) {
@@ -286,25 +305,33 @@ void frmInvoice::load() {
     const InvoiceKey key{cmbModifyTitleName.text(), txtShowInvoiceNo.whole(), mskDateModifyInvoice.date()};
     session.gWorkDate = key.date;
     mskDate.setDate(key.date);
-    const Outcome<LoadedInvoice> loaded = loadInvoice(db(), key);
-    if (refused(loaded))
-        return;
+    write(
+        {}, [&] { return loadInvoice(db(), key); },
+        [this](const LoadedInvoice& loaded) {
+            m_loaded = loaded;
+            LineSrNo = 0;
+            showKey(loaded.header.key);
+            txtInvoiceNo.setLocked();
+            txtCED.setValue(loaded.header.cedRate);
+            cmbPartyName.clear(); // or Save would give the invoice to the party of an earlier one
+            dgLoadInvoiceItems();
+            showOnly(frOuterInvoice);
+            dgInvoice.focus();
+        });
+}
 
-    m_loaded = *loaded;
-    LineSrNo = 0;
-    showKey(loaded->header.key);
-    txtInvoiceNo.setLocked();
-    txtCED.setValue(loaded->header.cedRate);
-    cmbPartyName.clear(); // or Save would give the invoice to the party of an earlier one
-    dgLoadInvoiceItems();
-    showOnly(frOuterInvoice);
-    dgInvoice.focus();
+Guard frmInvoice::invoiceGuard() const {
+    Guard guard{.menuItem = writingItem()};
+    if (m_loaded)
+        guard.held.push_back(&m_loaded->held);
+    return guard;
 }
 
 void frmInvoice::save() {
     const InvoiceKey key = typedKey();
     session.gVoucherDate = key.date;
-    saveOnce(
+    write(
+        invoiceGuard(),
         [&] {
             return saveInvoice(db(), {key, cmbPartyName.text(), m_loaded});
         },
@@ -326,18 +353,24 @@ void frmInvoice::save() {
 void frmInvoice::remove() {
     if (!confirm("Are you sure you want to delete this Invoice"))
         return;
+    const auto close = [this] {
+        // The user may yet keep the window open.
+        LineSrNo = 0;
+        showStagedLines();
+        unload();
+    };
     if (m_loaded) {
-        if (refused(deleteInvoice(db(), *m_loaded)))
-            return;
-        inform("Invoice has deleted successfully");
-        showLoadPanel();
+        write(
+            invoiceGuard(), [this] { return deleteInvoice(db(), *m_loaded); },
+            [this, close] {
+                inform("Invoice has deleted successfully");
+                showLoadPanel();
+                close();
+            });
     } else {
-        discardLines(db());
+        discardStaged();
+        close();
     }
-    // The user may yet keep the window open.
-    LineSrNo = 0;
-    showStagedLines();
-    unload();
 }
 
 void frmInvoice::print() {

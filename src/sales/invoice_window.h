@@ -21,6 +21,12 @@ private:
     void setUpFunctionKeys();
     void setUpLoadPanel();
 
+    /// The menu item whose right the window's writes take.
+    QString writingItem() const;
+    /// Of a write over the invoice, the loaded one included.
+    Guard invoiceGuard() const;
+    void discardStaged();
+
     void startOver(Mode mode, const QString& caption);
     void proposeNumber();
     void showLoadPanel();

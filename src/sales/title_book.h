@@ -4,7 +4,7 @@
 
 namespace qorb::sales {
 
-/// Adds a trading title, without the blanks around it.
+/// Adds a trading title, without the blanks around it, as part of the caller's transaction.
 Outcome<> addTitle(db::Connection& db, const QString& title);
 
 } // namespace qorb::sales

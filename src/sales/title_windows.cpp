@@ -20,11 +20,13 @@ frmAddTitleName::frmAddTitleName(Session& session) : TitlePrompt(session, "frmAd
 }
 
 void frmAddTitleName::add() {
-    if (refused(addTitle(db(), txtTitleName.text())))
-        return;
-    inform("Title Name has been saved successfully.");
-    txtTitleName.clear();
-    txtTitleName.focus();
+    write(
+        {.menuItem = "mnuAddTitleName"}, [this] { return addTitle(db(), txtTitleName.text()); },
+        [this] {
+            inform("Title Name has been saved successfully.");
+            txtTitleName.clear();
+            txtTitleName.focus();
+        });
 }
 
 frmTitleName::frmTitleName(Session& session) : TitlePrompt(session, "frmTitleName", "TITLE NAME") {

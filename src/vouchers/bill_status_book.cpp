@@ -11,13 +11,10 @@ Rows billsWithStatus(db::Connection& db, const QString& partyCode, const Period&
 }
 
 Outcome<> setBillStatus(db::Connection& db, const Row& bill, const QString& status) {
-    return db.transaction([&]() -> Outcome<> {
-        if (db.update("tblInvoice", {{"Status", status}},
-                      "InvoiceNo = ? AND TermsOfSale = ? AND TitleName = ?",
-                      {bill["InvoiceNo"], bill["TermsOfSale"], bill["TitleName"]}) == 0)
-            return Refusal{"Invoice not found, it has been modified or deleted meanwhile"};
-        return {};
-    });
+    if (db.update("tblInvoice", {{"Status", status}}, "InvoiceNo = ? AND TermsOfSale = ? AND TitleName = ?",
+                  {bill["InvoiceNo"], bill["TermsOfSale"], bill["TitleName"]}) == 0)
+        return Refusal{"Invoice not found, it has been modified or deleted meanwhile"};
+    return {};
 }
 
 } // namespace qorb::vouchers

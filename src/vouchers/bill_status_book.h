@@ -14,7 +14,7 @@ inline const QString billPaid = "DONE";
 Rows billsWithStatus(db::Connection& db, const QString& partyCode, const Period& period,
                      const QString& status);
 
-/// `bill` is a row of billsWithStatus().
+/// `bill` is a row of billsWithStatus(). As part of the caller's transaction.
 Outcome<> setBillStatus(db::Connection& db, const Row& bill, const QString& status);
 
 } // namespace qorb::vouchers

@@ -54,8 +54,10 @@ void frmBillWisePayment::showBills() {
 }
 
 void frmBillWisePayment::mark(const Row& bill, const QString& status) {
-    if (optBillWiseSearch.isChecked() && validPeriod()() && !refused(setBillStatus(db(), bill, status)))
-        showBills();
+    if (optBillWiseSearch.isChecked() && validPeriod()())
+        write(
+            {.menuItem = "mnuBillWisePayment"}, [&] { return setBillStatus(db(), bill, status); },
+            [this] { showBills(); });
 }
 
 void frmBillWisePayment::print() {

@@ -50,11 +50,11 @@ QString nameOf(qint64 number) {
     return QString("Post dated cheque # %1").arg(number);
 }
 
+} // namespace
+
 HeldDocument heldCheque(db::Connection& db, qint64 number) {
     return {db, nameOf(number), {{table, hasNumber, {chequeType, number}}}};
 }
-
-} // namespace
 
 qint64 nextChequeNumber(db::Connection& db) {
     return db.value("SELECT MAX(VoucherNo) FROM tblPostDatedCheque").whole() + 1;
@@ -87,16 +87,14 @@ std::optional<LoadedCheque> loadCheque(db::Connection& db, qint64 number) {
 }
 
 Outcome<qint64> addCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp) {
-    return db.transaction([&]() -> Outcome<qint64> {
-        const Outcome<db::Record> checked = checkedRecord(db, cheque, stamp);
-        if (checked.refused())
-            return checked.refusal();
-        const qint64 number = chequeWithNumber(db, cheque.number) ? nextChequeNumber(db) : cheque.number;
-        db::Record record = *checked;
-        record.insert(record.end(), {{"VoucherType", chequeType}, {"VoucherNo", number}});
-        db.insert(table, record);
-        return number;
-    });
+    const Outcome<db::Record> checked = checkedRecord(db, cheque, stamp);
+    if (checked.refused())
+        return checked.refusal();
+    const qint64 number = chequeWithNumber(db, cheque.number) ? nextChequeNumber(db) : cheque.number;
+    db::Record record = *checked;
+    record.insert(record.end(), {{"VoucherType", chequeType}, {"VoucherNo", number}});
+    db.insert(table, record);
+    return number;
 }
 
 Outcome<> modifyCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp, HeldDocument& held) {

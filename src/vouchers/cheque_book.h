@@ -27,12 +27,17 @@ struct Cheque {
 qint64 nextChequeNumber(db::Connection& db);
 std::optional<Cheque> chequeWithNumber(db::Connection& db, qint64 number);
 
+/// The rows of the cheques of the number, as a write over them holds them.
+HeldDocument heldCheque(db::Connection& db, qint64 number);
+
 struct LoadedCheque {
     Cheque cheque;
     HeldDocument held;
 };
 /// The cheque, and the copy that its modification and deletion are checked against.
 std::optional<LoadedCheque> loadCheque(db::Connection& db, qint64 number);
+
+// These write as part of the caller's transaction.
 
 /// Returns the cheque's number: the next free one when its own has been taken meanwhile.
 Outcome<qint64> addCheque(db::Connection& db, const Cheque& cheque, const Stamp& stamp);

@@ -14,15 +14,16 @@ frmPostDatedCheque::frmPostDatedCheque(Session& session)
 }
 
 void frmPostDatedCheque::save(const Cheque& cheque) {
-    saveOnce([&] { return addCheque(db(), cheque, session.stamp()); },
-             [this, proposed = cheque.number](qint64 number) {
-                 informOfRenumbering(proposed, number);
-                 inform("Post dated cheque has saved successfully.");
+    write(
+        {.menuItem = "mnuPostDatedCheque"}, [&] { return addCheque(db(), cheque, session.stamp()); },
+        [this, proposed = cheque.number](qint64 number) {
+            informOfRenumbering(proposed, number);
+            inform("Post dated cheque has saved successfully.");
 
-                 clearDescriptionAndAmount();
-                 m_party.name.focus();
-                 txtVoucherNo.setValue(nextChequeNumber(db()));
-             });
+            clearDescriptionAndAmount();
+            m_party.name.focus();
+            txtVoucherNo.setValue(nextChequeNumber(db()));
+        });
 }
 
 } // namespace qorb::vouchers

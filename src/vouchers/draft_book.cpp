@@ -1,6 +1,7 @@
 #include "vouchers/draft_book.h"
 
 #include <algorithm>
+#include <set>
 
 namespace qorb::vouchers {
 namespace {
@@ -11,6 +12,8 @@ const QString workTable = "tblPartyBalanceEmpty";
 const QString added = "INSERT";
 const QString loaded = "UPDATE";
 const QString deleted = "DELETE";
+
+const Refusal noLineChosen{"No entry is selected, please select the entry in the list", "dgVoucher"};
 
 db::Record recordOf(const VoucherLine& line) {
     return {{"InvoiceNo", line.invoiceNo},    {"PartyCode", line.account.code},
@@ -41,57 +44,57 @@ void Draft::reset(const Rows& ledgerRows) {
     currentLine.reset();
     m_settledCheques.clear();
     m_releasedCheques.clear();
+    m_heldCheques.clear();
 
     m_db.execute("DELETE FROM " + workTable);
     Rows copies = stagedCopies(ledgerRows);
     m_db.insertAll(workTable, copies);
-    m_lines = std::move(copies);
-    for (const Row& line : m_lines)
+    for (const Row& line : copies)
         LineSrNo = std::max(LineSrNo, line["SrNo"].whole());
+    m_db.whenCommitted([this, copies = std::move(copies)] { m_lines = copies; });
 }
 
-void Draft::addLine(const VoucherKey& header, const VoucherLine& line) {
+Outcome<> Draft::addLine(const VoucherKey& header, const VoucherLine& line) {
+    const qint64 srNo = ++LineSrNo;
     db::Record record = recordOf(line);
-    record.insert(record.end(), {{"SrNo", ++LineSrNo}, {"DBCR", added}});
-    std::ignore = changeLines([&] {
-        m_db.insert(workTable, record);
-        writeHeader(header);
-        return true;
+    record.insert(record.end(), {{"SrNo", srNo}, {"DBCR", added}});
+    m_db.insert(workTable, record);
+    writeHeader(header);
+    holdCheque(line.cheque);
+    takeLinesWhenCommitted([this, srNo, line] {
+        currentLine = srNo;
+        linkCheque(srNo, line);
     });
-    currentLine = LineSrNo;
-    linkCheque(line);
+    return {};
 }
 
 Outcome<> Draft::modifyLine(const VoucherKey& header, const VoucherLine& line) {
-    Outcome<> outcome = changeLines([&] {
-        if (!currentLine || m_db.update(workTable, recordOf(line), "SrNo = ?", {*currentLine}) == 0)
-            return false;
-        // A loaded line that was deleted a moment ago comes back.
-        m_db.update(workTable, {{"DBCR", loaded}}, "SrNo = ? AND DBCR = ?", {*currentLine, deleted});
-        writeHeader(header);
-        return true;
-    });
-    if (!outcome.refused())
-        linkCheque(line);
-    return outcome;
+    if (!currentLine || m_db.update(workTable, recordOf(line), "SrNo = ?", {*currentLine}) == 0)
+        return noLineChosen;
+    // A loaded line that was deleted a moment ago comes back.
+    m_db.update(workTable, {{"DBCR", loaded}}, "SrNo = ? AND DBCR = ?", {*currentLine, deleted});
+    writeHeader(header);
+    holdCheque(line.cheque);
+    takeLinesWhenCommitted([this, srNo = *currentLine, line] { linkCheque(srNo, line); });
+    return {};
 }
 
 Outcome<> Draft::deleteLine(const std::optional<ChequeKey>& cheque) {
-    bool wasPosted = false;
-    Outcome<> outcome = changeLines([&] {
-        if (!currentLine)
-            return false;
-        const QString isLine = "SrNo = ? AND DBCR = ?";
-        wasPosted = m_db.update(workTable, {{"DBCR", deleted}}, isLine, {*currentLine, loaded}) > 0;
-        return wasPosted ||
-               m_db.execute("DELETE FROM " + workTable + " WHERE " + isLine, {*currentLine, added}) > 0;
+    if (!currentLine)
+        return noLineChosen;
+    const QString isLine = "SrNo = ? AND DBCR = ?";
+    const bool wasPosted = m_db.update(workTable, {{"DBCR", deleted}}, isLine, {*currentLine, loaded}) > 0;
+    if (!wasPosted &&
+        m_db.execute("DELETE FROM " + workTable + " WHERE " + isLine, {*currentLine, added}) == 0)
+        return noLineChosen;
+    const std::optional<ChequeKey> released = wasPosted ? cheque : std::nullopt;
+    holdCheque(released);
+    takeLinesWhenCommitted([this, srNo = *currentLine, released] {
+        m_settledCheques.erase(srNo);
+        if (released)
+            m_releasedCheques.push_back(*released);
     });
-    if (outcome.refused())
-        return outcome;
-    m_settledCheques.erase(*currentLine);
-    if (cheque && wasPosted)
-        m_releasedCheques.push_back(*cheque);
-    return outcome;
+    return {};
 }
 
 Totals Draft::totals() const {
@@ -118,6 +121,20 @@ qint64 Draft::ledgerRowOf(const Row& line) {
     return line["DBCR"].text() == loaded ? line["SrNo"].whole() : 0;
 }
 
+std::vector<const HeldDocument*> Draft::heldCheques() const {
+    std::set<qint64> written;
+    for (const ChequeKey& cheque : m_releasedCheques)
+        written.insert(cheque.number);
+    for (const auto& [line, cheque] : m_settledCheques)
+        written.insert(cheque.number);
+    std::vector<const HeldDocument*> held;
+    for (const qint64 number : written) {
+        if (const auto found = m_heldCheques.find(number); found != m_heldCheques.end())
+            held.push_back(&found->second);
+    }
+    return held;
+}
+
 void Draft::writeChequeStatuses() const {
     // In this order, so that a cheque stays settled for as long as any line settles it.
     for (const ChequeKey& cheque : m_releasedCheques)
@@ -130,17 +147,12 @@ void Draft::discardStaged() const {
     m_db.execute("DELETE FROM " + workTable);
 }
 
-/// `change` returns whether it found its line.
-Outcome<> Draft::changeLines(const std::function<bool()>& change) {
-    const Outcome<Rows> lines = m_db.transaction([&]() -> Outcome<Rows> {
-        if (!change())
-            return Refusal{"No entry is selected, please select the entry in the list", "dgVoucher"};
-        return m_db.rows("SELECT * FROM " + workTable + " WHERE DBCR <> ? ORDER BY SrNo", {deleted});
+void Draft::takeLinesWhenCommitted(std::function<void()> then) {
+    Rows lines = m_db.rows("SELECT * FROM " + workTable + " WHERE DBCR <> ? ORDER BY SrNo", {deleted});
+    m_db.whenCommitted([this, lines = std::move(lines), then = std::move(then)] {
+        m_lines = lines;
+        then();
     });
-    if (lines.refused())
-        return lines.refusal();
-    m_lines = *lines;
-    return {};
 }
 
 void Draft::writeHeader(const VoucherKey& header) {
@@ -148,13 +160,22 @@ void Draft::writeHeader(const VoucherKey& header) {
                 {{"VoucherType", header.type}, {"VoucherNo", header.number}, {"VDate", header.date}});
 }
 
-void Draft::linkCheque(const VoucherLine& line) {
+void Draft::linkCheque(qint64 line, const VoucherLine& typed) {
     // Picking a line does not show its cheque, so a modified line keeps it unless it goes to another party.
-    const auto linked = m_settledCheques.find(*currentLine);
-    if (line.cheque)
-        m_settledCheques[*currentLine] = *line.cheque;
-    else if (linked != m_settledCheques.end() && linked->second.partyCode != line.account.code)
+    const auto linked = m_settledCheques.find(line);
+    if (typed.cheque)
+        m_settledCheques[line] = *typed.cheque;
+    else if (linked != m_settledCheques.end() && linked->second.partyCode != typed.account.code)
         m_settledCheques.erase(linked);
+}
+
+void Draft::holdCheque(const std::optional<ChequeKey>& cheque) {
+    // As the line's own transaction reads it, before the draft takes the line.
+    if (!cheque || m_heldCheques.contains(cheque->number))
+        return;
+    m_db.whenCommitted([this, number = cheque->number, held = heldCheque(m_db, cheque->number)] {
+        m_heldCheques.try_emplace(number, held);
+    });
 }
 
 } // namespace qorb::vouchers

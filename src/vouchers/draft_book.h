@@ -35,6 +35,10 @@ struct Totals {
 
 /// The voucher that is being entered. Its lines are staged in this workstation's own copy of
 /// tblPartyBalanceEmpty; nothing that others can see changes before it is posted.
+///
+/// What changes the lines writes the work table as part of the caller's transaction, and the draft takes the
+/// new lines only once that has committed: after a commit whose answer was lost, it has them when the
+/// connection finds that the commit went through, just as the work table has them again.
 class Draft {
 public:
     explicit Draft(db::Connection& db) : m_db(db) {}
@@ -43,7 +47,7 @@ public:
     void reset(const Rows& ledgerRows = {});
 
     /// The new line becomes the current one. Like modifyLine(), it puts all lines under `header`.
-    void addLine(const VoucherKey& header, const VoucherLine& line);
+    Outcome<> addLine(const VoucherKey& header, const VoucherLine& line);
     Outcome<> modifyLine(const VoucherKey& header, const VoucherLine& line);
     /// When the line was posted before, the cheque is to wait again.
     Outcome<> deleteLine(const std::optional<ChequeKey>& cheque);
@@ -59,6 +63,9 @@ public:
     /// The SrNo of the ledger row that one of the lines was loaded from; 0 for an added line.
     static qint64 ledgerRowOf(const Row& line);
 
+    /// The cheques that the lines settle or release, as they stood when a line first named them: saving
+    /// writes their status, so none may have been settled, changed or removed meanwhile.
+    std::vector<const HeldDocument*> heldCheques() const;
     /// Gives the cheques the status that the lines call for, as part of the caller's transaction.
     void writeChequeStatuses() const;
     /// Empties the work table as part of the transaction that posts or deletes the voucher: once that has
@@ -66,9 +73,11 @@ public:
     void discardStaged() const;
 
 private:
-    Outcome<> changeLines(const std::function<bool()>& change);
+    /// Once the change has committed, the draft takes the staged lines as they then stand, and `then` runs.
+    void takeLinesWhenCommitted(std::function<void()> then);
     void writeHeader(const VoucherKey& header);
-    void linkCheque(const VoucherLine& line);
+    void linkCheque(qint64 line, const VoucherLine& typed);
+    void holdCheque(const std::optional<ChequeKey>& cheque);
 
     db::Connection& m_db;
     Rows m_lines;
@@ -77,6 +86,8 @@ private:
     /// By the SrNo of the line that settles them.
     std::map<qint64, ChequeKey> m_settledCheques;
     std::vector<ChequeKey> m_releasedCheques;
+    /// By number.
+    std::map<qint64, HeldDocument> m_heldCheques;
 };
 
 } // namespace qorb::vouchers

@@ -9,14 +9,17 @@ frmModifyPostDatedCheque::frmModifyPostDatedCheque(Session& session)
     onActivate(
         [this] { m_hasLoaded ? showCareOf(cmbCareOf.text()) : FillCareOfCombo(this->session, cmbCareOf); });
     txtVoucherNo.onLeave([this] { loadCheque(); });
-    storeWith(cmdModify, [this](Cheque cheque) {
+    const Guard guard{.menuItem = "mnuModifyPostDatedCheque", .held = {&m_held}};
+    storeWith(cmdModify, [this, guard](Cheque cheque) {
         cheque.status = cmbStatus.text();
-        finish(modifyCheque(db(), cheque, this->session.stamp(), m_held),
-               "Post dated cheque has modified successfully.");
+        write(
+            guard, [&] { return modifyCheque(db(), cheque, this->session.stamp(), m_held); },
+            [this] { finish("Post dated cheque has modified successfully."); });
     });
-    cmdDelete.onClick([this] {
-        finish(deleteCheque(db(), txtVoucherNo.whole(), m_held),
-               "Post dated cheque has deleted successfully.");
+    cmdDelete.onClick([this, guard] {
+        write(
+            guard, [&] { return deleteCheque(db(), txtVoucherNo.whole(), m_held); },
+            [this] { finish("Post dated cheque has deleted successfully."); });
     });
 }
 
@@ -51,9 +54,7 @@ void frmModifyPostDatedCheque::showCareOf(const QString& name) {
     cmbCareOf.setItems(names, name);
 }
 
-void frmModifyPostDatedCheque::finish(const Outcome<>& outcome, const QString& message) {
-    if (refused(outcome))
-        return;
+void frmModifyPostDatedCheque::finish(const QString& message) {
     inform(message);
     clearCheque();
     m_party.name.focus();

@@ -12,7 +12,7 @@ public:
 private:
     void loadCheque();
     void showCareOf(const QString& name);
-    void finish(const Outcome<>& outcome, const QString& message);
+    void finish(const QString& message);
     void clearCheque();
 
     bool m_hasLoaded = false;

@@ -105,12 +105,11 @@ Outcome<> checkFree(db::Connection& db, const VoucherKey& key) {
     return ledgerRows(db, documentOf(key)).empty() ? Outcome<>() : numberTaken;
 }
 
-/// The draft may go on to the stored voucher only while that is the one it was loaded from, and open.
-Outcome<> checkMayChange(db::Connection& db, const HeldDocument& held, const VoucherKey& stored) {
-    if (Outcome<> check = held.checkUnchanged(db); check.refused())
-        return check;
-    return checkStoredAfterClosing(db, {stored.date});
-}
+/// Every column that a save writes again. Not the account's name, which the save takes from the chart of
+/// accounts: a rename meanwhile is carried, not lost.
+const QString heldColumns = "SrNo, RecordNo, VoucherType, VoucherNo, InvoiceNo, VDate, PartyCode, PartyDR, "
+                            "PartyCR, PartyBalance, PartyDesc, EmployeeSalary, OverTime, Holidays, OverDays, "
+                            "OTAmount, TotalSalary, Advance, CareOf, UserName, EntryDate, TitleName";
 
 } // namespace
 
@@ -136,19 +135,17 @@ Outcome<qint64> postVoucher(db::Connection& db, const Draft& draft, VoucherKey k
                             const Stamp& stamp) {
     if (draft.lines().empty())
         return nothingEntered;
-    return db.transaction([&]() -> Outcome<qint64> {
-        // A number typed over the proposed one, even one proposed before: saving under it would join another
-        // voucher.
-        if (key.number != proposedNumber) {
-            if (Outcome<> free = checkFree(db, key); free.refused())
-                return free.refusal();
-        } else if (!ledgerRows(db, {key.type, key.number}).empty()) {
-            key.number = nextVoucherNumber(db, key.type);
-        }
-        if (const Outcome<> written = write(db, draft, key, std::nullopt, stamp); written.refused())
-            return written.refusal();
-        return key.number;
-    });
+    // A number typed over the proposed one, even one proposed before: saving under it would join another
+    // voucher.
+    if (key.number != proposedNumber) {
+        if (Outcome<> free = checkFree(db, key); free.refused())
+            return free.refusal();
+    } else if (!ledgerRows(db, {key.type, key.number}).empty()) {
+        key.number = nextVoucherNumber(db, key.type);
+    }
+    if (const Outcome<> written = write(db, draft, key, std::nullopt, stamp); written.refused())
+        return written.refusal();
+    return key.number;
 }
 
 Outcome<LoadedVoucher> loadVoucher(db::Connection& db, const VoucherKey& key) {
@@ -167,7 +164,9 @@ Outcome<LoadedVoucher> loadVoucher(db::Connection& db, const VoucherKey& key) {
                               name,
                               {{"tblPartyBalance",
                                 "VoucherType = ? AND VoucherNo = ? AND VDate = ?",
-                                {key.type, key.number, key.date}}}}};
+                                {key.type, key.number, key.date},
+                                heldColumns,
+                                "VDate"}}}};
     });
 }
 
@@ -176,28 +175,19 @@ Outcome<> checkNewKey(db::Connection& db, const VoucherKey& stored, const Vouche
 }
 
 Outcome<> repostVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored,
-                        const HeldDocument& held, const VoucherKey& key, const Stamp& stamp) {
+                        const VoucherKey& key, const Stamp& stamp) {
     if (draft.lines().empty()) // Delete is the way to remove a voucher
         return nothingEntered;
-    return db.transaction([&] {
-        for (const Outcome<>& check : {checkMayChange(db, held, stored), checkNewKey(db, stored, key)}) {
-            if (check.refused())
-                return check;
-        }
-        return write(db, draft, key, stored, stamp);
-    });
+    if (Outcome<> free = checkNewKey(db, stored, key); free.refused())
+        return free;
+    return write(db, draft, key, stored, stamp);
 }
 
-Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored,
-                        const HeldDocument& held) {
-    return db.transaction([&]() -> Outcome<> {
-        if (Outcome<> check = checkMayChange(db, held, stored); check.refused())
-            return check;
-        unpost(db, documentOf(stored));
-        removeRowsWithoutAmount(db);
-        draft.discardStaged();
-        return {};
-    });
+Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored) {
+    // Only the voucher's own rows: another document's rows without an amount are still part of it.
+    unpost(db, documentOf(stored));
+    draft.discardStaged();
+    return {};
 }
 
 } // namespace qorb::vouchers

@@ -7,6 +7,13 @@
 
 namespace qorb::vouchers {
 
+/// The menu item that enters new vouchers of each type.
+inline const std::map<QString, QString> newVoucherItems{{"JV", "mnuPJournalVoucher"},
+                                                        {"CP", "mnuPCashPaidVoucher"},
+                                                        {"CR", "mnuPCashReceivedVoucher"},
+                                                        {"BP", "mnuBankPaidVoucher"},
+                                                        {"BR", "mnuBankReceivedVoucher"}};
+
 inline const Refusal nothingEntered{"No entry is till entered, so data can not be saved", "PartyName"};
 
 /// The side on which every entered line of a cash voucher stands; nothing for other types.
@@ -17,6 +24,8 @@ Amount cashInHand(db::Connection& db, std::optional<QDate> before = {});
 /// The cash in hand after a cash voucher; nothing for other types.
 std::optional<Amount> cashAfter(Amount before, const QString& type, const Totals& totals);
 
+// These write as part of the caller's transaction.
+
 /// Returns the voucher's number. `proposedNumber` was free when the window proposed it: when another
 /// workstation has taken it since, the voucher gets the next. Any other number was typed, and is refused when
 /// a voucher has it.
@@ -26,7 +35,8 @@ Outcome<qint64> postVoucher(db::Connection& db, const Draft& draft, VoucherKey k
 struct LoadedVoucher {
     /// Without the automatic cash line.
     Rows lines;
-    /// All its ledger rows, which re-posting and deleting are checked against.
+    /// Its ledger rows, which re-posting and deleting are checked against, and kept from on or before the
+    /// closing date.
     HeldDocument held;
 };
 /// It may also be a document of another window.
@@ -35,10 +45,9 @@ Outcome<LoadedVoucher> loadVoucher(db::Connection& db, const VoucherKey& key);
 /// Refuses to move a voucher to a key that another has.
 Outcome<> checkNewKey(db::Connection& db, const VoucherKey& stored, const VoucherKey& key);
 
-// Both refuse when the stored voucher is no longer the one held, or lies on or before the closing date.
+// The write that calls these holds the stored voucher as loaded (LoadedVoucher::held).
 Outcome<> repostVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored,
-                        const HeldDocument& held, const VoucherKey& key, const Stamp& stamp);
-Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored,
-                        const HeldDocument& held);
+                        const VoucherKey& key, const Stamp& stamp);
+Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored);
 
 } // namespace qorb::vouchers

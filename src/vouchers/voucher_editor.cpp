@@ -194,25 +194,34 @@ void VoucherEditor::beginDraft(const Rows& ledgerRows) {
     clearAll({&txtTotalDebit, &txtTotalCredit, &txtCCashInHand});
     dgVoucher.setRows({});
     m_proposals.clear();
-    m_draft.reset(ledgerRows);
-    if (!ledgerRows.empty())
-        showLines();
+    write(
+        {}, [&] { m_draft.reset(ledgerRows); },
+        [this, shows = !ledgerRows.empty()] {
+            if (shows)
+                showLines();
+        });
+}
+
+Guard VoucherEditor::lineGuard() const {
+    return {.menuItem = writingItem()};
 }
 
 void VoucherEditor::addLine() {
     forceSide();
     const VoucherLine line = typedLine();
     checkCashLine(m_draft.totalsWith(line));
-    m_draft.addLine(header(), line);
-    finishLine("Party has Debited/Credited successfully");
+    write(
+        lineGuard(), [&] { return m_draft.addLine(header(), line); },
+        [this] { finishLine("Party has Debited/Credited successfully"); });
 }
 
 void VoucherEditor::modifyLine() {
     forceSide();
     const VoucherLine line = typedLine();
     checkCashLine(m_draft.totalsWith(line, m_draft.currentLine));
-    if (!refused(m_draft.modifyLine(header(), line)))
-        finishLine("Party has modified successfully");
+    write(
+        lineGuard(), [&] { return m_draft.modifyLine(header(), line); },
+        [this] { finishLine("Party has modified successfully"); });
 }
 
 /// The total that a cash voucher puts on the cash account as one line.
@@ -225,8 +234,10 @@ void VoucherEditor::checkCashLine(const Totals& totals) const {
 }
 
 void VoucherEditor::deleteLine() {
-    if (!refused(m_draft.deleteLine(m_cheque.chequeOf(txtPartyCode.text()))))
-        finishLine("Party has deleted successfully");
+    const std::optional<ChequeKey> cheque = m_cheque.chequeOf(txtPartyCode.text());
+    write(
+        lineGuard(), [&] { return m_draft.deleteLine(cheque); },
+        [this] { finishLine("Party has deleted successfully"); });
 }
 
 void VoucherEditor::finishLine(const QString& message) {

@@ -20,6 +20,9 @@ protected:
 
     /// Begins again, with no lines or with those of a posted voucher.
     void beginDraft(const Rows& ledgerRows = {});
+    /// The menu item whose right the window's writes take: that of entering the type on screen, or of
+    /// modifying vouchers.
+    virtual QString writingItem() const = 0;
     void showPreviousCash(Amount cash);
     void setCashVisible(bool visible);
     void showAccountBalance();
@@ -52,6 +55,7 @@ private:
     void forceSide();
     VoucherLine typedLine() const;
 
+    Guard lineGuard() const;
     void addLine();
     void modifyLine();
     void checkCashLine(const Totals& totals) const;

@@ -49,16 +49,31 @@ void frmJournalVoucher::saveNew() {
     // Without a proposal, which a lost connection may have kept from being made, the number shown is still
     // the one proposed for the voucher saved before.
     const qint64 proposed = m_proposals.value(key.type, key.number);
-    saveOnce([&] { return postVoucher(db(), m_draft, key, proposed, session.stamp()); },
-             [this, key](qint64 number) {
-                 informOfRenumbering(key.number, number);
-                 inform("Voucher has saved successfully");
+    write(
+        {.menuItem = writingItem(), .held = m_draft.heldCheques()},
+        [&] { return postVoucher(db(), m_draft, key, proposed, session.stamp()); },
+        [this, key](qint64 number) {
+            informOfRenumbering(key.number, number);
+            inform("Voucher has saved successfully");
 
-                 cmbVoucherType.focus();
-                 beginDraft();
-                 beginNewVoucher();
-                 showAccountBalance();
-             });
+            cmbVoucherType.focus();
+            beginDraft();
+            beginNewVoucher();
+            showAccountBalance();
+        });
+}
+
+QString frmJournalVoucher::writingItem() const {
+    if (m_loaded)
+        return "mnuPModifyJournalVoucher";
+    const auto entering = newVoucherItems.find(cmbVoucherType.text());
+    return entering == newVoucherItems.end() ? "mnuPJournalVoucher" : entering->second;
+}
+
+Guard frmJournalVoucher::loadedGuard() const {
+    Guard guard{.menuItem = writingItem(), .held = m_draft.heldCheques()};
+    guard.held.push_back(&m_held);
+    return guard;
 }
 
 // Posted vouchers
@@ -108,11 +123,13 @@ Outcome<> frmJournalVoucher::checkTypedKey() {
 }
 
 void frmJournalVoucher::saveLoaded() {
-    if (refused(repostVoucher(db(), m_draft, *m_loaded, m_held, header(), session.stamp())))
-        return;
-    inform("Voucher has modified successfully");
-    setCashVisible(false);
-    askForVoucher();
+    write(
+        loadedGuard(), [&] { return repostVoucher(db(), m_draft, *m_loaded, header(), session.stamp()); },
+        [this] {
+            inform("Voucher has modified successfully");
+            setCashVisible(false);
+            askForVoucher();
+        });
 }
 
 // Ending
@@ -121,22 +138,25 @@ void frmJournalVoucher::deleteWholeVoucher() {
     if (!confirm("Are you sure you want to delete this voucher"))
         return;
     if (m_loaded) {
-        if (refused(deleteVoucher(db(), m_draft, *m_loaded, m_held)))
-            return;
-        inform("Voucher has deleted successfully");
-        askForVoucher();
+        write(
+            loadedGuard(), [&] { return deleteVoucher(db(), m_draft, *m_loaded); },
+            [this] {
+                inform("Voucher has deleted successfully");
+                askForVoucher();
+                unload();
+            });
     } else {
         beginDraft();
         cmbPartyName.focus();
+        unload();
     }
-    unload();
 }
 
 bool frmJournalVoucher::confirmClosing() {
     if (!confirm("Are you sure you want to close this voucher"))
         return false;
     // The window closes even when the database is out of reach; the next opening empties the work table too.
-    attempt([this] { m_draft.reset(); });
+    attempt([this] { beginDraft(); });
     return true;
 }
 

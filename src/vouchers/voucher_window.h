@@ -15,6 +15,9 @@ public:
     void openForModification();
 
 private:
+    QString writingItem() const override;
+    /// Of a write over the loaded voucher.
+    Guard loadedGuard() const;
     void beginNewVoucher();
     void saveNew();
 
