@@ -27,9 +27,12 @@ protected:
 
     /// As another workstation would.
     void storeInvoice(const sales::InvoiceHeader& header, const std::vector<sales::InvoiceLine>& lines) {
-        for (const sales::InvoiceLine& each : lines)
-            sales::addLine(db, header, each);
-        ASSERT_FALSE(sales::saveInvoice(db, {header.key}).refused());
+        const Outcome<Account> saved = TestWriter::transaction(db, [&] {
+            for (const sales::InvoiceLine& each : lines)
+                sales::addLine(db, header, each);
+            return sales::saveInvoice(db, {header.key});
+        });
+        ASSERT_FALSE(saved.refused());
     }
 
     /// Order PO-9 of ALPHA MILLS and challan 7 that delivers it, both of 01/07/2026 under KORVELS.

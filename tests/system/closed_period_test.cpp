@@ -135,15 +135,16 @@ protected:
         addAccount("13-10-001", "ASLAM");
         const Stamp stamp{"CLERK", march5};
         addVoucher("JV", march5, "21-10-001", "19-11-001", 5);
-        EXPECT_FALSE(vouchers::addCheque(db,
-                                         {.number = 1,
-                                          .partyName = "ALPHA MILLS",
-                                          .received = march5,
-                                          .due = {2026, 3, 10},
-                                          .amount = 100,
-                                          .bankName = "CITY BANK"},
-                                         stamp)
-                         .refused());
+        EXPECT_FALSE(TestWriter::transaction(db, [&] {
+                         return vouchers::addCheque(db,
+                                                    {.number = 1,
+                                                     .partyName = "ALPHA MILLS",
+                                                     .received = march5,
+                                                     .due = {2026, 3, 10},
+                                                     .amount = 100,
+                                                     .bankName = "CITY BANK"},
+                                                    stamp);
+                     }).refused());
         EXPECT_FALSE(orders::addServices(
                          db, {1, "55", march5, "DIE CUTTING", "18-10-001", 500, "19-11-001", 420}, stamp)
                          .refused());

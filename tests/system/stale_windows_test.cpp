@@ -204,9 +204,10 @@ TEST_P(StaleWindows, EveryOtherWindowWritesADocumentOnlyAsItWasLoaded) {
     ASSERT_FALSE(payroll::startSheet(db, sheet, "ASLAM", {30'000}, stamp, held).refused());
     ASSERT_FALSE(payroll::addLine(db, sheet, sheet.date, "BUSHRA", {45'000}, stamp, held).refused());
     addAccount("19-11-001", "CITY BANK");
-    ASSERT_FALSE(vouchers::addCheque(
-                     db, {1, "ALPHA", {2026, 3, 5}, {2026, 4, 1}, "CHQ 4711", 2500, "CITY BANK"}, stamp)
-                     .refused());
+    ASSERT_FALSE(TestWriter::transaction(db, [&] {
+                     return vouchers::addCheque(
+                         db, {1, "ALPHA", {2026, 3, 5}, {2026, 4, 1}, "CHQ 4711", 2500, "CITY BANK"}, stamp);
+                 }).refused());
 
     db.insert("tblTitleName", {{"TitleName", "KORVELS"}});
     const db::Record line{{"TitleName", "KORVELS"}, {"RecordNo", 1},       {"PartyCode", "18-10-001"},
