@@ -1,4 +1,5 @@
 #include "core/database_book.h"
+#include "orders/services_book.h"
 #include "support/workstation.h"
 
 namespace qorb::test {
@@ -400,6 +401,25 @@ TEST_P(Vouchers, WhatIsNoVoucherIsNeitherLoadedNorRepostedNorDeleted) {
         "been written. Please load it again.";
     EXPECT_THAT(messages.take(), ElementsAre(gone, deleteQuestion, gone));
     EXPECT_THAT(posted(), IsEmpty());
+}
+
+TEST_P(Vouchers, DeletingAVoucherLeavesOtherDocumentsWhole) {
+    addAccount("14-10-001", "INK CO");
+    ASSERT_FALSE(orders::addServices(db, {1, "", march5, "PRINTING", "18-10-001", 800, "14-10-001", 0, ""},
+                                     {"A", march5})
+                     .refused());
+    const QStringList services = posted();
+    ASSERT_THAT(services, testing::Contains("OS|1|2026-03-05|14-10-001|0"));
+
+    addVoucher("JV", march5, "18-10-001", "19-11-001", 5);
+    load("JV", "1");
+    messages.answerYes();
+    messages.answerYes();
+    clerk.click("cmdDeleteVoucher");
+    EXPECT_THAT(messages.take(),
+                ElementsAre(deleteQuestion, "i: Voucher has deleted successfully", closeQuestion));
+    // Its row without an amount too: a window that holds it would take the voucher for changed.
+    EXPECT_EQ(posted(), services);
 }
 
 TEST_P(Vouchers, AChequeIsSettledOnlyByALineThatIsSaved) {
