@@ -152,9 +152,10 @@ TEST_P(LedgerReports, TheCashBookEndsWithTheCashInHand) {
                 ElementsAre("CASH BROUGHT FORWARD|2,749.50 DR", "No entries",
                             "TOTAL AND CLOSING BALANCE|0.00|0.00|2,749.50 DR", "CASH IN HAND|2,749.50 DR"));
 
-    db.update("tblPartyInfo", {{"PartyName", "CASH IN SAFE"}}, "PartyCode = ?", {cash});
+    const QString renamed = "CASH IN THE SAFE OF THE HEAD OFFICE AT MALL ROAD";
+    db.update("tblPartyInfo", {{"PartyName", renamed}}, "PartyCode = ?", {cash});
     EXPECT_EQ(body(print("mnuCashBookBetweenTwoDates", {}, period("0104", "3004"))).back(),
-              "CASH IN SAFE|2,749.50 DR");
+              renamed + "|2,749.50 DR");
 }
 
 TEST_P(LedgerReports, NoOtherWorkstationCanChangeTheParametersBeforeTheRowsAreRead) {
