@@ -146,6 +146,9 @@ Outcome<> checkCountedAt(db::Connection& db, const Account& old, const Party& pa
     const Account moved{party.code, party.name};
     if (opening)
         return chart::checkCounted(moved, opening->balance, "Balance");
+    // What older books hold there already may stay while the account's other particulars change.
+    if (party.code == old.code)
+        return {};
     const Value amount =
         db.value("SELECT MAX(ABS(PartyBalance)) FROM tblPartyBalance WHERE PartyCode = ?", {old.code});
     return chart::checkCounted(moved, amount.isNull() ? Amount() : amount.amount(), "PartyCode");

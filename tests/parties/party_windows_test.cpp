@@ -428,6 +428,7 @@ TEST_P(Parties, AChangedCodeKeepsTheChartWhole) {
     addAccount("14-10-001", "MILLS");
     addAccount("18-10-003", "GAMMA", 250);
     addAccount("18-10-004", "DELTA");
+    addAccount("20-05-001", "OUTSIDE", 300); // as older books may hold it
     const QString customers =
         "CUSTOMERS is the heading of the accounts of group 18-10, so it keeps its code while they are under "
         "it. Its name can be changed";
@@ -454,6 +455,7 @@ TEST_P(Parties, AChangedCodeKeepsTheChartWhole) {
         {"GAMMA", "20-10-000", "", uncounted.arg("GAMMA")},
         {"DELTA", "20-10-000", "700", uncounted.arg("DELTA")},
         {"DELTA", "20-10-000", "", done},
+        {"OUTSIDE", "20-05-001", "", done},
     };
     clerk.choose("mnuPModifyPartyInfo");
     for (const auto& [name, code, balance, message] : moves) {
