@@ -24,6 +24,16 @@ void DocumentForm::showTask(Task task) {
     cmdDelete.setVisible(task == Task::Delete);
 }
 
+Guard DocumentForm::guardOf(Task task, const HeldDocument& held) const {
+    Q_ASSERT(task != Task::View);
+    const char* verb = task == Task::Enter ? "Enter" : task == Task::Modify ? "Modify" : "Delete";
+    Guard guard{.menuItem = "mnu" + QString(verb) + m_names.menuItems};
+    // A proposed number is no stored document of this window's: the save takes the next free one.
+    if (!m_number.read().proposed)
+        guard.held.push_back(&held);
+    return guard;
+}
+
 Check DocumentForm::headingFilled(const QString& numberMissing, const QString& partyUnknown) {
     return [=, this] {
         return allPass({filled(m_number, numberMissing), validDate(mskDate),

@@ -19,8 +19,14 @@ protected:
         QString deleteTitle;
         QString outerFrame;
         QString numberBox;
+        /// What the menu items of the document end in, as "PurchaseOrder" in "mnuEnterPurchaseOrder".
+        QString menuItems;
     };
     DocumentForm(Session& session, const Names& names);
+
+    /// A write of the task, which takes the right of its menu item, over the stored document `held` unless
+    /// the number is a proposed one.
+    Guard guardOf(Task task, const HeldDocument& held) const;
 
     /// Sets the title, and shows the one of Save, Modify and Delete that the task needs.
     void showTask(Task task);

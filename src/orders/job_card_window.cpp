@@ -14,7 +14,8 @@ frmJobCard::frmJobCard(Session& session)
                              .modifyTitle = "MODIFY JOB CARD",
                              .deleteTitle = "DELETE JOB CARD",
                              .outerFrame = "frOuterDeliveryChallan",
-                             .numberBox = "txtJobCardNo"}) {
+                             .numberBox = "txtJobCardNo",
+                             .menuItems = "JobCard"}) {
     arrange();
     // Passing these boxes again, as after a refusal, must keep what has been typed below them since.
     txtJobCardNo.onLeave([this] {
@@ -79,14 +80,20 @@ void frmJobCard::setUpButtons() {
     cmdSave.onClick([this] { save(); });
     cmdModify.checks(cardChecks(partyCodeNotFound, quantityMissingOnModify));
     cmdModify.onClick([this] {
-        finish(modifyJobCard(db(), typedCard(), session.stamp(), m_held),
-               "Job Card detail has updated successfully");
+        const JobCard card = typedCard();
+        finish(write(
+            guardOf(Task::Modify, m_held), [&] { return modifyJobCard(db(), card, session.stamp(), m_held); },
+            [this] { done("Job Card detail has updated successfully"); }));
     });
     cmdDelete.checks({filled(txtJobCardNo, numberMissing)});
     cmdDelete.onClick([this] {
-        if (finish(removeJobCard(db(), txtJobCardNo.read(), m_held),
-                   "Job Card detail has deleted successfully"))
-            m_shownCardNo.reset(); // leaving the number empties the fields
+        const DocumentNumber number = txtJobCardNo.read();
+        finish(write(
+            guardOf(Task::Delete, m_held), [&] { return removeJobCard(db(), number, m_held); },
+            [this] {
+                done("Job Card detail has deleted successfully");
+                m_shownCardNo.reset(); // leaving the number empties the fields
+            }));
     });
     cmdPrint.checks({filled(txtJobCardNo, "Job Card # is missing, please enter job card #.")});
     cmdPrint.onClick([this] { print(); });
@@ -138,7 +145,8 @@ void frmJobCard::lookUpOrderDate() {
 
 void frmJobCard::save() {
     const JobCard card = typedCard();
-    saveOnce(
+    write(
+        guardOf(Task::Enter, m_held),
         [&] {
             Outcome<qint64> saved = addJobCard(db(), card, session.stamp(), m_held);
             m_awaitsFreeNumber = saved.refused();
@@ -146,22 +154,31 @@ void frmJobCard::save() {
         },
         [this, proposed = card.number.value](qint64 saved) {
             LoadedJobCardNo = saved;
-            m_shownCardNo = saved; // as the window wrote it
             informOfRenumbering(proposed, saved);
             inform("Job Card detail has saved successfully");
-            cmdPrint.focus();
-            NextJobCardNo();
+            beginNext();
         });
 }
 
-bool frmJobCard::finish(const Outcome<>& outcome, const QString& success) {
-    if (refused(outcome)) {
+void frmJobCard::beginNext() {
+    // The card just saved stays to be printed, but not in the boxes, where a second Save would store it
+    // again. A new card keeps the dates of the last.
+    NextJobCardNo();
+    showJob({});
+    m_held = {};
+    m_shownCardNo = txtJobCardNo.whole();
+    m_orderDateShownFor = {};
+    cmdPrint.focus();
+}
+
+void frmJobCard::finish(bool written) {
+    if (!written)
         m_shownCardNo.reset(); // the next visit to the number box loads the card again
-        return false;
-    }
+}
+
+void frmJobCard::done(const QString& success) {
     inform(success);
     txtJobCardNo.focus();
-    return true;
 }
 
 void frmJobCard::print() {

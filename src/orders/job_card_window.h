@@ -23,8 +23,11 @@ private:
     void lookUpParty();
     void lookUpOrderDate();
     void save();
-    /// Returns false when the outcome was refused.
-    bool finish(const Outcome<>& outcome, const QString& success);
+    /// Proposes the next number, with every box but the dates empty.
+    void beginNext();
+    /// Of a modification or deletion.
+    void finish(bool written);
+    void done(const QString& success);
     void print();
 
     void NextJobCardNo();
@@ -38,7 +41,7 @@ private:
     TextBox txtQuantity{"txtQuantity", Typing().maxLength, UpperNoQuoteKey};
     std::map<QString, ComboBox> m_processBoxes;
 
-    /// What Print prints: after a save the number box has moved on, and this has not.
+    /// What Print prints: after a save the window has moved on to the next card, and this has not.
     qint64 LoadedJobCardNo = 0;
     /// Save has asked for another number, and typing a free one must not wipe the card that waits for it.
     bool m_awaitsFreeNumber = false;

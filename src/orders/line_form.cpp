@@ -41,7 +41,7 @@ LineForm::LineForm(Session& session, const Parts& parts)
 
     m_number.onLeave([this] { holdTypedDocument(); });
     cmdSave.onClick([this] { save(); });
-    cmdModify.onClick([this] { finish(Task::Modify, modifyLine(), "Item has modified successfully"); });
+    cmdModify.onClick([this] { modify(); });
     cmdDelete.onClick([this] { remove(); });
 }
 
@@ -109,27 +109,43 @@ Check LineForm::descriptionFilled() {
 void LineForm::save() {
     const qint64 shown = m_number.whole();
     const QString title = cmbTitleName.text();
-    saveOnce([this] { return addLine(); },
-             [this, shown, title](qint64 saved) {
-                 m_number.showStored(saved);
-                 m_heldKey = {title, saved};
-                 informOfRenumbering(shown, saved);
-                 inform("Item entry has saved successfully");
-                 prepareNextLine(Task::Enter);
-                 NextRecordNo();
-             });
+    written(write(
+        guardOf(Task::Enter, m_held), [this] { return addLine(); },
+        [this, shown, title](qint64 saved) {
+            m_number.showStored(saved);
+            m_heldKey = {title, saved};
+            informOfRenumbering(shown, saved);
+            inform("Item entry has saved successfully");
+            prepareNextLine(Task::Enter);
+            NextRecordNo();
+        }));
+}
+
+void LineForm::modify() {
+    written(write(
+        guardOf(Task::Modify, m_held), [this] { return modifyLine(); },
+        [this] {
+            inform("Item has modified successfully");
+            prepareNextLine(Task::Modify);
+        }));
 }
 
 void LineForm::remove() {
     takeDate();
-    finish(Task::Delete, m_book.remove(db(), storedKey(), m_held), "Item has deleted successfully");
+    const LineKey key = storedKey();
+    written(write(
+        guardOf(Task::Delete, m_held), [this, &key] { return m_book.remove(db(), key, m_held); },
+        [this] {
+            inform("Item has deleted successfully");
+            prepareNextLine(Task::Delete);
+        }));
 }
 
-void LineForm::finish(Task task, const Outcome<>& outcome, const QString& success) {
-    if (refused(outcome))
-        return;
-    inform(success);
-    prepareNextLine(task);
+void LineForm::written(bool written) {
+    // Refused, perhaps because the document has changed since it was loaded: typing its number again loads it
+    // again.
+    if (!written)
+        m_heldKey.reset();
 }
 
 void LineForm::prepareNextLine(Task done) {

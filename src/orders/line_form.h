@@ -61,10 +61,13 @@ protected:
 
 private:
     void save();
+    void modify();
     void remove();
-    void finish(Task task, const Outcome<>& outcome, const QString& success);
+    /// Of each write, whether it was written.
+    void written(bool written);
     void prepareNextLine(Task done);
     /// Loads the document whose number was typed, unless it is the one held or the number is a proposed one.
+    /// After a refusal it loads it even when it is the one held.
     void holdTypedDocument();
     /// A pick shows the line's document as stored, and holds it again even when its number is the one held.
     void pick(qint64 recordNo);

@@ -49,18 +49,26 @@ void frmModifyOtherServices::showVoucher(const ServicesVoucher& voucher) {
 }
 
 void frmModifyOtherServices::modify() {
-    if (refused(modifyServices(db(), typedVoucher(), session.stamp(), m_held)))
-        return;
-    inform("Other services has updated successfully");
-    txtVoucherNo.focus();
+    const ServicesVoucher voucher = typedVoucher();
+    write(
+        {.menuItem = "mnuModifyOtherServices", .held = {&m_held}},
+        [&] { return modifyServices(db(), voucher, session.stamp(), m_held); },
+        [this] {
+            inform("Other services has updated successfully");
+            txtVoucherNo.focus();
+        });
 }
 
 void frmModifyOtherServices::remove() {
-    if (refused(removeServices(db(), txtVoucherNo.whole(), m_held)))
-        return;
-    inform("Other services has deleted successfully");
-    txtVoucherNo.clear();
-    txtVoucherNo.focus();
+    const qint64 number = txtVoucherNo.whole();
+    write(
+        {.menuItem = "mnuModifyOtherServices", .held = {&m_held}},
+        [&] { return removeServices(db(), number, m_held); },
+        [this] {
+            inform("Other services has deleted successfully");
+            txtVoucherNo.clear();
+            txtVoucherNo.focus();
+        });
 }
 
 } // namespace qorb::orders

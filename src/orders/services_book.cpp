@@ -22,7 +22,9 @@ QString nameOf(qint64 number) {
 /// The voucher's own row and its ledger rows.
 HeldDocument heldServices(db::Connection& db, qint64 number) {
     const db::Parameters key{servicesVoucherType, number};
-    return {db, nameOf(number), {{"tblOtherServices", isVoucher, key}, {"tblPartyBalance", isVoucher, key}}};
+    return {db,
+            nameOf(number),
+            {{"tblOtherServices", isVoucher, key, "*", "ServiceDate"}, {"tblPartyBalance", isVoucher, key}}};
 }
 
 Refusal noSuchVoucher(qint64 number) {
@@ -143,16 +145,14 @@ std::optional<LoadedServices> loadServices(db::Connection& db, qint64 number) {
 }
 
 Outcome<qint64> addServices(db::Connection& db, ServicesVoucher voucher, const Stamp& stamp) {
-    return db.transaction([&]() -> Outcome<qint64> {
-        voucher.number = vouchers().claim(db, {.value = voucher.number, .proposed = true});
-        const Outcome<db::Record> record = checkedRecord(db, voucher, stamp);
-        if (record.refused())
-            return record.refusal();
-        db.insert("tblOtherServices", *record);
-        if (const Outcome<> posted = post(db, postingOf(voucher, stamp)); posted.refused())
-            return posted.refusal();
-        return voucher.number;
-    });
+    voucher.number = vouchers().claim(db, {.value = voucher.number, .proposed = true});
+    const Outcome<db::Record> record = checkedRecord(db, voucher, stamp);
+    if (record.refused())
+        return record.refusal();
+    db.insert("tblOtherServices", *record);
+    if (const Outcome<> posted = post(db, postingOf(voucher, stamp)); posted.refused())
+        return posted.refusal();
+    return voucher.number;
 }
 
 Outcome<> modifyServices(db::Connection& db, const ServicesVoucher& voucher, const Stamp& stamp,

@@ -31,13 +31,24 @@ void frmOtherServices::proposeNumber() {
 
 void frmOtherServices::save() {
     const ServicesVoucher voucher = typedVoucher();
-    saveOnce([&] { return addServices(db(), voucher, session.stamp()); },
-             [this, proposed = voucher.number](qint64 saved) {
-                 informOfRenumbering(proposed, saved);
-                 inform("Other services has saved successfully");
-                 txtVoucherNo.focus();
-                 proposeNumber();
-             });
+    write(
+        {.menuItem = "mnuEnterOtherServices"}, [&] { return addServices(db(), voucher, session.stamp()); },
+        [this, proposed = voucher.number](qint64 saved) {
+            informOfRenumbering(proposed, saved);
+            inform("Other services has saved successfully");
+            beginNext();
+        });
+}
+
+void frmOtherServices::beginNext() {
+    // What stayed of the voucher just saved would be posted a second time by the next OK, correcting an
+    // amount or not. The date and the care-of name stay, as the next voucher is likely to share them.
+    clearAll(
+        {&txtInvoiceNo, &cmbPartyName, &mskPartyCode, &txtDescription, &cmbSupplierName, &mskSupplierCode});
+    for (TextBox* amount : {&txtReceivedAmount, &txtPaidAmount})
+        amount->setText("0");
+    txtVoucherNo.focus();
+    proposeNumber();
 }
 
 } // namespace qorb::orders

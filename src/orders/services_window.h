@@ -14,6 +14,8 @@ public:
 private:
     void proposeNumber();
     void save();
+    /// Empties the voucher just saved, so that it cannot be posted twice, and proposes the next number.
+    void beginNext();
 
     Button cmdOkay{"cmdOkay", Picture::Save};
     PartySearchGrid dgSearch{*this, session, "dgSearch"};

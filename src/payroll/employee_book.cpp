@@ -43,27 +43,38 @@ std::optional<Employee> employeeWithCode(db::Connection& db, const QString& code
 }
 
 Outcome<> addEmployee(db::Connection& db, const Employee& employee) {
-    return db.transaction([&]() -> Outcome<> {
-        const Outcome<db::Record> record = recordOf(db, employee);
-        if (record.refused())
-            return record.refusal();
-        if (employeeWithCode(db, employee.code))
-            return Refusal{"Employee salary already saved, so you can not enter again", "EmployeeCode"};
-        db.insert("tblEmployeeInfo", *record);
-        return {};
+    const Outcome<db::Record> record = recordOf(db, employee);
+    if (record.refused())
+        return record.refusal();
+    if (employeeWithCode(db, employee.code))
+        return Refusal{"Employee salary already saved, so you can not enter again", "EmployeeCode"};
+    db.insert("tblEmployeeInfo", *record);
+    return {};
+}
+
+std::optional<LoadedEmployee> loadEmployee(db::Connection& db, const QString& code) {
+    return db.snapshot([&]() -> std::optional<LoadedEmployee> {
+        std::optional<Employee> employee = employeeWithCode(db, code);
+        if (!employee)
+            return std::nullopt;
+        // The name follows the account's, and a modification writes the new one: a rename is no change here.
+        HeldDocument held{db,
+                          "Employee " + employee->name,
+                          {{"tblEmployeeInfo",
+                            "EmployeeCode = ?",
+                            {employee->code},
+                            "EmployeeCode, Salary, InDate, IncrementDate, Status"}}};
+        return LoadedEmployee{std::move(*employee), std::move(held)};
     });
 }
 
 Outcome<> modifyEmployee(db::Connection& db, const Employee& employee) {
-    return db.transaction([&]() -> Outcome<> {
-        const Outcome<db::Record> record = recordOf(db, employee);
-        if (record.refused())
-            return record.refusal();
-        if (db.update("tblEmployeeInfo", *record, "EmployeeCode = ?", {employee.code}) == 0)
-            return Refusal{"This employee has no salary to modify, please save the salary first",
-                           "EmployeeCode"};
-        return {};
-    });
+    const Outcome<db::Record> record = recordOf(db, employee);
+    if (record.refused())
+        return record.refusal();
+    if (db.update("tblEmployeeInfo", *record, "EmployeeCode = ?", {employee.code}) == 0)
+        return Refusal{"This employee has no salary to modify, please save the salary first", "EmployeeCode"};
+    return {};
 }
 
 } // namespace qorb::payroll

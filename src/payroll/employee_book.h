@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/accounts.h"
+#include "core/held_document.h"
 
 // The employees, tblEmployeeInfo. Each is an account of the chart, with a monthly salary.
 
@@ -25,6 +26,14 @@ Employee employeeOf(const Row& row);
 QStringList activeEmployeeNames(db::Connection& db);
 std::optional<Employee> activeEmployeeNamed(db::Connection& db, const QString& name);
 std::optional<Employee> employeeWithCode(db::Connection& db, const QString& code);
+
+struct LoadedEmployee {
+    Employee employee;
+    /// Its row, which a modification writes over.
+    HeldDocument held;
+};
+/// The employee with the code and its row, as they stand at one moment.
+std::optional<LoadedEmployee> loadEmployee(db::Connection& db, const QString& code);
 
 Outcome<> addEmployee(db::Connection& db, const Employee& employee);
 Outcome<> modifyEmployee(db::Connection& db, const Employee& employee);

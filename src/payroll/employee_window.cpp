@@ -28,7 +28,7 @@ frmSalary::frmSalary(Session& session)
     dgVoucher.onPick([this](const Row& row) {
         const Employee listed = employeeOf(row);
         mskEmployeeCode.setText(listed.code);
-        showTerms(employeeWithCode(db(), listed.code).value_or(listed));
+        loadTerms(listed);
         txtSalary.focus();
     });
 
@@ -36,9 +36,14 @@ frmSalary::frmSalary(Session& session)
         complete(mskEmployeeCode, "Employee code is missing, please enter employee code"),
         filled(txtSalary, "Salary is missing, please enter salary"), validDate(mskInDate),
         validDate(mskIncrementDate)};
-    cmdNew.onClick(fieldsFilled, [this] { save(addEmployee, "Employee salary has saved successfully"); });
-    cmdModify.onClick(fieldsFilled,
-                      [this] { save(modifyEmployee, "Employee salary has modified successfully"); });
+    cmdNew.onClick(fieldsFilled, [this] {
+        save({.menuItem = "mnuPEmployeeMonthlySalary"}, addEmployee,
+             "Employee salary has saved successfully");
+    });
+    cmdModify.onClick(fieldsFilled, [this] {
+        save({.menuItem = "mnuEModifyMonthlySalary", .held = {&m_held}}, modifyEmployee,
+             "Employee salary has modified successfully");
+    });
     cmdDelete.onClick(fieldsFilled,
                       [this] { refuse({"Sorry, employee code can not be deleted due to data security."}); });
     cmdCancel.onClick([this] { unload(); });
@@ -82,7 +87,14 @@ void frmSalary::openIn(Mode mode) {
 void frmSalary::followCode() {
     if (session.gSalaryMode != Mode::Modify)
         return;
-    showTerms(employeeWithCode(db(), mskEmployeeCode.text()).value_or(Employee{.status = "ACTIVE"}));
+    loadTerms(Employee{.status = "ACTIVE"});
+}
+
+/// Of the employee whose code is shown: what is stored, and else `missing`.
+void frmSalary::loadTerms(const Employee& missing) {
+    std::optional<LoadedEmployee> loaded = loadEmployee(db(), mskEmployeeCode.text());
+    m_held = loaded ? std::move(loaded->held) : HeldDocument();
+    showTerms(loaded ? loaded->employee : missing);
 }
 
 void frmSalary::showTerms(const Employee& employee) {
@@ -94,21 +106,25 @@ void frmSalary::showTerms(const Employee& employee) {
 
 void frmSalary::startAfresh() {
     clearAll({&cmbEmployeeName, &mskEmployeeCode});
+    m_held = {};
     const QDate today = QDate::currentDate();
     showTerms({.inDate = today, .incrementDate = today, .status = "ACTIVE"});
 }
 
-void frmSalary::save(Writer write, const QString& completion) {
-    if (refused(write(db(), {.code = mskEmployeeCode.text(),
-                             .salary = txtSalary.amount(),
-                             .inDate = mskInDate.date(),
-                             .incrementDate = mskIncrementDate.date(),
-                             .status = cmbStatus.text()})))
-        return;
-    inform(completion);
-    startAfresh();
-    dgVoucher.setRows(allEmployees(db()));
-    cmbEmployeeName.focus();
+void frmSalary::save(const Guard& guard, Writer writer, const QString& completion) {
+    const Employee typed{.code = mskEmployeeCode.text(),
+                         .salary = txtSalary.amount(),
+                         .inDate = mskInDate.date(),
+                         .incrementDate = mskIncrementDate.date(),
+                         .status = cmbStatus.text()};
+    write(
+        guard, [&] { return writer(db(), typed); },
+        [this, completion] {
+            inform(completion);
+            startAfresh();
+            dgVoucher.setRows(allEmployees(db()));
+            cmbEmployeeName.focus();
+        });
 }
 
 } // namespace qorb::payroll

@@ -17,9 +17,10 @@ private:
 
     void arrange();
     void followCode();
+    void loadTerms(const Employee& missing);
     void showTerms(const Employee& employee);
     void startAfresh();
-    void save(Writer write, const QString& completion);
+    void save(const Guard& guard, Writer writer, const QString& completion);
 
     ComboBox cmbEmployeeName{"cmbEmployeeName", 50};
     CodeBox mskEmployeeCode{"mskEmployeeCode"};
@@ -33,6 +34,8 @@ private:
     Button cmdModify{"cmdModify", Picture::Modify};
     Button cmdDelete{"cmdDelete", Picture::Delete};
     Grid dgVoucher;
+    /// In MODIFY, the employee shown, as loaded.
+    HeldDocument m_held;
 };
 
 } // namespace qorb::payroll

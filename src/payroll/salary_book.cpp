@@ -28,10 +28,15 @@ db::Record recordOf(const Pay& pay, const Stamp& stamp) {
             {"EntryDate", stamp.entryDate}};
 }
 
+/// A change of an account's code or name is carried into the lines, and no write of a sheet puts back the
+/// old ones: the sheet is held without them.
 HeldDocument heldSheet(db::Connection& db, const SheetKey& sheet) {
     return {db,
             QString("Salary sheet # %1 of %2").arg(sheet.number).arg(dateText(sheet.date)),
-            {{"tblEmployeeSalary", onSheet, valuesOf(sheet)}}};
+            {{"tblEmployeeSalary", onSheet, valuesOf(sheet),
+              "SrNo, VoucherType, VoucherNo, VDate, EmployeeSalary, OverTime, Holidays, OverDays, OTAmount, "
+              "TotalSalary, Advance, Balance, UserName, EntryDate",
+              "VDate"}}};
 }
 
 Outcome<SheetKey> moveSheet(db::Connection& db, const SheetKey& sheet, QDate date) {
@@ -92,6 +97,14 @@ Outcome<HeldDocument> holdSheet(db::Connection& db, const SheetKey& sheet) {
         if (const Outcome<> found = findSheet(db, sheet); found.refused())
             return found.refusal();
         return heldSheet(db, sheet);
+    });
+}
+
+LoadedSheet loadSheet(db::Connection& db, const SheetKey& sheet) {
+    return db.snapshot([&] {
+        Rows lines = sheetLines(db, sheet);
+        HeldDocument held = lines.empty() ? HeldDocument() : heldSheet(db, sheet);
+        return LoadedSheet{std::move(lines), std::move(held)};
     });
 }
 

@@ -42,6 +42,14 @@ Outcome<> findSheet(db::Connection& db, const SheetKey& sheet);
 Outcome<HeldDocument> holdSheet(db::Connection& db, const SheetKey& sheet);
 /// By name.
 Rows sheetLines(db::Connection& db, const SheetKey& sheet);
+struct LoadedSheet {
+    /// As sheetLines() gives them.
+    Rows lines;
+    /// Holds nothing when the sheet has no lines.
+    HeldDocument held;
+};
+/// The sheet's lines, and the sheet to write into later, as they stand at one moment.
+LoadedSheet loadSheet(db::Connection& db, const SheetKey& sheet);
 Pay payOf(const Row& line);
 
 // Each of these refuses a sheet that is, or would come to be, on or before the closing date, and one that is

@@ -4,6 +4,8 @@
 #include "payroll/payroll_layouts.h"
 #include "platform/forms/function_key.h"
 
+#include <algorithm>
+
 namespace qorb::payroll {
 namespace {
 
@@ -89,6 +91,8 @@ void frmEmployeeSalary::setUpPrompt() {
 }
 
 void frmEmployeeSalary::openForNewSheet() {
+    settleLostLine();
+    m_menuItem = "mnuUEmployeeSalary";
     const QString type = cmbVoucherType.text();
     showSheet({type, nextSheetNumber(db(), type), QDate::currentDate()});
     setWindowTitle("EMPLOYEE SALARY");
@@ -99,12 +103,20 @@ void frmEmployeeSalary::openForNewSheet() {
 }
 
 void frmEmployeeSalary::openForModification() {
+    settleLostLine();
+    m_menuItem = "mnuPModifyEmployeeSalary";
     showOnly(frOuterVoucherNo);
     mskDateModifyVoucher.setDate(QDate::currentDate());
     setWindowTitle("MODIFY SALARY");
     frOuter.setTitle(windowTitle());
     open();
     txtShowVoucherNo.focus();
+}
+
+void frmEmployeeSalary::settleLostLine() {
+    // A line whose answer was lost is shown, with a word of it, if it went in; then the menu item's own work
+    // begins, which never writes the line again.
+    attempt([] {});
 }
 
 void frmEmployeeSalary::load() {
@@ -155,12 +167,25 @@ void frmEmployeeSalary::followEmployee() {
         m_pay.show({.salary = employee->salary});
 }
 
-void frmEmployeeSalary::pick(const Row& line) {
-    cmbEmployeeName.setText(line["EmployeeName"].text());
-    txtEmployeeCode.setText(line["EmployeeCode"].text());
-    m_pay.show(payOf(line));
+void frmEmployeeSalary::pick(const Row& picked) {
+    // The sheet is read again with the line, so that what is shown is what is held: another workstation may
+    // have changed it since the grid was filled, or this window's last write been refused.
+    const qint64 srNo = picked["SrNo"].whole();
+    LoadedSheet loaded = loadSheet(db(), *m_stored);
+    showLines(std::move(loaded.lines));
+    m_held = std::move(loaded.held);
+    const auto line =
+        std::ranges::find_if(dgVoucher.rows(), [&](const Row& row) { return row["SrNo"].whole() == srNo; });
+    if (line == dgVoucher.rows().end()) {
+        setPickedLine({});
+        refuse({"This line is no longer on the sheet, please select the line from the list again"});
+        return;
+    }
+    cmbEmployeeName.setText((*line)["EmployeeName"].text());
+    txtEmployeeCode.setText((*line)["EmployeeCode"].text());
+    m_pay.show(payOf(*line));
     m_pay.txtSalary.focus();
-    setPickedLine(line["SrNo"].whole());
+    setPickedLine(srNo);
 }
 
 /// Enter runs from the last figure to the first button that is enabled.
@@ -171,36 +196,64 @@ void frmEmployeeSalary::setPickedLine(std::optional<qint64> srNo) {
     cmdDelete.setEnabled(srNo.has_value());
 }
 
+Guard frmEmployeeSalary::guard() const {
+    Guard guard{.menuItem = m_menuItem};
+    if (m_stored)
+        guard.held.push_back(&m_held);
+    return guard;
+}
+
 void frmEmployeeSalary::add() {
     const SheetKey typed{cmbVoucherType.text(), txtVoucherNo.whole(), mskDate.date()};
     const QString name = cmbEmployeeName.text();
-    saveOnce(
-        [&] {
-            return m_stored
-                       ? addLine(db(), *m_stored, typed.date, name, m_pay.read(), session.stamp(), m_held)
-                       : startSheet(db(), typed, name, m_pay.read(), session.stamp(), m_held);
-        },
-        [this, typed](const SheetKey& saved) {
-            showSheet(saved);
-            informOfRenumbering(typed.number, saved.number);
-        });
+    const Pay pay = m_pay.read();
+    // When the answer to the commit is lost, the line is shown by a later action, which has to say so.
+    const auto later = std::make_shared<bool>(false);
+    try {
+        write(
+            guard(),
+            [&] {
+                return m_stored ? addLine(db(), *m_stored, typed.date, name, pay, session.stamp(), m_held)
+                                : startSheet(db(), typed, name, pay, session.stamp(), m_held);
+            },
+            [this, typed, name, later](const SheetKey& saved) {
+                showSheet(saved);
+                showOnly(frOuter);
+                if (*later)
+                    inform(QString("%1 has been saved on salary sheet # %2 of %3")
+                               .arg(name)
+                               .arg(saved.number)
+                               .arg(dateText(saved.date)));
+                else
+                    informOfRenumbering(typed.number, saved.number);
+            });
+    } catch (...) {
+        *later = true;
+        throw;
+    }
 }
 
 void frmEmployeeSalary::modify() {
-    const Outcome<SheetKey> saved =
-        modifyLine(db(), *m_stored, mskDate.date(), *m_pickedLine, m_pay.read(), session.stamp(), m_held);
-    if (refused(saved))
-        return;
-    showSheet(*saved);
-    dgVoucher.focus();
+    const QDate date = mskDate.date();
+    const Pay pay = m_pay.read();
+    write(
+        guard(),
+        [&, sheet = *m_stored, srNo = *m_pickedLine] {
+            return modifyLine(db(), sheet, date, srNo, pay, session.stamp(), m_held);
+        },
+        [this](const SheetKey& saved) {
+            showSheet(saved);
+            dgVoucher.focus();
+        });
 }
 
 void frmEmployeeSalary::remove() {
     if (!confirm(QString("Do you really want to delete %1 from this sheet?").arg(cmbEmployeeName.text())))
         return;
     const SheetKey sheet = *m_stored;
-    if (!refused(removeLine(db(), sheet, *m_pickedLine, m_held)))
-        showSheet(sheet);
+    write(
+        guard(), [&, srNo = *m_pickedLine] { return removeLine(db(), sheet, srNo, m_held); },
+        [this, sheet] { showSheet(sheet); });
 }
 
 } // namespace qorb::payroll

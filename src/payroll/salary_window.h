@@ -18,12 +18,16 @@ private:
     void setUpSheet();
     void setUpPrompt();
 
+    /// Before a menu item sets the window up anew: finds out about a line whose answer was lost.
+    void settleLostLine();
     void load();
     void showSheet(const SheetKey& sheet);
     void showLines(Rows lines);
     void followEmployee();
     void pick(const Row& line);
     void setPickedLine(std::optional<qint64> srNo);
+    /// Of each write into the sheet: the right of the menu item that opened the window, over the sheet held.
+    Guard guard() const;
     void add();
     void modify();
     void remove();
@@ -56,6 +60,8 @@ private:
     /// The sheet as loaded, or as last written here.
     HeldDocument m_held;
     std::optional<qint64> m_pickedLine;
+    /// The menu item that the window was opened by.
+    QString m_menuItem = "mnuUEmployeeSalary";
 };
 
 } // namespace qorb::payroll

@@ -58,22 +58,19 @@ void emptyBuffer(db::Connection& db) {
 }
 
 LoadedBatches loadBatches(db::Connection& db, const Consumable& consumable) {
-    return db.transaction([&] {
-        emptyBuffer(db);
-        db.execute(
-            "INSERT INTO tblStockEmpty (SrNo, BrandName, Type, PartyName, PartyCode, Units, UnitPrice, "
-            "StockDate, StockDesc) "
-            "SELECT SrNo, BrandName, Type, PartyName, PartyCode, Units, UnitPrice, VDate, 'UPDATE' "
-            "FROM tblStock WHERE " +
-                Consumable::condition,
-            consumable.parameters());
-        LoadedBatches batches;
-        for (const Row& row : db.rows("SELECT SrNo FROM tblStockEmpty")) {
-            const qint64 srNo = row["SrNo"].whole();
-            batches.emplace(srNo, heldBatch(db, consumable, srNo));
-        }
-        return batches;
-    });
+    emptyBuffer(db);
+    db.execute("INSERT INTO tblStockEmpty (SrNo, BrandName, Type, PartyName, PartyCode, Units, UnitPrice, "
+               "StockDate, StockDesc) "
+               "SELECT SrNo, BrandName, Type, PartyName, PartyCode, Units, UnitPrice, VDate, 'UPDATE' "
+               "FROM tblStock WHERE " +
+                   Consumable::condition,
+               consumable.parameters());
+    LoadedBatches batches;
+    for (const Row& row : db.rows("SELECT SrNo FROM tblStockEmpty")) {
+        const qint64 srNo = row["SrNo"].whole();
+        batches.emplace(srNo, heldBatch(db, consumable, srNo));
+    }
+    return batches;
 }
 
 Rows bufferedBatches(db::Connection& db) {
@@ -99,15 +96,13 @@ Outcome<> markBatchDeleted(db::Connection& db, qint64 srNo) {
 }
 
 Outcome<int> saveBuffer(db::Connection& db, const Consumable& loaded, const LoadedBatches& batches) {
-    return db.transaction([&] { return writeBuffer(db, loaded, batches); });
+    return writeBuffer(db, loaded, batches);
 }
 
 Outcome<int> deleteBufferedBatches(db::Connection& db, const Consumable& loaded,
                                    const LoadedBatches& batches) {
-    return db.transaction([&] {
-        db.update("tblStockEmpty", {{"StockDesc", "DELETE"}});
-        return writeBuffer(db, loaded, batches);
-    });
+    db.update("tblStockEmpty", {{"StockDesc", "DELETE"}});
+    return writeBuffer(db, loaded, batches);
 }
 
 } // namespace qorb::stock

@@ -23,10 +23,16 @@ frmStockModify::frmStockModify(Session& session)
     dgVoucher.pickOnClick();
     dgVoucher.onPick([this](const Row& batch) { pick(batch); });
     wireRowButtons();
-    cmdModifyStock.onClick([this] { finish(saveBuffer(db(), m_loaded, m_batches), modified); });
+    cmdModifyStock.onClick([this] {
+        write(
+            {}, [this] { return saveBuffer(db(), m_loaded, m_batches); },
+            [this](int missed) { finish(missed, modified); });
+    });
     cmdDeleteStock.onClick([this] {
         if (confirm("Are you sure you want to delete this stock"))
-            finish(deleteBufferedBatches(db(), m_loaded, m_batches), deleted);
+            write(
+                {}, [this] { return deleteBufferedBatches(db(), m_loaded, m_batches); },
+                [this](int missed) { finish(missed, deleted); });
     });
 }
 
@@ -72,20 +78,30 @@ void frmStockModify::wireRowButtons() {
                        require([this] { return accountWithCode(db(), txtPartyCode.text()).has_value(); },
                                "Party name not found, please enter correct party name", cmbPartyName),
                        openDate(mskDate)},
-                      [this] { finishRow(modifyBufferedBatch(db(), typedBatch()), modified); });
-    cmdDelete.onClick({filled(txtUnits, noBatchPicked), openDate(mskDate), partyFilled},
-                      [this] { finishRow(markBatchDeleted(db(), PickedSrNo), deleted); });
+                      [this] {
+                          const Batch batch = typedBatch();
+                          write(
+                              {}, [&] { return modifyBufferedBatch(db(), batch); },
+                              [this] { finishRow(modified); });
+                      });
+    cmdDelete.onClick({filled(txtUnits, noBatchPicked), openDate(mskDate), partyFilled}, [this] {
+        write(
+            {}, [this] { return markBatchDeleted(db(), PickedSrNo); }, [this] { finishRow(deleted); });
+    });
 }
 
 void frmStockModify::load() {
-    emptyBuffer(db());
+    write(
+        {}, [this] { emptyBuffer(db()); }, [] {});
     if (!allPass({filled(cmbBrandNameModify, brandMissing), filled(cmbTypeModify, typeMissing)}))
         return;
     m_loaded = m_selection.chosen();
     // Without an option the lists would go on following the kind that any other window chooses.
     if (!m_loaded.kind.isEmpty())
         m_kinds.choose(m_loaded.kind);
-    m_batches = loadBatches(db(), m_loaded);
+    write(
+        {}, [this] { return loadBatches(db(), m_loaded); },
+        [this](LoadedBatches batches) { m_batches = std::move(batches); });
     dgVoucher.setRows(bufferedBatches(db()));
     m_brands.FillBrandCombo();
     showOnly(frOuterStock);
@@ -114,25 +130,21 @@ Batch frmStockModify::typedBatch() const {
             .date = session.gVoucherDate};
 }
 
-void frmStockModify::finishRow(const Outcome<>& outcome, const QString& success) {
-    if (refused(outcome))
-        return;
+void frmStockModify::finishRow(const QString& success) {
     inform(success);
     clearAll({&txtUnits, &txtUnitPrice});
     cmbBrandName.focus();
     dgVoucher.setRows(bufferedBatches(db()));
 }
 
-void frmStockModify::finish(const Outcome<int>& missed, const QString& success) {
-    if (refused(missed))
-        return;
-    if (*missed == 0)
+void frmStockModify::finish(int missed, const QString& success) {
+    if (missed == 0)
         inform(success);
     else
         refuse(
             {QString("%1 of these batches had been changed or deleted by another user and were left alone; "
                      "any others have been done")
-                 .arg(*missed)});
+                 .arg(missed)});
     unload();
 }
 

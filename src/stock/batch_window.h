@@ -18,8 +18,8 @@ private:
     void load();
     void pick(const Row& batch);
     Batch typedBatch() const;
-    void finishRow(const Outcome<>& outcome, const QString& success);
-    void finish(const Outcome<int>& missed, const QString& success);
+    void finishRow(const QString& success);
+    void finish(int missed, const QString& success);
 
     KindOptions m_kinds{KindPanel::Entry, {}};
     ComboBox cmbBrandNameModify{"cmbBrandNameModify"};

@@ -82,6 +82,12 @@ HeldDocument heldClosing(db::Connection& db, qint64 voucherNo) {
             {{"tblPartyBalance", "VoucherType = ? AND VoucherNo = ?", {closingType, voucherNo}}}};
 }
 
+LoadedClosing loadClosing(db::Connection& db, qint64 voucherNo) {
+    return db.snapshot([&] {
+        return LoadedClosing{closingLines(db, voucherNo), heldClosing(db, voucherNo)};
+    });
+}
+
 Outcome<qint64> addClosingLine(db::Connection& db, const VoucherHead& voucher, const ClosingLine& line,
                                const Stamp& stamp, HeldDocument& held) {
     // The number of a new voucher was free, and it moves on when it has been taken: nothing is held.

@@ -24,6 +24,14 @@ Rows closingLines(db::Connection& db, qint64 voucherNo);
 /// The voucher's rows as they stand, to save into it later.
 HeldDocument heldClosing(db::Connection& db, qint64 voucherNo);
 
+struct LoadedClosing {
+    /// As closingLines() gives them.
+    Rows lines;
+    HeldDocument held;
+};
+/// The voucher's lines and rows as they stand at one moment.
+LoadedClosing loadClosing(db::Connection& db, qint64 voucherNo);
+
 // Each refuses when the voucher is no longer the one held, unless the voucher is new, and `held` then holds
 // what was written.
 

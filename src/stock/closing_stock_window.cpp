@@ -1,5 +1,7 @@
 #include "stock/closing_stock_window.h"
 
+#include <algorithm>
+
 namespace qorb::stock {
 
 frmClosingStock::frmClosingStock(Session& session)
@@ -53,11 +55,7 @@ qint64 frmClosingStock::nextRecordNo() const {
 
 void frmClosingStock::showVoucher() {
     m_shownNumber = txtVoucherNo.whole();
-    dg.setRows(closingLines(db(), m_shownNumber));
-    Amount total;
-    for (const Row& line : dg.rows())
-        total += line["Amount"].amount();
-    txtTotal.setValue(total);
+    showLines(closingLines(db(), m_shownNumber));
     if (!dg.rows().empty()) {
         showStoredNumber(m_shownNumber);
         mskDate.setDate(dg.rows().front()["VDate"].date());
@@ -67,12 +65,35 @@ void frmClosingStock::showVoucher() {
     NextRecordNo();
 }
 
-void frmClosingStock::pick(const Row& line) {
-    showPicked(line["SrNo"].whole(), line["RecordNo"].whole());
-    mskDate.setDate(line["VDate"].date());
-    showAccounts({line["PartyName"].text(), line["PurchaseName"].text()});
-    txtItemDesc.setText(line["ItemDesc"].text());
-    txtAmount.setValue(line["Amount"].amount());
+void frmClosingStock::showLines(Rows lines) {
+    Amount total;
+    for (const Row& line : lines)
+        total += line["Amount"].amount();
+    txtTotal.setValue(total);
+    dg.setRows(std::move(lines));
+}
+
+void frmClosingStock::pick(const Row& picked) {
+    // The voucher is read again with the line, so that what is shown is what is held: another workstation
+    // may have changed it since the grid was filled, or this window's last write been refused.
+    const qint64 srNo = picked["SrNo"].whole();
+    m_shownNumber = txtVoucherNo.whole();
+    LoadedClosing loaded = loadClosing(db(), m_shownNumber);
+    showLines(std::move(loaded.lines));
+    const auto line =
+        std::ranges::find_if(dg.rows(), [&](const Row& row) { return row["SrNo"].whole() == srNo; });
+    if (line == dg.rows().end()) {
+        NextRecordNo();
+        refuse(lineNotFound);
+        return;
+    }
+    hold(std::move(loaded.held), m_shownNumber);
+    showStoredNumber(m_shownNumber);
+    showPicked(srNo, (*line)["RecordNo"].whole());
+    mskDate.setDate((*line)["VDate"].date());
+    showAccounts({(*line)["PartyName"].text(), (*line)["PurchaseName"].text()});
+    txtItemDesc.setText((*line)["ItemDesc"].text());
+    txtAmount.setValue((*line)["Amount"].amount());
 }
 
 void frmClosingStock::newVoucher() {
@@ -82,28 +103,49 @@ void frmClosingStock::newVoucher() {
 }
 
 void frmClosingStock::save() {
-    saveOnce(
-        [&] { return written(addClosingLine(db(), typedVoucher(), typedLine(), session.stamp(), m_held)); },
+    const VoucherHead voucher = typedVoucher();
+    const ClosingLine line = typedLine();
+    written(write(
+        {.menuItem = "mnuEnterClosingStock", .held = heldUnlessNew()},
+        [&] { return addClosingLine(db(), voucher, line, session.stamp(), m_held); },
         [this](qint64 number) {
             showSavedNumber(number);
             inform("Closing stock has been saved successfully.");
             turnToNextLine();
-        });
+        }));
 }
 
 void frmClosingStock::modify() {
-    if (refusedWriting(
-            modifyClosingLine(db(), pickedSrNo(), typedVoucher(), typedLine(), session.stamp(), m_held)))
-        return;
-    inform("Closing stock has been modified successfully.");
-    turnToNextLine();
+    const VoucherHead voucher = typedVoucher();
+    const ClosingLine line = typedLine();
+    written(write(
+        {.menuItem = "mnuModifyClosingStock", .held = {&m_held}},
+        [&, srNo = pickedSrNo()] {
+            return modifyClosingLine(db(), srNo, voucher, line, session.stamp(), m_held);
+        },
+        [this] {
+            inform("Closing stock has been modified successfully.");
+            turnToNextLine();
+        }));
 }
 
 void frmClosingStock::remove() {
-    if (refusedWriting(deleteClosingLine(db(), pickedSrNo(), txtVoucherNo.whole(), m_held)))
-        return;
-    inform("Closing stock has been deleted successfully.");
-    turnToNextLine();
+    written(write(
+        {.menuItem = "mnuDeleteClosingStock", .held = {&m_held}},
+        [&, srNo = pickedSrNo(), number = txtVoucherNo.whole()] {
+            return deleteClosingLine(db(), srNo, number, m_held);
+        },
+        [this] {
+            inform("Closing stock has been deleted successfully.");
+            turnToNextLine();
+        }));
+}
+
+void frmClosingStock::written(bool written) {
+    if (!written) {
+        m_shownNumber = 0;
+        holdAgainFromNumberBox();
+    }
 }
 
 void frmClosingStock::turnToNextLine() {

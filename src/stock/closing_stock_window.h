@@ -15,27 +15,18 @@ private:
     qint64 nextRecordNo() const override;
     HeldDocument heldVoucher(qint64 number) const override { return heldClosing(db(), number); }
     void showVoucher();
+    void showLines(Rows lines);
 
+    /// Shows the line and holds its voucher, both as they are stored now.
     void pick(const Row& line);
     void newVoucher();
     void save();
     void modify();
     void remove();
     void turnToNextLine();
-    /// The outcome of a writing. After a refusal the next visit to the number box shows the voucher again as
-    /// it is stored, its date among it, and loads it.
-    template <class T>
-    const Outcome<T>& written(const Outcome<T>& outcome) {
-        if (outcome.refused()) {
-            m_shownNumber = 0;
-            holdAgainFromNumberBox();
-        }
-        return outcome;
-    }
-    template <class T>
-    [[nodiscard]] bool refusedWriting(const Outcome<T>& outcome) {
-        return refused(written(outcome));
-    }
+    /// Of each write, whether it was written. After a refusal the next visit to the number box shows the
+    /// voucher again as it is stored, its date among it, and loads it.
+    void written(bool written);
 
     TextBox txtAmount{"txtAmount", 16, DecimalKey};
     DisplayBox txtTotal{"txtTotal"};

@@ -45,58 +45,54 @@ QStringList accountCodesByName(db::Connection& db) {
 }
 
 Outcome<> IssueStockToEmployee(db::Connection& db, const Movement& issue, const Stamp& stamp) {
-    return db.transaction([&]() -> Outcome<> {
-        const Outcome<Account> employee = existingParty(db, issue.employeeName);
-        if (employee.refused())
-            return employee.refusal();
-        const Rows batches = db.rows("SELECT SrNo, Units - Issue AS InHand FROM tblStock WHERE " +
-                                         Consumable::condition + " AND Units <> Issue ORDER BY VDate, SrNo",
-                                     issue.consumable.parameters());
-        if (batches.empty())
-            return Refusal{"Stock not available, please try again"};
-        qint64 available = 0;
-        for (const Row& batch : batches)
-            available += batch["InHand"].whole();
-        if (available < issue.units)
-            return tooFewUnits;
-        if (issue.units == 0)
-            return {};
-
-        qint64 remaining = issue.units;
-        for (auto batch = batches.begin(); remaining > 0; ++batch) {
-            const qint64 taken = std::min(remaining, (*batch)["InHand"].whole());
-            take(db, Holder::Store, *batch, taken);
-            remaining -= taken;
-        }
-        db.insert("tblEmployeeStock", {{"Item", issue.consumable.kind},
-                                       {"BrandName", issue.consumable.brand},
-                                       {"Type", issue.consumable.type},
-                                       {"PartyName", employee->name},
-                                       {"PartyCode", employee->code},
-                                       {"Units", issue.units},
-                                       {"StockDate", issue.date},
-                                       {"UserName", stamp.userName},
-                                       {"EntryDate", stamp.entryDate}});
+    const Outcome<Account> employee = existingParty(db, issue.employeeName);
+    if (employee.refused())
+        return employee.refusal();
+    const Rows batches = db.rows("SELECT SrNo, Units - Issue AS InHand FROM tblStock WHERE " +
+                                     Consumable::condition + " AND Units <> Issue ORDER BY VDate, SrNo",
+                                 issue.consumable.parameters());
+    if (batches.empty())
+        return Refusal{"Stock not available, please try again"};
+    qint64 available = 0;
+    for (const Row& batch : batches)
+        available += batch["InHand"].whole();
+    if (available < issue.units)
+        return tooFewUnits;
+    if (issue.units == 0)
         return {};
-    });
+
+    qint64 remaining = issue.units;
+    for (auto batch = batches.begin(); remaining > 0; ++batch) {
+        const qint64 taken = std::min(remaining, (*batch)["InHand"].whole());
+        take(db, Holder::Store, *batch, taken);
+        remaining -= taken;
+    }
+    db.insert("tblEmployeeStock", {{"Item", issue.consumable.kind},
+                                   {"BrandName", issue.consumable.brand},
+                                   {"Type", issue.consumable.type},
+                                   {"PartyName", employee->name},
+                                   {"PartyCode", employee->code},
+                                   {"Units", issue.units},
+                                   {"StockDate", issue.date},
+                                   {"UserName", stamp.userName},
+                                   {"EntryDate", stamp.entryDate}});
+    return {};
 }
 
 Outcome<> UseEmployeeStock(db::Connection& db, const Movement& use) {
-    return db.transaction([&]() -> Outcome<> {
-        const Outcome<Account> employee = existingParty(db, use.employeeName);
-        if (employee.refused())
-            return employee.refusal();
-        const std::optional<Row> batch = db.firstRow(
-            "SELECT SrNo, Units - Issue AS InHand FROM tblEmployeeStock WHERE " + Consumable::condition +
-                " AND PartyCode = ? AND Units <> Issue ORDER BY StockDate, SrNo",
-            use.consumable.parameters({employee->code}));
-        if (!batch)
-            return Refusal{"Stock not available, please choose another category"};
-        if (use.units > (*batch)["InHand"].whole())
-            return tooFewUnits;
-        take(db, Holder::Employees, *batch, use.units);
-        return {};
-    });
+    const Outcome<Account> employee = existingParty(db, use.employeeName);
+    if (employee.refused())
+        return employee.refusal();
+    const std::optional<Row> batch = db.firstRow(
+        "SELECT SrNo, Units - Issue AS InHand FROM tblEmployeeStock WHERE " + Consumable::condition +
+            " AND PartyCode = ? AND Units <> Issue ORDER BY StockDate, SrNo",
+        use.consumable.parameters({employee->code}));
+    if (!batch)
+        return Refusal{"Stock not available, please choose another category"};
+    if (use.units > (*batch)["InHand"].whole())
+        return tooFewUnits;
+    take(db, Holder::Employees, *batch, use.units);
+    return {};
 }
 
 } // namespace qorb::stock

@@ -72,8 +72,12 @@ void frmEmployeeStock::issue() {
     if (!session.gStockEntryValid)
         return;
     const Movement movement = typedMovement(cmbPartyName);
-    if (!refused(IssueStockToEmployee(db(), movement, session.stamp())))
-        inform(movement.consumable.kind + " stock has sended to employee successfully");
+    write(
+        {.menuItem = "mnuSEmployeeStock"},
+        [&] { return IssueStockToEmployee(db(), movement, session.stamp()); },
+        [this, kind = movement.consumable.kind] {
+            inform(kind + " stock has sended to employee successfully");
+        });
 }
 
 // frmEmployeeStockFinished
@@ -93,8 +97,12 @@ void frmEmployeeStockFinished::ValidateStockUse() {
 
 void frmEmployeeStockFinished::use() {
     ValidateStockUse();
-    if (session.gStockEntryValid && !refused(UseEmployeeStock(db(), typedMovement(m_employee.cmbPartyName))))
-        inform("Stock information has updated successfully");
+    if (!session.gStockEntryValid)
+        return;
+    const Movement movement = typedMovement(m_employee.cmbPartyName);
+    write(
+        {.menuItem = "mnuSEmployeeStockFinished"}, [&] { return UseEmployeeStock(db(), movement); },
+        [this] { inform("Stock information has updated successfully"); });
 }
 
 void frmEmployeeStockFinished::openOnAllAccounts() {

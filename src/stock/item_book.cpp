@@ -74,21 +74,27 @@ Outcome<> checkChangedItem(db::Connection& db, const LoadedItem& old, const Code
 }
 
 Outcome<> addItem(db::Connection& db, const CodedItem& item, const Stamp& stamp) {
-    return db.transaction([&] {
-        Outcome<> outcome = checkNewItem(db, item);
-        if (!outcome.refused())
-            db.insert("tblItemCoding", recordOf(item, stamp));
-        return outcome;
+    Outcome<> outcome = checkNewItem(db, item);
+    if (!outcome.refused())
+        db.insert("tblItemCoding", recordOf(item, stamp));
+    return outcome;
+}
+
+std::optional<LoadedItem> loadItem(db::Connection& db, const QString& name) {
+    return db.snapshot([&]() -> std::optional<LoadedItem> {
+        std::optional<CodedItem> item = itemNamed(db, name);
+        if (!item)
+            return std::nullopt;
+        HeldDocument held{db, "Item " + item->name, {{"tblItemCoding", "ItemCode = ?", {item->code}}}};
+        return LoadedItem{item->code, item->name, std::move(*item), std::move(held)};
     });
 }
 
 Outcome<> modifyItem(db::Connection& db, const LoadedItem& old, const CodedItem& item, const Stamp& stamp) {
-    return db.transaction([&] {
-        Outcome<> outcome = checkChangedItem(db, old, item);
-        if (!outcome.refused())
-            db.update("tblItemCoding", recordOf(item, stamp), "ItemCode = ?", {old.OldItemCode});
-        return outcome;
-    });
+    Outcome<> outcome = checkChangedItem(db, old, item);
+    if (!outcome.refused())
+        db.update("tblItemCoding", recordOf(item, stamp), "ItemCode = ?", {old.OldItemCode});
+    return outcome;
 }
 
 } // namespace qorb::stock

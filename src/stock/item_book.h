@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/held_document.h"
 #include "core/ledger.h"
 
 namespace qorb::stock {
@@ -17,6 +18,9 @@ struct CodedItem {
 struct LoadedItem {
     QString OldItemCode;
     QString OldItemName;
+    CodedItem item;
+    /// Its row, which a modification writes over.
+    HeldDocument held;
 };
 
 QStringList itemNames(db::Connection& db);
@@ -30,6 +34,9 @@ std::optional<QString> lastItemCode(db::Connection& db, const QString& typed);
 /// Refuses a code or a name that another item has.
 Outcome<> checkNewItem(db::Connection& db, const CodedItem& item);
 Outcome<> checkChangedItem(db::Connection& db, const LoadedItem& old, const CodedItem& item);
+
+/// The item of that name and its row, as they stand at one moment.
+std::optional<LoadedItem> loadItem(db::Connection& db, const QString& name);
 
 Outcome<> addItem(db::Connection& db, const CodedItem& item, const Stamp& stamp);
 /// Documents that quote the item's name keep the old one.

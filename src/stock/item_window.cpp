@@ -62,11 +62,14 @@ frmItemCoding::frmItemCoding(Session& session) : ItemForm(session, "frmItemCodin
 }
 
 void frmItemCoding::save() {
-    if (refused(addItem(db(), typedItem(), session.stamp())))
-        return;
-    inform("Item name has been added successfully.");
-    showItem({});
-    mskItemCode.focus();
+    const CodedItem item = typedItem();
+    write(
+        {.menuItem = "mnuEnterItemCoding"}, [&] { return addItem(db(), item, session.stamp()); },
+        [this] {
+            inform("Item name has been added successfully.");
+            showItem({});
+            mskItemCode.focus();
+        });
 }
 
 // frmModifyItemCoding
@@ -93,22 +96,25 @@ void frmModifyItemCoding::FillOldItemNames() {
 }
 
 void frmModifyItemCoding::loadByName() {
-    const std::optional<CodedItem> item = itemNamed(db(), cmbOldItemName.text());
-    const CodedItem shown = item.value_or(CodedItem());
-    m_old = {shown.code, shown.name};
-    mskOldItemCode.setText(shown.code);
-    if (item)
-        cmbUnitType.setText(item->unitType);
-    showItem(shown);
+    std::optional<LoadedItem> loaded = loadItem(db(), cmbOldItemName.text());
+    m_old = loaded ? std::move(*loaded) : LoadedItem();
+    mskOldItemCode.setText(m_old.item.code);
+    if (loaded)
+        cmbUnitType.setText(m_old.item.unitType);
+    showItem(m_old.item);
 }
 
 void frmModifyItemCoding::modify() {
-    if (refused(modifyItem(db(), m_old, typedItem(), session.stamp())))
-        return;
-    inform("Item name has been modified successfully.");
-    showItem({});
-    mskItemCode.focus();
-    FillOldItemNames();
+    const CodedItem item = typedItem();
+    write(
+        {.menuItem = "mnuModifyItemCoding", .held = {&m_old.held}},
+        [&] { return modifyItem(db(), m_old, item, session.stamp()); },
+        [this] {
+            inform("Item name has been modified successfully.");
+            showItem({});
+            mskItemCode.focus();
+            FillOldItemNames();
+        });
 }
 
 AddItemButton::AddItemButton(Session& session) : Button("cmdAddItem", Picture::Add, "ADD ITEM") {

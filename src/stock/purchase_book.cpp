@@ -191,6 +191,15 @@ HeldDocument heldPurchase(db::Connection& db, qint64 voucherNo) {
             {{"tblPurchaseStock", ofVoucher, {voucherNo}}, {"tblPartyBalance", ofVoucher, {voucherNo}}}};
 }
 
+std::optional<LoadedBill> loadBill(db::Connection& db, qint64 voucherNo) {
+    return db.snapshot([&]() -> std::optional<LoadedBill> {
+        std::optional<Bill> bill = storedBill(db, voucherNo);
+        if (!bill)
+            return std::nullopt;
+        return LoadedBill{*bill, heldPurchase(db, voucherNo)};
+    });
+}
+
 std::optional<PickedBillLine> pickBillLine(db::Connection& db, qint64 srNo) {
     return db.snapshot([&]() -> std::optional<PickedBillLine> {
         std::optional<StoredBillLine> stored = storedBillLine(db, srNo);

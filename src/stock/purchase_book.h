@@ -68,6 +68,13 @@ std::optional<StoredBillLine> storedBillLine(db::Connection& db, qint64 srNo);
 /// The voucher's lines and ledger rows as they stand, to save into it later.
 HeldDocument heldPurchase(db::Connection& db, qint64 voucherNo);
 
+struct LoadedBill {
+    Bill bill;
+    HeldDocument held;
+};
+/// The voucher's header and lines as they stand at one moment; nothing when it has no lines.
+std::optional<LoadedBill> loadBill(db::Connection& db, qint64 voucherNo);
+
 struct PickedBillLine {
     StoredBillLine stored;
     /// Of the line's voucher.

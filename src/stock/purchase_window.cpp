@@ -69,6 +69,7 @@ void frmStock::followTheBoxes() {
     for (TextBox* box : {&txtQuantity, &txtUnitRate})
         box->onLeave(
             [this] { txtAmount.setLedgerAmount(lineAmount(txtQuantity.number(), txtUnitRate.number())); });
+    txtVoucherNo.onLeave([this] { loadTypedBill(); });
     for (TextBox* box : {&txtVoucherNo, &txtSaleTax, &txtSaleTaxAmount, &txtFreight})
         box->onLeave([this] { ComputeBillTotals(); });
     txtBillNo.onLeave([this] {
@@ -156,6 +157,7 @@ void frmStock::pick(qint64 srNo) {
         return ShowBillLines();
     }
     const StoredBillLine* stored = &picked->stored;
+    m_loadFromNumberBox = false; // loaded here
     showBill(stored->bill);
     hold(std::move(picked->held), stored->bill.voucher.number);
     showPicked(srNo, stored->recordNo);
@@ -169,6 +171,7 @@ void frmStock::pick(qint64 srNo) {
 }
 
 void frmStock::newVoucher() {
+    m_loadFromNumberBox = false;
     NextPurchaseNo();
     NextRecordNo();
     clearAll({&txtBillNo, &cmbPartyName, &mskDate});
@@ -179,33 +182,65 @@ void frmStock::newVoucher() {
 
 void frmStock::save() {
     checkNetWithTypedLine(false);
-    saveOnce([&] { return addBillLine(db(), typedBill(), typedLine(), poster(), m_held); },
-             [this](qint64 number) {
-                 showSavedNumber(number);
-                 inform("Purchase stock has been saved successfully.");
-                 turnToNextLine(txtItemDesc);
-             });
+    const Bill bill = typedBill();
+    const BillLine line = typedLine();
+    written(write(
+        {.menuItem = "mnuSEnterStock", .held = heldUnlessNew()},
+        [&] { return addBillLine(db(), bill, line, poster(), m_held); },
+        [this](qint64 number) {
+            showSavedNumber(number);
+            inform("Purchase stock has been saved successfully.");
+            turnToNextLine(txtItemDesc);
+        }));
 }
 
 void frmStock::modify() {
     checkNetWithTypedLine(true);
-    if (refused(modifyBillLine(db(), pickedSrNo(), typedBill(), typedLine(), poster(), m_held)))
-        return;
-    inform("Purchase stock has been modified successfully.");
-    turnToNextLine(cmbPartyName);
+    const Bill bill = typedBill();
+    const BillLine line = typedLine();
+    written(write(
+        {.menuItem = "mnuSModifyStock", .held = {&m_held}},
+        [&, srNo = pickedSrNo()] { return modifyBillLine(db(), srNo, bill, line, poster(), m_held); },
+        [this] {
+            inform("Purchase stock has been modified successfully.");
+            turnToNextLine(cmbPartyName);
+        }));
 }
 
 void frmStock::remove() {
     const Bill typed = typedBill();
-    if (refused(deleteBillLine(db(), pickedSrNo(), typed, poster(), m_held)))
+    written(write(
+        {.menuItem = "mnuDeletePurchaseStock", .held = {&m_held}},
+        [&, srNo = pickedSrNo()] { return deleteBillLine(db(), srNo, typed, poster(), m_held); },
+        [this, number = typed.voucher.number] {
+            inform("Purchase stock has been deleted successfully.");
+            // Deleting does not save what was typed over the header, so the boxes go back to what
+            // stands.
+            if (const std::optional<Bill> rest = storedBill(db(), number))
+                showBill(*rest);
+            else
+                showFreeNumber(number);
+            turnToNextLine(cmbPartyName);
+        }));
+}
+
+void frmStock::written(bool written) {
+    // The bill may have changed since it was loaded: the next visit to the number box loads it again.
+    if (!written)
+        m_loadFromNumberBox = true;
+}
+
+void frmStock::loadTypedBill() {
+    if (!std::exchange(m_loadFromNumberBox, false) || isNewVoucher())
         return;
-    inform("Purchase stock has been modified successfully.");
-    // Deleting does not save what was typed over the header, so the boxes go back to what stands.
-    if (const std::optional<Bill> rest = storedBill(db(), typed.voucher.number))
-        showBill(*rest);
-    else
-        showFreeNumber(typed.voucher.number);
-    turnToNextLine(cmbPartyName);
+    const std::optional<qint64> number = txtVoucherNo.tryWhole();
+    std::optional<LoadedBill> loaded = number ? loadBill(db(), *number) : std::nullopt;
+    if (!loaded)
+        return;
+    // Shown as it is stored, so that the next line joins the bill that the clerk sees.
+    showBill(loaded->bill);
+    hold(std::move(loaded->held), *number);
+    ShowBillLines();
 }
 
 void frmStock::turnToNextLine(Control& first) {

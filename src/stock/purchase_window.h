@@ -33,6 +33,10 @@ private:
     void save();
     void modify();
     void remove();
+    /// Of each write, whether it was written.
+    void written(bool written);
+    /// After a refusal, the number typed loads its bill again: its header, its lines and the copy held.
+    void loadTypedBill();
     void turnToNextLine(Control& first);
 
     TextBox txtBillNo{"txtBillNo", 10, UpperNoQuoteKey};
@@ -48,6 +52,7 @@ private:
     TextBox txtNetAmount{"txtNetAmount"};
     DropDownList cmbCareOf{"cmbCareOf"};
     Button cmdPrint{"cmdPrint", Picture::Print};
+    bool m_loadFromNumberBox = false;
 };
 
 } // namespace qorb::stock

@@ -50,6 +50,10 @@ protected:
     /// one.
     HeldDocument m_held;
     virtual HeldDocument heldVoucher(qint64 number) const = 0;
+    /// What a write into the voucher holds: nothing while its number is a free one.
+    std::vector<const HeldDocument*> heldUnlessNew() const {
+        return isNewVoucher() ? std::vector<const HeldDocument*>{} : std::vector{&m_held};
+    }
     /// After a pick has loaded the voucher.
     void hold(HeldDocument held, qint64 number);
     /// The next visit to the number box loads the voucher again, as after a refusal.

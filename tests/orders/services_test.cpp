@@ -9,7 +9,9 @@ protected:
     void addServices(QDate date, Amount receivable, Amount payable, const QString& supplier = "14-10-001") {
         const orders::ServicesVoucher voucher{1,          "55",     date,    "DIE CUTTING", "18-10-001",
                                               receivable, supplier, payable, "RETIRED"};
-        ASSERT_FALSE(orders::addServices(db, voucher, {"CLERK", date}).refused());
+        ASSERT_FALSE(TestWriter::transaction(db, [&] {
+                         return orders::addServices(db, voucher, {"CLERK", date});
+                     }).refused());
     }
     QStringList ledger(int number, const QString& columns = "PartyCode, PartyDR, PartyCR") {
         return query("SELECT " + columns +
@@ -41,15 +43,24 @@ TEST_P(OtherServices, AVoucherPostsCustomerSupplierAndMargin) {
                 testing::Each("2026-07-05|55|DIE CUTTING|AAMIR|ADMINISTRATOR"));
     EXPECT_TRUE(accountWithCode(db, "20-10-001"));
 
+    // Nothing of the voucher saved is left to be posted again by a second OK.
+    EXPECT_EQ(shown({"txtVoucherNo", "mskPartyCode", "txtDescription", "txtReceivedAmount", "txtPaidAmount",
+                     "mskSupplierCode", "mskDate", "cmbCareOf"}),
+              "2|__-__-___||0|0|__-__-___|05/07/2026|AAMIR");
+    clerk.click("cmdOkay");
+    EXPECT_THAT(messages.take(), ElementsAre("Party name not found, please select correct party name"));
+    EXPECT_THAT(ledger(2), testing::IsEmpty());
+
     addServices({2026, 7, 6}, 400, 400);
     EXPECT_THAT(ledger(2), ElementsAre("18-10-001|400|0", "14-10-001|0|400"));
-    clerk.fill({{"txtReceivedAmount", ""}, {"txtPaidAmount", "150"}});
+    clerk.fill({{"mskPartyCode", "1810001"}, {"txtPaidAmount", "150"}, {"mskSupplierCode", "1410001"}});
     clerk.click("cmdOkay");
     EXPECT_THAT(messages.take(),
                 ElementsAre("i: Number 2 has been taken meanwhile, so this has been saved as number 3",
                             voucherSaved));
     EXPECT_THAT(ledger(3), ElementsAre("18-10-001|0|0", "14-10-001|0|150", "20-10-001|150|0"));
 
+    clerk.fill("txtPaidAmount", "150");
     clerk.click("cmdCancel");
     clerk.choose("mnuEnterOtherServices");
     EXPECT_EQ(shown({"txtVoucherNo", "txtPaidAmount", "cmbPartyName", "mskSupplierCode"}),

@@ -17,7 +17,9 @@ protected:
     void employ(const QString& code, const QString& name, Amount salary, const QString& status = "ACTIVE") {
         addAccount(code, name);
         ASSERT_FALSE(
-            payroll::addEmployee(db, {code, {}, salary, {2020, 3, 1}, {2025, 7, 1}, status}).refused());
+            TestWriter::transaction(db, [&] {
+                return payroll::addEmployee(db, {code, {}, salary, {2020, 3, 1}, {2025, 7, 1}, status});
+            }).refused());
     }
 
     /// Sheet 1 of 31/07/2026, with ASLAM and BUSHRA, left open in the window.
@@ -169,7 +171,9 @@ TEST_P(Payroll, AnEmployeeIsOneLineOfASheetUnderAnyNameAndCode) {
     clerk.click("cmdPartySave");
     EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has added successfully"));
     ASSERT_FALSE(
-        payroll::addEmployee(db, {"13-10-001", {}, 25'000, {2026, 7, 1}, {2026, 7, 1}, "ACTIVE"}).refused());
+        TestWriter::transaction(db, [&] {
+            return payroll::addEmployee(db, {"13-10-001", {}, 25'000, {2026, 7, 1}, {2026, 7, 1}, "ACTIVE"});
+        }).refused());
     clerk.choose("mnuPModifyEmployeeSalary");
     clerk.type("1\n31072026\n\n");
     clerk.fill("cmbEmployeeName", "ZAFAR");
@@ -258,14 +262,25 @@ TEST_P(Payroll, TwoClerksDoNotShareASheetByAccident) {
                 ElementsAre("i: Number 1 has been taken meanwhile, so this has been saved as number 2"));
     EXPECT_EQ(other.text("txtVoucherNo"), "2");
 
-    db.execute("DELETE FROM tblEmployeeSalary WHERE VoucherNo = 1 AND EmployeeName = 'ASLAM'");
     clerk.doubleClickRow("dgVoucher", 0);
+    db.execute("DELETE FROM tblEmployeeSalary WHERE VoucherNo = 1 AND EmployeeName = 'ASLAM'");
     clerk.click("cmdModify");
     EXPECT_THAT(
         messages.take(),
         ElementsAre("Salary sheet # 1 of 31/07/2026 has been changed on another workstation, so nothing "
                     "has been written. Please load it again."));
     EXPECT_THAT(storedLines(), ElementsAre("1|2026-07-31|BUSHRA|42000", "2|2026-07-31|ASLAM|30000"));
+
+    // Picking a line again loads the sheet as it now stands.
+    clerk.doubleClickRow("dgVoucher", 0);
+    EXPECT_THAT(
+        messages.take(),
+        ElementsAre("This line is no longer on the sheet, please select the line from the list again"));
+    EXPECT_THAT(clerk.rows("dgVoucher"), ElementsAre("BUSHRA|45,000|0|2|-2|-3,000|42,000|0|42,000"));
+    clerk.doubleClickRow("dgVoucher", 0);
+    clerk.fill("txtAdvance", "2000");
+    clerk.click("cmdModify");
+    EXPECT_THAT(storedLines(), ElementsAre("1|2026-07-31|BUSHRA|40000", "2|2026-07-31|ASLAM|30000"));
 }
 
 TEST_P(Payroll, TheListAndALongSheetArePrintedFromTheMenu) {

@@ -13,6 +13,7 @@ using testing::IsEmpty;
 
 const QString saved = "i: Purchase stock has been saved successfully.";
 const QString modified = "i: Purchase stock has been modified successfully.";
+const QString deleted = "i: Purchase stock has been deleted successfully.";
 
 class Purchases : public BooksTest {
 protected:
@@ -228,7 +229,7 @@ TEST_P(Purchases, OnlyThePickedLineOfItsOwnVoucherIsModifiedOrDeleted) {
     EXPECT_EQ(totals(), "30|0|37");
     clerk.doubleClickRow("dg", 1);
     clerk.click("cmdDelete");
-    EXPECT_THAT(messages.take(), ElementsAre(modified, modified));
+    EXPECT_THAT(messages.take(), ElementsAre(deleted, deleted));
     EXPECT_THAT(ledger(), ElementsAre("1|14-10-001|-100", "1|20-12-001|100"));
 }
 
@@ -351,7 +352,8 @@ TEST_P(Purchases, RandomWorkLeavesTheLedgerEqualToTheModel) {
                                         .arg(bill.supplier.endsWith('1') ? "ALPHA PAPER" : "BETA BOARD")))
                 << "step " << step;
         } else {
-            ASSERT_THAT(messages.take(), ElementsAre(action == Save ? saved : modified)) << "step " << step;
+            ASSERT_THAT(messages.take(), ElementsAre(std::vector{saved, modified, deleted}[action]))
+                << "step " << step;
             owned = number;
             if (action == Delete) {
                 bill.amounts.erase(bill.amounts.begin() + picked);
@@ -437,7 +439,8 @@ TEST_P(Purchases, EveryStockLayoutHoldsTheLargestFiguresThatTheWindowsTake) {
          {std::pair{"20-10-001", 999'999'999'999'999.0}, {"20-10-002", 99'999'999'999.9999}}) {
         const stock::CodedItem item{code, QString("FOUR-COLOUR LAMINATED DISPLAY BOX %1").arg(code), rate,
                                     rate, "DOZEN"};
-        const Outcome<> added = stock::addItem(db, item, clerk.session.stamp());
+        const Outcome<> added =
+            TestWriter::transaction(db, [&] { return stock::addItem(db, item, clerk.session.stamp()); });
         ASSERT_FALSE(added.refused()) << added.refusal().message.toStdString();
     }
     clerk.choose("mnuViewItemCoding");

@@ -145,11 +145,14 @@ protected:
                                                      .bankName = "CITY BANK"},
                                                     stamp);
                      }).refused());
-        EXPECT_FALSE(orders::addServices(
-                         db, {1, "55", march5, "DIE CUTTING", "18-10-001", 500, "19-11-001", 420}, stamp)
-                         .refused());
-        EXPECT_FALSE(payroll::addEmployee(db, {"13-10-001", {}, 30'000, {2020, 3, 1}, {2025, 7, 1}, "ACTIVE"})
-                         .refused());
+        TestWriter::transaction(db, [&] {
+            EXPECT_FALSE(orders::addServices(
+                             db, {1, "55", march5, "DIE CUTTING", "18-10-001", 500, "19-11-001", 420}, stamp)
+                             .refused());
+            EXPECT_FALSE(
+                payroll::addEmployee(db, {"13-10-001", {}, 30'000, {2020, 3, 1}, {2025, 7, 1}, "ACTIVE"})
+                    .refused());
+        });
         HeldDocument sheet;
         EXPECT_FALSE(payroll::startSheet(db, {payroll::salarySheetType, 1, march5}, "ASLAM",
                                          {.salary = 30'000}, stamp, sheet)

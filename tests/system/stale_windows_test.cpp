@@ -28,7 +28,9 @@ protected:
     void employ(const QString& code, const QString& name, Amount salary) {
         addAccount(code, name);
         ASSERT_FALSE(
-            payroll::addEmployee(db, {code, {}, salary, {2020, 3, 1}, {2025, 7, 1}, "ACTIVE"}).refused());
+            TestWriter::transaction(db, [&] {
+                return payroll::addEmployee(db, {code, {}, salary, {2020, 3, 1}, {2025, 7, 1}, "ACTIVE"});
+            }).refused());
     }
 
     void endYear() {
@@ -61,10 +63,11 @@ ON_BOTH_ENGINES(StaleWindows);
 
 TEST_P(StaleWindows, ModifyOtherServicesWritesOnlyTheVoucherItLoaded) {
     const QString updated = "i: Other services has updated successfully";
-    ASSERT_FALSE(
-        orders::addServices(db, {1, "", {2025, 10, 1}, "PRINTING", "18-10-001", 8000, "14-10-001", 6500, ""},
-                            {"A", {2025, 10, 1}})
-            .refused());
+    ASSERT_FALSE(TestWriter::transaction(db, [&] {
+                     return orders::addServices(
+                         db, {1, "", {2025, 10, 1}, "PRINTING", "18-10-001", 8000, "14-10-001", 6500, ""},
+                         {"A", {2025, 10, 1}});
+                 }).refused());
     const auto load = [](Workstation& at) {
         at.choose("mnuModifyOtherServices");
         at.fill("txtVoucherNo", "1\n");
@@ -148,14 +151,18 @@ TEST_P(StaleWindows, EnterStockAddsALineOnlyToTheBillItWrote) {
     EXPECT_THAT(messages.take(), ElementsAre(saved));
     EXPECT_EQ(a.text("txtVoucherNo"), "1");
     b.fill({{"txtItemDesc", "INK"}, {"txtQuantity", "1"}, {"txtUnitRate", "50"}});
-    // Nor does a second click, or a pass through the number box, save into the new bill.
+    // Nor does a second click save into the new bill.
     expectRefused("cmdSave", "Purchase stock voucher # 1");
     b.photograph("frmStock-overtaken");
+    // Typing the number again loads the bill that has it now, header and all, and the line joins it as shown.
     b.fill("txtVoucherNo", "1\n");
-    expectRefused("cmdSave", "Purchase stock voucher # 1");
-    EXPECT_THAT(query("SELECT VoucherNo, BillNo, VDate, Amount FROM tblPurchaseStock"),
-                ElementsAre("1|B-NEW|2026-07-05|1000"));
-    EXPECT_THAT(ledger("PS"), ElementsAre("1|2026-07-05|14-10-001|-1000", "1|2026-07-05|20-12-001|1000"));
+    EXPECT_EQ(b.text("txtBillNo") + '|' + b.text("mskDate"), "B-NEW|05/07/2026");
+    b.fill({{"txtItemDesc", "INK"}, {"txtQuantity", "1"}, {"txtUnitRate", "50"}});
+    b.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_THAT(query("SELECT VoucherNo, BillNo, VDate, Amount FROM tblPurchaseStock ORDER BY RecordNo"),
+                ElementsAre("1|B-NEW|2026-07-05|1000", "1|B-NEW|2026-07-05|50"));
+    EXPECT_THAT(ledger("PS"), ElementsAre("1|2026-07-05|14-10-001|-1050", "1|2026-07-05|20-12-001|1050"));
 }
 
 TEST_P(StaleWindows, EnterClosingStockAddsALineOnlyToTheVoucherItWrote) {
