@@ -256,6 +256,60 @@ TEST_P(JobFlow, AnInvoiceLinePickedByItsNumberBillsThatChallanLineInTheStatus) {
     EXPECT_EQ(status(), billed);
 }
 
+/// Seeded challans with runs of equal lines, and invoices that bill some of their lines, each picked by its
+/// number: every challan line is printed with the invoice line that picked it, and no other.
+TEST_P(JobFlow, EachPickedChallanLineIsReportedWithItsOwnInvoiceLine) {
+    std::mt19937 random(34);
+    const auto upTo = [&random](int count) { return static_cast<int>(random() % count); };
+    QStringList expected;
+    int invoice = 0;
+    TestWriter::transaction(db, [&] {
+        for (int challan = 1; challan <= 30; ++challan) {
+            const QString item = upTo(2) ? "TRAY" : "LABEL";
+            for (int line = 2 + upTo(3); line > 0; --line) {
+                const qint64 delivered = qint64{500} * (1 + upTo(6));
+                addLine("tblDeliveryChallan", {{"DeliveryChallanNo", challan},
+                                               {"PONo", "PO-1"},
+                                               {"Description", item},
+                                               {"DemandNo", "D-1"},
+                                               {"Quantity", delivered}});
+                QString row = QString("%1|%2|%3|")
+                                  .arg(challan)
+                                  .arg(item)
+                                  .arg(QLocale(QLocale::English).toString(delivered));
+                if (upTo(3) != 0) {
+                    const qint64 billed = upTo(2) ? delivered : delivered / 2;
+                    db.insert("tblInvoice",
+                              {{"InvoiceNo", ++invoice},
+                               {"InvoiceDate", QDate(2026, 7, 2)},
+                               {"TitleName", "KORVELS"},
+                               {"PartyName", "ALPHA MILLS"},
+                               {"ChallanNo", QString::number(challan)},
+                               {"JobNo", "D-1"},
+                               {"Description", item},
+                               {"Quantity", billed},
+                               {"ChallanSrNo", db.value("SELECT MAX(SrNo) FROM tblDeliveryChallan")}});
+                    row += QLocale(QLocale::English).toString(billed);
+                }
+                expected << row;
+            }
+        }
+    });
+    clerk.session.gTitleName = "KORVELS";
+    clerk.choose("mnuViewDeliveryInvoiceStatusReport");
+    clerk.click("optDcInvoiceStatus");
+    clerk.fill({{"mskDateFrom", "01072026"}, {"mskDateTo", "01072026"}});
+    clerk.click("cmdSearch");
+    QStringList printed;
+    for (const Cells& row : printedRows())
+        printed << QStringList{row.at("CHALLAN #"), row.at("DESCRIPTION"), row.at("DELIVERED"),
+                               row.at("INVOICED")}
+                       .join('|');
+    expected.sort();
+    printed.sort();
+    EXPECT_EQ(printed, expected);
+}
+
 TEST_P(JobFlow, EqualLinesAreEachCountedOnceInTheStatusReports) {
     for (int line = 0; line < 2; ++line) {
         addLine("tblPurchaseOrder", {{"PartyPONo", "PO-5"}, {"Description", "CARTON"}, {"Quantity", 1000}});
