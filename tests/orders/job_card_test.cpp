@@ -50,6 +50,24 @@ TEST_P(JobCards, SaveRefusesBadInputAndNeverSharesANumber) {
     EXPECT_NE(clerk.printed().lineWith("There is no job card with this number"), "");
 }
 
+TEST_P(JobCards, ASavedCardIsNotSavedAgainByASecondClick) {
+    clerk.choose("mnuEnterJobCard");
+    clerk.fill(sound);
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(), ElementsAre(cardSaved));
+    // The next card is begun, with the dates of the last; the card saved is the one that Print prints.
+    EXPECT_EQ(shown({"txtJobCardNo", "mskDate", "mskIssueDate", "cmbPartyName", "txtQuantity"}),
+              "2|05/07/2026|06/07/2026||");
+    clerk.click("cmdSave");
+    clerk.fill("txtQuantity", "600");
+    clerk.click("cmdSave");
+    EXPECT_THAT(messages.take(), testing::Each("Party name is missing, please select party name"));
+    EXPECT_THAT(query("SELECT JobCardNo, PartyName, Quantity FROM tblJobCard"),
+                ElementsAre("1|O'BETA FOODS|500"));
+    clerk.click("cmdPrint");
+    EXPECT_THAT(clerk.printed().lineWith("O'BETA").toStdString(), testing::HasSubstr("Job card #|1|"));
+}
+
 TEST_P(JobCards, ACardIsViewedModifiedAndDeletedByItsNumber) {
     for (const int number : {7, 8})
         db.insert("tblJobCard", {{"JobCardNo", number},

@@ -1,3 +1,5 @@
+#include "mainwindow/commands.h"
+#include "payroll/employee_book.h"
 #include "robustness/documents.h"
 #include "robustness/own_server.h"
 #include "support/workstation.h"
@@ -11,6 +13,7 @@ namespace qorb::test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 
 /// A window that saves documents, and how its clerk enters the document with the given mark and amount.
 struct Entry {
@@ -196,6 +199,19 @@ protected:
         EXPECT_EQ(rowsByMark()[mark], rowsOfOne[marks.front()]);
     }
 
+    /// Clicks the button, and the answer to the commit of its write is lost once the commit has been carried
+    /// out, as when the link breaks just then. The window says that it may or may not have been saved.
+    void clickLosingTheAnswer(const QString& button) {
+        db::Connection& workstation = clerk.session.db();
+        bool lost = false;
+        workstation.loseAnswerAfterCommit = [&] { return !std::exchange(lost, true); };
+        clerk.click(button);
+        workstation.loseAnswerAfterCommit = {};
+        ASSERT_TRUE(lost);
+        const QStringList doubt = messages.take();
+        EXPECT_EQ(doubt.filter("may or may not have been saved").size(), 1) << doubt.join(", ").toStdString();
+    }
+
     db::Connection admin = superuser();
 };
 INSTANTIATE_TEST_SUITE_P(, SavedOnce, testing::Values(db::Engine::Postgres),
@@ -261,6 +277,64 @@ TEST_P(SavedOnce, ClosingStock) {
     clerk.choose("mnuEnterClosingStock");
     saveEndingTheConnectionAfterTheCommit(
         {"ClosingStock", enterClosingStock, "cmdSave", "i: Closing stock has been saved successfully."});
+}
+
+TEST_P(SavedOnce, ASalaryLineWhoseAnswerWasLostIsShownOnItsSheetOnce) {
+    for (const auto& [code, name] : {std::pair{"13-10-001", "ASLAM"}, {"13-10-002", "BUSHRA"}}) {
+        addAccount(code, name);
+        ASSERT_FALSE(
+            TestWriter::transaction(db, [&] {
+                return payroll::addEmployee(db, {code, {}, 30'000, {2020, 3, 1}, {2025, 7, 1}, "ACTIVE"});
+            }).refused());
+    }
+    const auto stored = [&] {
+        return query("SELECT VoucherNo, VDate, EmployeeName FROM tblEmployeeSalary ORDER BY SrNo");
+    };
+    clerk.choose("mnuUEmployeeSalary");
+    clerk.fill({{"mskDate", "31072026"}, {"cmbEmployeeName", "ASLAM"}});
+    clickLosingTheAnswer("cmdNew");
+
+    // Choosing EMPLOYEE SALARY again first shows the line on its sheet and says so, and only then begins the
+    // new sheet, which the next line goes on: the July sheet stays in July.
+    clerk.choose("mnuUEmployeeSalary");
+    EXPECT_THAT(messages.take(), ElementsAre("i: ASLAM has been saved on salary sheet # 1 of 31/07/2026"));
+    EXPECT_EQ(clerk.text("txtVoucherNo"), "2");
+    clerk.fill({{"mskDate", "31082026"}, {"cmbEmployeeName", "BUSHRA"}});
+    clerk.click("cmdNew");
+    EXPECT_THAT(stored(), ElementsAre("1|2026-07-31|ASLAM", "2|2026-08-31|BUSHRA"));
+
+    // Pressed again in the window itself, the button shows the line in place of adding it a second time.
+    clerk.fill("cmbEmployeeName", "ASLAM");
+    clickLosingTheAnswer("cmdNew");
+    clerk.click("cmdNew");
+    EXPECT_THAT(messages.take(), ElementsAre("i: ASLAM has been saved on salary sheet # 2 of 31/08/2026"));
+    EXPECT_EQ(clerk.rows("dgVoucher").size(), 2);
+    EXPECT_THAT(stored(), ElementsAre("1|2026-07-31|ASLAM", "2|2026-08-31|BUSHRA", "2|2026-08-31|ASLAM"));
+}
+
+TEST_P(SavedOnce, AConsumableIssueWhoseAnswerWasLostIsIssuedOnce) {
+    addAccount("15-10-001", "BASHIR");
+    db.insert("tblStock", {{"Item", "INK"},
+                           {"BrandName", "D'OR"},
+                           {"Type", "CYAN"},
+                           {"PartyName", supplier.name},
+                           {"PartyCode", supplier.code},
+                           {"Units", 8},
+                           {"UnitPrice", 12.5},
+                           {"VDate", QDate(2026, 3, 1)}});
+    stockCommands().at("mnuSEmployeeStock")(clerk.session);
+    clerk.fill({{"cmbPartyName", "BASHIR"}, {"txtUnits", "5"}, {"mskDate", "10032026"}});
+    clickLosingTheAnswer("cmdInkStock");
+    clerk.click("cmdInkStock");
+    EXPECT_THAT(messages.take(), ElementsAre("i: INK stock has sended to employee successfully"));
+    EXPECT_THAT(query("SELECT Units, Issue FROM tblStock"), ElementsAre("8|5"));
+    EXPECT_THAT(query("SELECT PartyName, Units, Issue FROM tblEmployeeStock"), ElementsAre("BASHIR|5|0"));
+
+    // The next issue is a new one.
+    clerk.fill("txtUnits", "3");
+    clerk.click("cmdInkStock");
+    EXPECT_THAT(messages.take(), ElementsAre("i: INK stock has sended to employee successfully"));
+    EXPECT_THAT(query("SELECT Units, Issue FROM tblStock"), ElementsAre("8|8"));
 }
 
 } // namespace

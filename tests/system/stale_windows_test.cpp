@@ -372,5 +372,173 @@ TEST_P(StaleWindows, APickedOrderOrChallanLineIsHeldAsItWasShown) {
     }
 }
 
+TEST_P(StaleWindows, AnEmployeeOrAnItemIsModifiedOnlyAsItWasLoaded) {
+    employ("13-10-001", "ASLAM", 30'000);
+    db.insert("tblItemCoding", {{"ItemCode", "20-10-004"},
+                                {"ItemName", "CARTON"},
+                                {"CostRate", 2},
+                                {"SaleRate", 3},
+                                {"UnitType", "DOZEN"}});
+    const auto loadItem = [](Workstation& at) {
+        at.choose("mnuModifyItemCoding");
+        at.fill("cmbOldItemName", "CARTON");
+        at.fill("txtCostRate", "2"); // leaving the name loads the item
+    };
+    const struct {
+        QString record;
+        std::function<void(Workstation&)> load;
+        /// Another workstation's modification.
+        std::function<void()> change;
+        std::function<void(Workstation&)> loadAgain;
+        QString box;
+        QString stored;
+        QString modified;
+    } records[] = {
+        {"Employee ASLAM",
+         [](Workstation& at) {
+             at.choose("mnuEModifyMonthlySalary");
+             at.fill("mskEmployeeCode", "1310001");
+         },
+         [&] {
+             a.choose("mnuEModifyMonthlySalary");
+             a.fill({{"mskEmployeeCode", "1310001"}, {"txtSalary", "35000"}});
+             a.click("cmdModify");
+             EXPECT_THAT(messages.take(), ElementsAre("i: Employee salary has modified successfully"));
+         },
+         [](Workstation& at) { at.doubleClickRow("dgVoucher", 0); }, "txtSalary",
+         "SELECT Salary FROM tblEmployeeInfo", "i: Employee salary has modified successfully"},
+        // Its window loads the item again whenever it is activated, so the other workstation's change is made
+        // through the test's own connection.
+        {"Item CARTON", loadItem,
+         [&] {
+             db.update("tblItemCoding", {{"SaleRate", 35000}});
+         },
+         loadItem, "txtSaleRate", "SELECT SaleRate FROM tblItemCoding",
+         "i: Item name has been modified successfully."},
+    };
+    for (const auto& record : records) {
+        SCOPED_TRACE(record.record.toStdString());
+        record.load(b);
+        record.change();
+        b.fill(record.box, "31000");
+        expectRefused("cmdModify", record.record);
+        EXPECT_THAT(query(record.stored), ElementsAre("35000"));
+
+        // Loaded again, it shows the other workstation's figure and is B's to change.
+        record.loadAgain(b);
+        EXPECT_EQ(b.text(record.box), "35000");
+        b.fill(record.box, "31000");
+        b.click("cmdModify");
+        EXPECT_THAT(messages.take(), ElementsAre(record.modified));
+        EXPECT_THAT(query(record.stored), ElementsAre("31000"));
+    }
+}
+
+TEST_P(StaleWindows, ASheetLoadedBeforeAnEmployeeIsRenamedTakesItsNextLines) {
+    employ("13-10-001", "ASLAM", 30'000);
+    employ("13-10-002", "BUSHRA", 45'000);
+    employ("13-10-003", "CHAND", 20'000);
+    const payroll::SheetKey sheet{"ES", 1, {2026, 7, 31}};
+    const Stamp stamp{"A", sheet.date};
+    HeldDocument held;
+    ASSERT_FALSE(payroll::startSheet(db, sheet, "ASLAM", {30'000}, stamp, held).refused());
+    ASSERT_FALSE(payroll::addLine(db, sheet, sheet.date, "BUSHRA", {45'000}, stamp, held).refused());
+    b.choose("mnuPModifyEmployeeSalary");
+    b.type("1\n31072026\n\n");
+    b.doubleClickRow("dgVoucher", 0);
+
+    // The rename is carried into the sheet's lines, and none of B's writes puts back the old name.
+    a.choose("mnuPModifyPartyInfo");
+    a.fill({{"cmbPartyName", "ASLAM"}, {"txtPartyName", "ASLAM KHAN"}});
+    a.click("cmdPartyModify");
+    messages.take();
+    ASSERT_THAT(query("SELECT EmployeeName FROM tblEmployeeSalary ORDER BY SrNo"),
+                ElementsAre("ASLAM KHAN", "BUSHRA"));
+    b.fill("txtAdvance", "1000");
+    b.click("cmdModify");
+    b.fill("cmbEmployeeName", "CHAND");
+    b.click("cmdNew");
+    EXPECT_THAT(messages.take(), testing::IsEmpty());
+    EXPECT_THAT(query("SELECT EmployeeName, Advance FROM tblEmployeeSalary ORDER BY SrNo"),
+                ElementsAre("ASLAM KHAN|1000", "BUSHRA|0", "CHAND|0"));
+    QStringList shown;
+    for (const QString& row : b.rows("dgVoucher"))
+        shown << row.section('|', 0, 0);
+    EXPECT_THAT(shown, ElementsAre("ASLAM KHAN", "BUSHRA", "CHAND"));
+}
+
+TEST_P(StaleWindows, LoadingADocumentAgainAfterARefusalLetsTheNextWriteThrough) {
+    db.insert("tblTitleName", {{"TitleName", "KORVELS"}});
+    const db::Record line{{"TitleName", "KORVELS"},
+                          {"RecordNo", 1},
+                          {"PartyCode", "18-10-001"},
+                          {"PartyName", "ALPHA"},
+                          {"VDate", QDate(2026, 7, 31)},
+                          {"Description", "BOX"},
+                          {"Quantity", 10},
+                          {"Type", "PCS"}};
+    const struct {
+        QString table;
+        QString numberColumn;
+        QString menu;
+        QString numberBox;
+        QString grid;
+        QString document;
+    } windows[] = {
+        {"tblPurchaseOrder", "PONo", "mnuModifyPurchaseOrder", "txtPONo", "dg",
+         "Purchase order # 1 of KORVELS"},
+        {"tblDeliveryChallan", "DeliveryChallanNo", "mnuModifyDeliveryChallan", "txtDeliveryChallanNo",
+         "dgDeliveryChallan", "Delivery challan # 1 of KORVELS"},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.document.toStdString());
+        db::Record record = line;
+        record.emplace_back(window.numberColumn, 1);
+        db.insert(window.table, record);
+        for (Workstation* at : {&b, &a}) {
+            at->choose(window.menu);
+            at->fill(window.numberBox, "1\t");
+            at->doubleClickRow(window.grid, 0);
+        }
+        a.fill("txtQuantity", "77");
+        a.click("cmdModify");
+        messages.take();
+        b.fill("txtQuantity", "5");
+        expectRefused("cmdModify", window.document);
+
+        // Typing the number again loads the document again.
+        b.fill(window.numberBox, "1\t");
+        b.fill("txtQuantity", "5");
+        b.click("cmdModify");
+        EXPECT_THAT(messages.take(), ElementsAre("i: Item has modified successfully"));
+        EXPECT_THAT(query("SELECT Quantity FROM " + window.table), ElementsAre("5"));
+    }
+
+    // Closing stock and the salary sheet are loaded again by picking a line.
+    b.choose("mnuEnterClosingStock");
+    b.fill({{"mskDate", "30062026"},
+            {"cmbPartyName", "STOCK IN HAND"},
+            {"txtItemDesc", "PAPER"},
+            {"txtAmount", "1250"},
+            {"cmbPurchaseName", "PAPER PURCHASES"}});
+    b.click("cmdSave");
+    b.choose("mnuModifyClosingStock");
+    b.doubleClickRow("dg", 0);
+    a.choose("mnuModifyClosingStock");
+    a.fill("txtVoucherNo", "1\n");
+    a.doubleClickRow("dg", 0);
+    a.fill("txtAmount", "1300");
+    a.click("cmdModify");
+    messages.take();
+    b.fill("txtAmount", "1400");
+    expectRefused("cmdModify", "Closing stock voucher # 1");
+    b.doubleClickRow("dg", 0);
+    EXPECT_EQ(b.text("txtAmount"), "1300");
+    b.fill("txtAmount", "1400");
+    b.click("cmdModify");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Closing stock has been modified successfully."));
+    EXPECT_THAT(ledger("CS"), ElementsAre("1|2026-06-30|12-10-001|1400", "1|2026-06-30|20-12-001|-1400"));
+}
+
 } // namespace
 } // namespace qorb::test
