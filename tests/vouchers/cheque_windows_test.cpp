@@ -128,5 +128,76 @@ TEST_P(Cheques, TheListTotalsWhatIsStillWaiting) {
     EXPECT_EQ(list.lineWith("STILL"), "Posted|10,000,001.00|STILL POST DATED|30,000,003.00");
 }
 
+/// Receipts that settle cheque 1 of 100, entered on two workstations.
+class ChequeReceipts : public Cheques {
+protected:
+    ChequeReceipts() {
+        db.insert("tblPostDatedCheque", {{"VoucherType", "PD"},
+                                         {"VoucherNo", 1},
+                                         {"PartyCode", "18-10-001"},
+                                         {"PartyName", "ALPHA MILLS"},
+                                         {"Description", "CHQ 4711"},
+                                         {"Amount", 100},
+                                         {"Status", "POST DATED"}});
+    }
+
+    /// The bank debited and the party credited, the party's line settling the cheque.
+    static void enterReceipt(Workstation& typist) {
+        typist.choose("mnuBankReceivedVoucher");
+        typist.fill("mskDate", "05032026");
+        typist.click("chkPostDatedCheque");
+        typist.fill({{"cmbCHQVoucherNo", "1"},
+                     {"cmbPartyName", "ALPHA MILLS"},
+                     {"txtAmount", "100"},
+                     {"cmbDBCR", "CR"}});
+        typist.press(Qt::Key_F5);
+        typist.fill({{"cmbPartyName", "CITY BANK"}, {"txtAmount", "100"}, {"cmbDBCR", "DR"}});
+        typist.press(Qt::Key_F5);
+    }
+
+    QStringList receipts() {
+        return query(
+            "SELECT VoucherNo, PartyCode, PartyBalance FROM tblPartyBalance WHERE VoucherType = 'BR' "
+            "ORDER BY SrNo");
+    }
+    QStringList statuses() { return query("SELECT VoucherNo, Amount, Status FROM tblPostDatedCheque"); }
+
+    Workstation& b = clerk;
+    Workstation a{database};
+};
+ON_BOTH_ENGINES(ChequeReceipts);
+
+TEST_P(ChequeReceipts, AChequeIsSettledOnceAndOnlyTheOneThatTheLineNamed) {
+    const QString changed =
+        "Post dated cheque # 1 has been changed on another workstation, so nothing has been "
+        "written. Please load it again.";
+    const QStringList receipt{"1|18-10-001|-100", "1|19-11-001|100"};
+    enterReceipt(b);
+    enterReceipt(a);
+    a.press(Qt::Key_F9);
+    messages.take();
+    b.press(Qt::Key_F9);
+    EXPECT_THAT(messages.take(), ElementsAre(changed));
+    EXPECT_EQ(receipts(), receipt);
+    EXPECT_THAT(statuses(), ElementsAre("1|100|POSTED"));
+
+    // The cheque is deleted, and its number given to a new one.
+    db.execute("DELETE FROM tblPartyBalance WHERE VoucherType = 'BR'");
+    db.execute("UPDATE tblPostDatedCheque SET Status = 'POST DATED'");
+    enterReceipt(b);
+    messages.take();
+    db.execute("DELETE FROM tblPostDatedCheque");
+    db.insert("tblPostDatedCheque", {{"VoucherType", "PD"},
+                                     {"VoucherNo", 1},
+                                     {"PartyCode", "18-10-001"},
+                                     {"Description", "CHQ 4712"},
+                                     {"Amount", 900},
+                                     {"Status", "POST DATED"}});
+    b.press(Qt::Key_F9);
+    EXPECT_THAT(messages.take(), ElementsAre(changed));
+    EXPECT_THAT(receipts(), IsEmpty());
+    EXPECT_THAT(statuses(), ElementsAre("1|900|POST DATED"));
+}
+
 } // namespace
 } // namespace qorb::test
