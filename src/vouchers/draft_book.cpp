@@ -49,9 +49,18 @@ void Draft::reset(const Rows& ledgerRows) {
     m_db.execute("DELETE FROM " + workTable);
     Rows copies = stagedCopies(ledgerRows);
     m_db.insertAll(workTable, copies);
-    for (const Row& line : copies)
-        LineSrNo = std::max(LineSrNo, line["SrNo"].whole());
-    m_db.whenCommitted([this, copies = std::move(copies)] { m_lines = copies; });
+    std::map<qint64, ChequeKey> settled;
+    for (const Row& row : ledgerRows) {
+        LineSrNo = std::max(LineSrNo, row["SrNo"].whole());
+        if (const qint64 cheque = row["RecordNo"].whole(); cheque > 0 && linksCheques(row["VoucherType"].text())) {
+            settled[row["SrNo"].whole()] = {row["PartyCode"].text(), {}, cheque};
+            holdCheque(settled[row["SrNo"].whole()]);
+        }
+    }
+    m_db.whenCommitted([this, copies = std::move(copies), settled = std::move(settled)] {
+        m_lines = copies;
+        m_settledCheques = settled;
+    });
 }
 
 Outcome<> Draft::addLine(const VoucherKey& header, const VoucherLine& line) {
@@ -89,8 +98,9 @@ Outcome<> Draft::deleteLine(const std::optional<ChequeKey>& cheque) {
         return noLineChosen;
     const std::optional<ChequeKey> released = wasPosted ? cheque : std::nullopt;
     holdCheque(released);
-    takeLinesWhenCommitted([this, srNo = *currentLine, released] {
-        m_settledCheques.erase(srNo);
+    takeLinesWhenCommitted([this, srNo = *currentLine, released, wasPosted] {
+        if (const auto link = m_settledCheques.find(srNo); link != m_settledCheques.end())
+            unlinkCheque(link, wasPosted);
         if (released)
             m_releasedCheques.push_back(*released);
     });
@@ -119,6 +129,18 @@ Totals Draft::totalsWith(const VoucherLine& line, std::optional<qint64> replaced
 
 qint64 Draft::ledgerRowOf(const Row& line) {
     return line["DBCR"].text() == loaded ? line["SrNo"].whole() : 0;
+}
+
+std::optional<qint64> Draft::chequeSettledBy(const Row& line) const {
+    const auto link = m_settledCheques.find(line["SrNo"].whole());
+    return link == m_settledCheques.end() ? std::nullopt : std::optional(link->second.number);
+}
+
+void Draft::releaseCheques() const {
+    for (const auto& [line, cheque] : m_settledCheques)
+        setChequeStatus(m_db, cheque, chequeWaiting);
+    for (const ChequeKey& cheque : m_releasedCheques)
+        setChequeStatus(m_db, cheque, chequeWaiting);
 }
 
 std::vector<const HeldDocument*> Draft::heldCheques() const {
@@ -163,10 +185,22 @@ void Draft::writeHeader(const VoucherKey& header) {
 void Draft::linkCheque(qint64 line, const VoucherLine& typed) {
     // Picking a line does not show its cheque, so a modified line keeps it unless it goes to another party.
     const auto linked = m_settledCheques.find(line);
+    const bool posted = std::ranges::any_of(
+        m_lines, [line](const Row& row) { return row["SrNo"].whole() == line && ledgerRowOf(row) != 0; });
+    if (linked != m_settledCheques.end() &&
+        (typed.cheque ? typed.cheque->number != linked->second.number
+                      : linked->second.partyCode != typed.account.code))
+        unlinkCheque(linked, posted);
     if (typed.cheque)
         m_settledCheques[line] = *typed.cheque;
-    else if (linked != m_settledCheques.end() && linked->second.partyCode != typed.account.code)
-        m_settledCheques.erase(linked);
+}
+
+void Draft::unlinkCheque(std::map<qint64, ChequeKey>::iterator link, bool posted) {
+    // Only a saved line has set its cheque's status. Another line may still settle the same cheque: see
+    // writeChequeStatuses().
+    if (posted)
+        m_releasedCheques.push_back(link->second);
+    m_settledCheques.erase(link);
 }
 
 void Draft::holdCheque(const std::optional<ChequeKey>& cheque) {

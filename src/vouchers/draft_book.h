@@ -6,6 +6,19 @@
 
 namespace qorb::vouchers {
 
+/// The menu item that enters new vouchers of each type.
+inline const std::map<QString, QString> newVoucherItems{{"JV", "mnuPJournalVoucher"},
+                                                        {"CP", "mnuPCashPaidVoucher"},
+                                                        {"CR", "mnuPCashReceivedVoucher"},
+                                                        {"BP", "mnuBankPaidVoucher"},
+                                                        {"BR", "mnuBankReceivedVoucher"}};
+
+/// Whether the type's ledger rows keep in RecordNo the number of the cheque that the line settles, as the
+/// vouchers that this window enters do. Other documents keep their own record numbers there.
+inline bool linksCheques(const QString& type) {
+    return newVoucherItems.contains(type);
+}
+
 inline const QString cashPaid = "CP";
 inline const QString cashReceived = "CR";
 
@@ -43,7 +56,7 @@ class Draft {
 public:
     explicit Draft(db::Connection& db) : m_db(db) {}
 
-    /// Starts again with these ledger rows as its lines.
+    /// Starts again with these ledger rows as its lines, and the cheques that they settle.
     void reset(const Rows& ledgerRows = {});
 
     /// The new line becomes the current one. Like modifyLine(), it puts all lines under `header`.
@@ -62,12 +75,16 @@ public:
     Totals totalsWith(const VoucherLine& line, std::optional<qint64> replaced = {}) const;
     /// The SrNo of the ledger row that one of the lines was loaded from; 0 for an added line.
     static qint64 ledgerRowOf(const Row& line);
+    /// The number of the cheque that one of the lines settles.
+    std::optional<qint64> chequeSettledBy(const Row& line) const;
 
     /// The cheques that the lines settle or release, as they stood when a line first named them: saving
     /// writes their status, so none may have been settled, changed or removed meanwhile.
     std::vector<const HeldDocument*> heldCheques() const;
     /// Gives the cheques the status that the lines call for, as part of the caller's transaction.
     void writeChequeStatuses() const;
+    /// The voucher is deleted: every cheque that its lines settled waits again.
+    void releaseCheques() const;
     /// Empties the work table as part of the transaction that posts or deletes the voucher: once that has
     /// committed, nothing of it is staged that a lost connection could bring back into the next voucher.
     void discardStaged() const;
@@ -77,6 +94,8 @@ private:
     void takeLinesWhenCommitted(std::function<void()> then);
     void writeHeader(const VoucherKey& header);
     void linkCheque(qint64 line, const VoucherLine& typed);
+    /// A line that was posted no longer settles its cheque.
+    void unlinkCheque(std::map<qint64, ChequeKey>::iterator link, bool posted);
     void holdCheque(const std::optional<ChequeKey>& cheque);
 
     db::Connection& m_db;

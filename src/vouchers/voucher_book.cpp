@@ -31,6 +31,7 @@ std::vector<LedgerLine> ledgerLines(const Draft& draft, const QString& type, con
                          .credit = line["PartyCR"].amount(),
                          .description = line["PartyDesc"].text(),
                          .invoiceNo = line["InvoiceNo"].text(),
+                         .recordNo = linksCheques(type) ? draft.chequeSettledBy(line).value_or(0) : 0,
                          .srNo = Draft::ledgerRowOf(line)});
     }
     if (fixedSideOf(type) && !lines.empty()) {
@@ -61,7 +62,7 @@ using LinesByTitle = std::map<QString, std::vector<LedgerLine>, IgnoringCase>;
 
 /// Other windows find the rows of their documents by trading title and record number, so a line keeps what
 /// the editor does not show. Invoices of several titles can share one number and date.
-LinesByTitle byTitle(std::vector<LedgerLine> lines, const Rows& storedRows) {
+LinesByTitle byTitle(std::vector<LedgerLine> lines, const QString& type, const Rows& storedRows) {
     LinesByTitle titles;
     for (const Row& row : storedRows)
         titles.try_emplace(row["TitleName"].text());
@@ -72,7 +73,8 @@ LinesByTitle byTitle(std::vector<LedgerLine> lines, const Rows& storedRows) {
             std::ranges::find(storedRows, line.srNo, [](const Row& row) { return row["SrNo"].whole(); });
         if (stored != storedRows.end()) {
             title = (*stored)["TitleName"].text();
-            line.recordNo = (*stored)["RecordNo"].whole();
+            if (!linksCheques(type))
+                line.recordNo = (*stored)["RecordNo"].whole();
             line.careOf = (*stored)["CareOf"].text();
         }
         titles[title].push_back(std::move(line));
@@ -86,7 +88,7 @@ Outcome<> write(db::Connection& db, const Draft& draft, const VoucherKey& key,
         return open;
     const Rows storedRows = stored ? ledgerRows(db, documentOf(*stored)) : Rows();
 
-    for (const auto& [title, lines] : byTitle(ledgerLines(draft, key.type, storedRows), storedRows)) {
+    for (const auto& [title, lines] : byTitle(ledgerLines(draft, key.type, storedRows), key.type, storedRows)) {
         if (!balances(lines))
             return Refusal{"Debit and Credit amount are not same, please check your entry"};
         Posting posting{key.type, key.number, key.date, title, lines, stamp};
@@ -186,6 +188,7 @@ Outcome<> repostVoucher(db::Connection& db, const Draft& draft, const VoucherKey
 Outcome<> deleteVoucher(db::Connection& db, const Draft& draft, const VoucherKey& stored) {
     // Only the voucher's own rows: another document's rows without an amount are still part of it.
     unpost(db, documentOf(stored));
+    draft.releaseCheques();
     draft.discardStaged();
     return {};
 }

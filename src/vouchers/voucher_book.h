@@ -7,13 +7,6 @@
 
 namespace qorb::vouchers {
 
-/// The menu item that enters new vouchers of each type.
-inline const std::map<QString, QString> newVoucherItems{{"JV", "mnuPJournalVoucher"},
-                                                        {"CP", "mnuPCashPaidVoucher"},
-                                                        {"CR", "mnuPCashReceivedVoucher"},
-                                                        {"BP", "mnuBankPaidVoucher"},
-                                                        {"BR", "mnuBankReceivedVoucher"}};
-
 inline const Refusal nothingEntered{"No entry is till entered, so data can not be saved", "PartyName"};
 
 /// The side on which every entered line of a cash voucher stands; nothing for other types.

@@ -199,5 +199,28 @@ TEST_P(ChequeReceipts, AChequeIsSettledOnceAndOnlyTheOneThatTheLineNamed) {
     EXPECT_THAT(statuses(), ElementsAre("1|900|POST DATED"));
 }
 
+TEST_P(ChequeReceipts, ChequeWaitsAgainWhenItsReceiptIsDeleted) {
+    enterReceipt(b);
+    b.press(Qt::Key_F9);
+    EXPECT_THAT(messages.take(), testing::Contains("i: Voucher has saved successfully"));
+    const auto load = [&] {
+        b.choose("mnuPModifyJournalVoucher");
+        b.fill("cmbModifyVoucherType", "BR");
+        b.type("\n1\n05032026\n\n");
+    };
+    load();
+    b.press(Qt::Key_F9);
+    EXPECT_THAT(messages.take(), ElementsAre("i: Voucher has modified successfully"));
+    EXPECT_THAT(statuses(), ElementsAre("1|100|POSTED"));
+
+    load();
+    messages.answerYes();
+    messages.answerYes();
+    b.click("cmdDeleteVoucher");
+    EXPECT_THAT(messages.take(), testing::Contains("i: Voucher has deleted successfully"));
+    EXPECT_THAT(receipts(), IsEmpty());
+    EXPECT_THAT(statuses(), ElementsAre("1|100|POST DATED"));
+}
+
 } // namespace
 } // namespace qorb::test
