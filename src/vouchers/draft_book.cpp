@@ -52,7 +52,8 @@ void Draft::reset(const Rows& ledgerRows) {
     std::map<qint64, ChequeKey> settled;
     for (const Row& row : ledgerRows) {
         LineSrNo = std::max(LineSrNo, row["SrNo"].whole());
-        if (const qint64 cheque = row["RecordNo"].whole(); cheque > 0 && linksCheques(row["VoucherType"].text())) {
+        if (const qint64 cheque = row["RecordNo"].whole();
+            cheque > 0 && linksCheques(row["VoucherType"].text())) {
             settled[row["SrNo"].whole()] = {row["PartyCode"].text(), {}, cheque};
             holdCheque(settled[row["SrNo"].whole()]);
         }
@@ -187,9 +188,8 @@ void Draft::linkCheque(qint64 line, const VoucherLine& typed) {
     const auto linked = m_settledCheques.find(line);
     const bool posted = std::ranges::any_of(
         m_lines, [line](const Row& row) { return row["SrNo"].whole() == line && ledgerRowOf(row) != 0; });
-    if (linked != m_settledCheques.end() &&
-        (typed.cheque ? typed.cheque->number != linked->second.number
-                      : linked->second.partyCode != typed.account.code))
+    if (linked != m_settledCheques.end() && (typed.cheque ? typed.cheque->number != linked->second.number
+                                                          : linked->second.partyCode != typed.account.code))
         unlinkCheque(linked, posted);
     if (typed.cheque)
         m_settledCheques[line] = *typed.cheque;

@@ -88,7 +88,8 @@ Outcome<> write(db::Connection& db, const Draft& draft, const VoucherKey& key,
         return open;
     const Rows storedRows = stored ? ledgerRows(db, documentOf(*stored)) : Rows();
 
-    for (const auto& [title, lines] : byTitle(ledgerLines(draft, key.type, storedRows), key.type, storedRows)) {
+    for (const auto& [title, lines] :
+         byTitle(ledgerLines(draft, key.type, storedRows), key.type, storedRows)) {
         if (!balances(lines))
             return Refusal{"Debit and Credit amount are not same, please check your entry"};
         Posting posting{key.type, key.number, key.date, title, lines, stamp};

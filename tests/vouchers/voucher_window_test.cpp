@@ -422,6 +422,33 @@ TEST_P(Vouchers, DeletingAVoucherLeavesOtherDocumentsWhole) {
     EXPECT_EQ(posted(), services);
 }
 
+TEST_P(Vouchers, ARenameMeanwhileIsSavedWithTheVoucherButAMovedAccountIsRefused) {
+    addVoucher("JV", march5, "18-10-001", "19-11-001", 5);
+    const auto modifyAccount = [&](const QString& name, const QString& box, const QString& text) {
+        clerk.choose("mnuPModifyPartyInfo");
+        clerk.fill({{"cmbPartyName", name}, {"mskMDate", "01012000"}, {box, text}});
+        clerk.click("cmdPartyModify");
+        EXPECT_THAT(messages.take(), testing::SizeIs(1));
+        clerk.session.workspace->active()->unload();
+        ASSERT_EQ(clerk.activeWindow(), "frmJournalVoucher");
+    };
+    load("JV", "1");
+    modifyAccount("ALPHA MILLS", "txtPartyName", "ALPHA TEXTILES");
+    save();
+    EXPECT_THAT(messages.take(), ElementsAre(modified));
+    EXPECT_THAT(query("SELECT PartyCode, PartyName FROM tblPartyBalance WHERE VoucherNo = 1 ORDER BY SrNo"),
+                ElementsAre("18-10-001|ALPHA TEXTILES", "19-11-001|CITY BANK"));
+
+    load("JV", "1");
+    modifyAccount("ALPHA TEXTILES", "mskPartyCode", "1810009");
+    const QStringList before = contents(db);
+    save();
+    EXPECT_THAT(messages.take(),
+                ElementsAre("JV voucher # 1 of 05/03/2026 has been changed on another "
+                            "workstation, so nothing has been written. Please load it again."));
+    EXPECT_EQ(contents(db), before);
+}
+
 TEST_P(Vouchers, AChequeIsSettledOnlyByALineThatIsSaved) {
     for (const int number : {1, 2, 3}) {
         db.insert("tblPostDatedCheque", {{"VoucherNo", number},
