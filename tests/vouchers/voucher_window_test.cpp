@@ -405,9 +405,11 @@ TEST_P(Vouchers, WhatIsNoVoucherIsNeitherLoadedNorRepostedNorDeleted) {
 
 TEST_P(Vouchers, DeletingAVoucherLeavesOtherDocumentsWhole) {
     addAccount("14-10-001", "INK CO");
-    ASSERT_FALSE(orders::addServices(db, {1, "", march5, "PRINTING", "18-10-001", 800, "14-10-001", 0, ""},
-                                     {"A", march5})
-                     .refused());
+    ASSERT_FALSE(TestWriter::transaction(db, [&] {
+                     return orders::addServices(
+                         db, {1, "", march5, "PRINTING", "18-10-001", 800, "14-10-001", 0, ""},
+                         {"A", march5});
+                 }).refused());
     const QStringList services = posted();
     ASSERT_THAT(services, testing::Contains("OS|1|2026-03-05|14-10-001|0"));
 
