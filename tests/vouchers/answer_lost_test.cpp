@@ -158,5 +158,30 @@ TEST_P(VoucherAnswerLost, ALoadedVoucherIsModifiedOrDeletedOnce) {
     EXPECT_THAT(posted("JV"), IsEmpty());
 }
 
+TEST_P(VoucherAnswerLost, ACorrectedOrDeletedChequeIsReportedSoAtTheNextClick) {
+    db.insert("tblPostDatedCheque", {{"VoucherType", "PD"},
+                                     {"VoucherNo", 1},
+                                     {"PartyCode", "18-10-001"},
+                                     {"PartyName", "ALPHA MILLS"},
+                                     {"BankCode", "19-11-001"},
+                                     {"BankName", "CITY BANK"},
+                                     {"VDate", QDate(2026, 3, 5)},
+                                     {"ChequeDate", QDate(2026, 4, 1)},
+                                     {"Description", "CHQ 4711"},
+                                     {"Amount", 100},
+                                     {"Status", "POST DATED"}});
+    clerk.choose("mnuModifyPostDatedCheque");
+    clerk.fill("txtVoucherNo", "1\n");
+    clerk.fill("txtAmount", "150");
+    actTwice([&] { clerk.click("cmdModify"); });
+    EXPECT_THAT(messages.take(), ElementsAre("i: Post dated cheque has modified successfully."));
+    EXPECT_THAT(query("SELECT Amount FROM tblPostDatedCheque"), ElementsAre("150"));
+
+    clerk.fill("txtVoucherNo", "1\n");
+    actTwice([&] { clerk.click("cmdDelete"); });
+    EXPECT_THAT(messages.take(), ElementsAre("i: Post dated cheque has deleted successfully."));
+    EXPECT_THAT(query("SELECT Amount FROM tblPostDatedCheque"), IsEmpty());
+}
+
 } // namespace
 } // namespace qorb::test
