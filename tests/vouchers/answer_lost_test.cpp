@@ -104,6 +104,7 @@ TEST_P(VoucherAnswerLost, EachLineActionShowsWhatWentInAndPostsItOnce) {
         for (const QString& row : clerk.rows("dgVoucher"))
             grid << row.section('|', 4, 4) + '|' + row.section('|', 5, 5);
         EXPECT_EQ(grid, each.grid);
+        clerk.photograph(QString("frmJournalVoucher-%1-answer-lost").arg(each.action));
 
         clerk.press(Qt::Key_F9);
         EXPECT_THAT(messages.take(), ElementsAre("i: Voucher has saved successfully"));
