@@ -61,7 +61,8 @@ void frmDeliveryChallan::setUpLookups() {
     onActivate([this] { FillChallanDescriptions(); });
     cmbTitleName.onChange([this] { NextChallanNo(); });
     cmbTitleName.onLeave([this] {
-        if (!editsStoredLines()) // passing the title must keep the number of the challan to change
+        // Passing the title must keep the number of the challan to change, or to add a line to.
+        if (!editsStoredLines() && !txtDeliveryChallanNo.isTyped())
             NextChallanNo();
     });
     txtDeliveryChallanNo.onLeave([this] {
@@ -95,7 +96,14 @@ void frmDeliveryChallan::setUpButtons() {
     cmdPrint.checks({filled(txtDeliveryChallanNo, "Delivery challan # is missing, please enter challan #."),
                      validDate(mskDate)});
     cmdPrint.onClick([this] { print(); });
-    cmdNew.onClick([this] { NextChallanNo(); });
+    // The next challan keeps the title and the date, and the focus is where a clerk begins it.
+    cmdNew.onClick([this] {
+        NextChallanNo();
+        clearAll({&cmbPartyName, &cmbPartyPONo, &cmbDescSrNo, &cmbDesc, &txtGateEntryNo, &cmbDemandNo,
+                  &txtCtn, &txtQuantity});
+        ShowChallanGrid();
+        mskDate.focus();
+    });
 }
 
 void frmDeliveryChallan::openTo(Task task) {

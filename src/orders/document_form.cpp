@@ -9,7 +9,8 @@ DocumentForm::DocumentForm(Session& session, const Names& names)
       m_number(names.numberBox), m_names(names) {
     txtPartyCode.setLocked();
     txtPartyCode.setWidthInCharacters(10);
-    giveFunctionKey(*this, m_frame, Qt::Key_F9, {&cmdSave, &cmdModify});
+    // Where both show, as when an order gets further lines, F9 modifies the picked line.
+    giveFunctionKey(*this, m_frame, Qt::Key_F9, {&cmdModify, &cmdSave});
     giveFunctionKey(*this, m_frame, Qt::Key_F2, cmdNew);
     giveFunctionKey(*this, m_frame, Qt::Key_F10, cmdPrint);
     cmdAddParty.serve(*this, m_frame, &cmbPartyName);

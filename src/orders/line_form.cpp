@@ -33,14 +33,16 @@ LineForm::LineForm(Session& session, const Parts& parts)
     onActivate([this] { cmbPartyName.setItems(postableNamesExceptCash(db())); });
 
     offerLines(*this, m_frame, m_grid);
-    m_grid.onPick([this](const Row& line) {
-        // Tab would lead from the grid through the title box, which proposes a new number.
-        if (editsStoredLines())
-            pick(line["RecordNo"].whole());
-    });
+    m_grid.onPick([this](const Row& line) { pick(line["RecordNo"].whole()); });
 
     m_number.onLeave([this] { holdTypedDocument(); });
-    cmdSave.onClick([this] { save(); });
+    // F9 on a picked line would enter it twice unseen; going to SAVE shows that it adds a line.
+    cmdSave.onClick({require([this] { return !m_picked || focusWidget() == &cmdSave; },
+                             QString("This line is saved already, use %1 to change it, or go to SAVE to add it "
+                                     "once more")
+                                 .arg(parts.names.modifyTitle),
+                             m_grid)},
+                    [this] { save(); });
     cmdModify.onClick([this] { modify(); });
     cmdDelete.onClick([this] { remove(); });
 }
@@ -51,6 +53,7 @@ void LineForm::arrange(const Item& boxes, const Item& buttonRow) {
 }
 
 void LineForm::NextRecordNo() {
+    m_picked = false;
     txtRecordNo.setValue(m_book.nextRecordNo(db()));
 }
 
@@ -87,7 +90,9 @@ void LineForm::pick(qint64 recordNo) {
     showStoredLine(picked->line);
     m_held = std::move(picked->held);
     m_heldKey = {cmbTitleName.text(), m_number.whole()};
-    mskDate.focus();
+    m_picked = true;
+    // Tab would lead from the grid through the title box, which proposes a new number.
+    txtQuantity.focus();
 }
 
 void LineForm::showLine(const Row& line, qint64 number) {
@@ -136,6 +141,7 @@ void LineForm::remove() {
     written(write(
         guardOf(Task::Delete, m_held), [this, &key] { return m_book.remove(db(), key, m_held); },
         [this] {
+            m_picked = false;
             inform("Item has deleted successfully");
             prepareNextLine(Task::Delete);
         }));

@@ -71,6 +71,8 @@ private:
     void holdTypedDocument();
     /// A pick shows the line's document as stored, and holds it again even when its number is the one held.
     void pick(qint64 recordNo);
+    /// The line shown is a stored one, picked from the list.
+    bool m_picked = false;
     /// Of the document held; nothing for none.
     std::optional<std::pair<QString, qint64>> m_heldKey;
 

@@ -13,9 +13,12 @@ public:
     void propose(qint64 number);
     void showStored(qint64 number);
     DocumentNumber read() const { return {whole(), m_proposed}; }
+    /// The number shown is one that the clerk typed, not one that the window proposed or stored.
+    bool isTyped() const { return m_typed; }
 
 private:
     bool m_proposed = false;
+    bool m_typed = false;
 };
 
 } // namespace qorb::orders

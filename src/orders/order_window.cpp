@@ -92,9 +92,13 @@ void frmPurchaseOrder::setUpButtons() {
     cmdPrint.checks(
         {filled(txtPONo, "Purchase Order # is missing, please enter purchase order #."), validDate(mskDate)});
     cmdPrint.onClick([this] { print(); });
+    // The next order keeps the title and the date, and the focus is where a clerk begins it.
     cmdNew.onClick([this] {
         NextOrderNo();
+        clearAll(
+            {&txtPartyPONo, &cmbPartyName, &cmbDesc, &txtJobNo, &txtDemandNo, &txtQuantity, &txtUnitPrice});
         ShowOrderGrid();
+        txtPartyPONo.focus();
     });
 }
 

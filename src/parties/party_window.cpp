@@ -34,11 +34,8 @@ frmPartyInfo::frmPartyInfo(Session& session)
         FillCareOfCombo(this->session, cmbCareOf);
         offerOpeningBalance();
     });
+    // Each digit looks the group up anew; while the database is out of reach, the typing goes on.
     mskPartyCode.onChange([this] { showLastCode(); });
-    mskPartyCode.onKey([this](const QKeyEvent&) {
-        showLastCode();
-        return false;
-    });
     cmdPartySave.checks({validDate(m_opening.date)});
     cmdPartySave.onClick({complete(mskPartyCode, "Party Code is missing, Enter proper party code"),
                           nameFilled(),

@@ -23,6 +23,10 @@ PayBoxes::PayBoxes(const Settings& settings)
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     txtOverDays.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A figure that proposes an overtime amount too large for the sheet is refused where it was typed, and
+    // not only once the line is added.
+    for (TextBox* box : {&txtSalary, &txtOverTime, &txtHolidays, &txtOverDays})
+        box->onLeave([this, box] { txtOTAmount.checkLedgerAmount(txtOTAmount.tryAmount(), box); });
 }
 
 Item PayBoxes::arranged() {

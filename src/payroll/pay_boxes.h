@@ -17,6 +17,7 @@ public:
     Pay read() const;
     void show(const Pay& pay);
     void clear();
+    void focusHours() { txtOverTime.focus(); }
 
     TextBox txtSalary{"txtSalary", 9, DigitsOnlyKey};
 

@@ -184,7 +184,7 @@ void frmEmployeeSalary::pick(const Row& picked) {
     cmbEmployeeName.setText((*line)["EmployeeName"].text());
     txtEmployeeCode.setText((*line)["EmployeeCode"].text());
     m_pay.show(payOf(*line));
-    m_pay.txtSalary.focus();
+    m_pay.focusHours(); // what a picked line is mostly changed for
     setPickedLine(srNo);
 }
 

@@ -113,6 +113,7 @@ void frmInvoice::setUpLineButtons() {
     dgInvoice.onPick([this](const Row& line) {
         LineSrNo = line["SrNo"].whole();
         showLine(line);
+        txtQuantity.focus(); // what a picked line is mostly changed for
     });
 }
 
@@ -125,8 +126,10 @@ void frmInvoice::setUpInvoiceButtons() {
     cmdDeleteInvoice.onClick([this] { remove(); });
     cmdPrint.onClick({validDate(mskDate)}, [this] { print(); });
     cmdNewInvoice.onClick([this] {
-        if (session.gInvoiceMode == Mode::New)
-            proposeNumber();
+        if (session.gInvoiceMode != Mode::New)
+            return;
+        proposeNumber();
+        mskDate.focus(); // as after a save, where the next invoice begins
     });
 }
 

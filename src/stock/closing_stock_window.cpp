@@ -46,7 +46,10 @@ frmClosingStock::frmClosingStock(Session& session)
           require([this] { return txtAmount.amount() > 0; },
                   "Amount must be greater than 0, please enter again", txtAmount)},
          {[this] { save(); }, [this] { modify(); }, [this] { remove(); }});
-    cmdNewVoucher.onClick([this] { newVoucher(); });
+    cmdNewVoucher.onClick([this] {
+        newVoucher();
+        mskDate.focus(); // the number is proposed and the date kept, so the next voucher begins here
+    });
 }
 
 qint64 frmClosingStock::nextRecordNo() const {
@@ -94,6 +97,7 @@ void frmClosingStock::pick(const Row& picked) {
     showAccounts({(*line)["PartyName"].text(), (*line)["PurchaseName"].text()});
     txtItemDesc.setText((*line)["ItemDesc"].text());
     txtAmount.setValue((*line)["Amount"].amount());
+    txtAmount.focus(); // what a picked line is mostly changed for
 }
 
 void frmClosingStock::newVoucher() {

@@ -168,6 +168,7 @@ void frmStock::pick(qint64 srNo) {
     txtUnitRate.setValue(stored->line.rate);
     txtAmount.setValue(stored->amount);
     ComputeBillTotals();
+    txtQuantity.focus(); // what a picked line is mostly changed for
 }
 
 void frmStock::newVoucher() {

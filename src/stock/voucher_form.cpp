@@ -9,7 +9,7 @@ VoucherForm::VoucherForm(Session& session, const QString& name, const QString& t
     : ChildWindow(session, name, title), dg("dg", std::move(columns)) {
     hideMinimizeImage();
     offerLines(*this, *this, dg);
-    giveFunctionKey(*this, *this, Qt::Key_F9, {&cmdSave, &cmdModify});
+    giveFunctionKey(*this, *this, Qt::Key_F9, {&cmdModify, &cmdSave});
     giveFunctionKey(*this, *this, Qt::Key_F2, cmdNewVoucher);
     cmdAddParty.serve(*this, *this, &cmbPartyName);
     giveFunctionKey(*this, *this, Qt::Key_F4, cmdAddItem);
@@ -75,7 +75,13 @@ void VoucherForm::wire(const std::vector<Check>& checks, const Actions& actions)
         return true;
     };
 
-    cmdSave.checks({accountsDiffer, renewRecordNo, lineIsSound});
+    // Going to SAVE lets a picked line go, so that it is saved as a new one; F9 passes no SAVE on its way.
+    const Check notPickedByKey = require([this] { return m_pickedSrNo == 0 || focusWidget() == &cmdSave; },
+                                         QString("This line is saved already, use MODIFY %1 to change it, "
+                                                 "or go to SAVE to add it once more")
+                                             .arg(windowTitle()),
+                                         dg);
+    cmdSave.checks({accountsDiffer, notPickedByKey, renewRecordNo, lineIsSound});
     cmdSave.onClick(actions.save);
     cmdModify.checks({accountsDiffer, lineIsSound});
     cmdModify.onClick({linePicked()}, actions.modify);

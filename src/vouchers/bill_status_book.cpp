@@ -4,9 +4,11 @@ namespace qorb::vouchers {
 
 Rows billsWithStatus(db::Connection& db, const QString& partyCode, const Period& period,
                      const QString& status) {
-    return db.rows("SELECT InvoiceNo, TermsOfSale, ValueIncludingTax, TitleName FROM SaleRegisterSummary "
+    // The summary has a row for each challan that an invoice delivers, but a click marks the whole invoice.
+    return db.rows("SELECT InvoiceNo, TermsOfSale, SUM(ValueIncludingTax) AS ValueIncludingTax, TitleName "
+                   "FROM SaleRegisterSummary "
                    "WHERE InvoiceDate BETWEEN ? AND ? AND PartyCode = ? AND Status = ? "
-                   "ORDER BY InvoiceNo, TitleName",
+                   "GROUP BY InvoiceNo, TermsOfSale, TitleName ORDER BY InvoiceNo, TitleName",
                    {period.from, period.to, partyCode, status});
 }
 

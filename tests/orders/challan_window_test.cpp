@@ -54,15 +54,18 @@ TEST_P(Challans, TheListsLeadFromTheCustomerToADemandNumber) {
 
 TEST_P(Challans, PassingTheTitleAgainKeepsATypedNumber) {
     addChallanLine(4, "TAG");
-    clerk.choose("mnuModifyDeliveryChallan");
-    clerk.fill("txtDeliveryChallanNo", "4");
-    clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(clerk.focused(), "cmbTitleName");
-    clerk.type("\n");
-    EXPECT_EQ(shown({"cmbTitleName", "txtDeliveryChallanNo"}), "KORVELS|4");
-    clerk.fill("cmbTitleName", "ZANT"); // another title proposes its own number
-    clerk.type("\n");
-    EXPECT_EQ(shown({"cmbTitleName", "txtDeliveryChallanNo"}), "ZANT|1");
+    for (const char* item : {"mnuModifyDeliveryChallan", "mnuEnterDeliveryChallan"}) {
+        clerk.choose(item);
+        clerk.fill({{"cmbTitleName", "KORVELS"}, {"txtDeliveryChallanNo", "4"}});
+        clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(clerk.focused(), "cmbTitleName");
+        clerk.type("\n");
+        EXPECT_EQ(shown({"cmbTitleName", "txtDeliveryChallanNo"}), "KORVELS|4") << item;
+        EXPECT_THAT(clerk.rows("dgDeliveryChallan"), ElementsAre("1|TAG|A1|OWN|10")) << item;
+        clerk.fill("cmbTitleName", "ZANT"); // another title proposes its own number
+        clerk.type("\n");
+        EXPECT_EQ(shown({"cmbTitleName", "txtDeliveryChallanNo"}), "ZANT|1") << item;
+    }
 }
 
 TEST_P(Challans, SaveRefusesBadInputAndATypedNumberJoinsItsChallan) {
@@ -110,7 +113,10 @@ TEST_P(Challans, ModifyAndDeleteKeepToTheTitleOfTheLine) {
     clerk.type("z"); // the grid still shows the lines of KORVELS
     clerk.press(Qt::Key_Backtab);
     clerk.press(Qt::Key_Down);
-    clerk.type("\n\n\n\n\n\n\ng7\n\n8\n25");
+    clerk.type("\n"); // picks the line, to change its quantity
+    EXPECT_EQ(clerk.focused(), "txtQuantity");
+    clerk.type("25");
+    clerk.fill({{"txtGateEntryNo", "g7"}, {"txtCtn", "8"}});
     EXPECT_EQ(shown({"cmbTitleName", "txtDeliveryChallanNo", "txtRecordNo", "cmbDesc", "cmbDemandNo"}),
               "KORVELS|1|2|LID|OWN");
     clerk.photograph("frmDeliveryChallan-modify");

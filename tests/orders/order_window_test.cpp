@@ -89,8 +89,16 @@ TEST_P(PurchaseOrders, APickedLineIsModifiedWithItsHeaderAndDeletedOnce) {
     clerk.fill("txtPartyPONo", "a1");
     clerk.type("\t");
     EXPECT_THAT(clerk.rows("dg"), ElementsAre("1|BOX|1||10", "2|LID|1||10", "4|BOX|2|D|10"));
+    // A line picked where orders are entered is shown, but F9 does not save it once more.
     clerk.doubleClickRow("dg", 1);
-    EXPECT_EQ(shown({"txtPONo", "txtRecordNo", "cmbDesc"}), "3|5|");
+    EXPECT_EQ(shown({"txtPONo", "txtRecordNo", "cmbDesc"}), "1|2|LID");
+    EXPECT_EQ(clerk.focused(), "txtQuantity");
+    clerk.press(Qt::Key_F9);
+    EXPECT_THAT(messages.take(),
+                ElementsAre("This line is saved already, use MODIFY PURCHASE ORDER to change it"));
+    clerk.press(Qt::Key_F2);
+    EXPECT_EQ(shown({"txtPONo", "txtRecordNo", "txtPartyPONo", "cmbPartyName", "cmbDesc"}), "3|5|||");
+    EXPECT_EQ(clerk.focused(), "txtPartyPONo");
 
     clerk.choose("mnuModifyPurchaseOrder");
     EXPECT_EQ(mode(), "MODIFY PURCHASE ORDER|cmdSave|cmdModify");

@@ -131,7 +131,9 @@ TEST_P(Payroll, ASheetIsEnteredModifiedAndPrintedByKeyboard) {
     EXPECT_THAT(messages.take(), ElementsAre(noSheet));
     clerk.type("1\n31072026\n\n");
     clerk.press(Qt::Key_Down);
-    clerk.type("\n\n\n\n-1\n");
+    clerk.type("\n"); // a picked line is mostly changed for its hours
+    EXPECT_EQ(clerk.focused(), "txtOverTime");
+    clerk.type("\n\n-1\n");
     EXPECT_EQ(clerk.text("txtOTAmount"), "-1500");
     clerk.type("-1400\n\n\n");
 
@@ -140,7 +142,7 @@ TEST_P(Payroll, ASheetIsEnteredModifiedAndPrintedByKeyboard) {
     clerk.type("\n");
     EXPECT_EQ(clerk.text("txtOverDays") + '|' + clerk.text("txtOTAmount"), "-1|-1400");
     clerk.photograph("frmEmployeeSalary");
-    clerk.type("\t\t\t\t\t\t\t\t\t\n");
+    clerk.type("\t\t\t\t\t\t\t\t\n");
 
     const Printed sheet = clerk.printed();
     EXPECT_THAT(sheet.lines.front().toStdString(), HasSubstr("Voucher # 1 dated 31/07/2026"));
@@ -149,6 +151,19 @@ TEST_P(Payroll, ASheetIsEnteredModifiedAndPrintedByKeyboard) {
                             "2|13-10-002|BUSHRA|45,000|0|2|-1|-1,400|43,600|0|43,600",
                             "TOTAL|75,000|100|75,100|5,000|70,100"));
     EXPECT_THAT(query("SELECT 1 FROM tblPartyBalance WHERE VoucherNo <> 0"), IsEmpty());
+}
+
+TEST_P(Payroll, HoursThatProposeAnOvertimeAmountTooLargeAreRefusedWhereTheyAreTyped) {
+    employ("13-10-001", "ASLAM", 999'999'999);
+    clerk.choose("mnuUEmployeeSalary");
+    clerk.type("31072026\nas\n\n999999\n");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("OT.AMOUNT is too large for the ledger, it can hold at most 11 digits"));
+    EXPECT_EQ(clerk.focused(), "txtOverTime");
+    clerk.type("8\n\n");
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_EQ(clerk.text("txtOTAmount"), "33333333");
+    EXPECT_THAT(storedLines(), IsEmpty());
 }
 
 TEST_P(Payroll, AnEmployeeIsOneLineOfASheetUnderAnyNameAndCode) {

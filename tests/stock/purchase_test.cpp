@@ -76,6 +76,31 @@ TEST_P(Purchases, ThePurchaseAccountOutlastsAVisitToAnotherWindow) {
     EXPECT_EQ(clerk.text("txtVoucherNo"), "2");
 }
 
+TEST_P(Purchases, F9OnAPickedLineNeverSavesItTwice) {
+    clerk.choose("mnuSEnterStock");
+    for (const char* rate : {"1000", "1250", "750"})
+        saveLine("B-1", "1", rate);
+    const QStringList posted = ledger();
+    clerk.press(Qt::Key_F8);
+    clerk.press(Qt::Key_Down);
+    clerk.type("\n");
+    EXPECT_EQ(clerk.text("txtRecordNo") + '|' + clerk.text("txtUnitRate"), "2|1250");
+    EXPECT_EQ(clerk.focused(), "txtQuantity");
+    clerk.press(Qt::Key_F9);
+    EXPECT_THAT(messages.take(),
+                ElementsAre("This line is saved already, use MODIFY PURCHASE STOCK to change "
+                            "it, or go to SAVE to add it once more"));
+    EXPECT_EQ(ledger(), posted);
+
+    // Where MODIFY shows, F9 is its key.
+    clerk.choose("mnuSModifyStock");
+    clerk.press(Qt::Key_F8); // to the line last picked
+    clerk.type("\n2");
+    clerk.press(Qt::Key_F9);
+    EXPECT_THAT(messages.take(), ElementsAre(modified));
+    EXPECT_THAT(ledger(), ElementsAre("1|14-10-001|-4250", "1|20-12-001|4250"));
+}
+
 TEST_P(Purchases, ABillIsTypedLineByLineAndKeepsItsThreeLedgerRows) {
     db.insert("tblCareOf", {{"Name", "ASLAM"}});
     addAccount("20-11-002", "CARRIAGE INWARD");

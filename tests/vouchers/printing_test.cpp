@@ -243,5 +243,18 @@ TEST_P(BillStatus, ThePendingReportLeavesOutWhatIsPaid) {
     EXPECT_EQ(clerk.printed().lineWith("PARTY"), "PARTY|BETA FOODS|Party code|18-10-002");
 }
 
+TEST_P(BillStatus, AnInvoiceOfTwoChallansIsOneLineAndOneClickMarksItWhole) {
+    db.update("tblInvoice", {{"ChallanNo", "2"}}, "ValueIncludingTax = ?", {10});
+    clerk.click("cmdSearch");
+    EXPECT_THAT(clerk.rows("dgPending"),
+                ElementsAre("5|CARTONS|110.00|EAST", "5|CARTONS|12,000,000.00|WEST"));
+    clerk.doubleClickRow("dgPending", 0);
+    EXPECT_THAT(clerk.rows("dgPending"), ElementsAre("5|CARTONS|12,000,000.00|WEST"));
+    EXPECT_THAT(clerk.rows("dgDone"), ElementsAre("5|CARTONS|110.00|EAST", "7|CARTONS|3,000.00|EAST"));
+    EXPECT_THAT(query("SELECT ChallanNo, Status FROM tblInvoice WHERE TitleName = 'EAST' AND InvoiceNo = 5 "
+                      "ORDER BY ChallanNo"),
+                ElementsAre("|DONE", "2|DONE"));
+}
+
 } // namespace
 } // namespace qorb::test
