@@ -95,7 +95,8 @@ TEST_P(PurchaseOrders, APickedLineIsModifiedWithItsHeaderAndDeletedOnce) {
     EXPECT_EQ(clerk.focused(), "txtQuantity");
     clerk.press(Qt::Key_F9);
     EXPECT_THAT(messages.take(),
-                ElementsAre("This line is saved already, use MODIFY PURCHASE ORDER to change it"));
+                ElementsAre("This line is saved already, use MODIFY PURCHASE ORDER to change it, or go to "
+                            "SAVE to add it once more"));
     clerk.press(Qt::Key_F2);
     EXPECT_EQ(shown({"txtPONo", "txtRecordNo", "txtPartyPONo", "cmbPartyName", "cmbDesc"}), "3|5|||");
     EXPECT_EQ(clerk.focused(), "txtPartyPONo");
