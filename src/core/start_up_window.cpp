@@ -4,8 +4,10 @@
 #include "core/screen_check.h"
 #include "platform/forms/messages.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QPropertyAnimation>
+#include <QSettings>
 
 namespace qorb {
 namespace {
@@ -32,9 +34,15 @@ frmSplashScreen::frmSplashScreen(Session& session, Reaction onConnected, Reactio
     : SplashForm("frmSplashScreen", productName,
                  "Business management for printers.\nChoose the server and the accounting year."),
       m_session(session), m_onConnected(std::move(onConnected)), m_onExit(std::move(onExit)) {
-    cmbType.setItemsShowingFirst({"ONLINE", "OFFLINE", "LOCAL"});
+    // What was used last, or on a first start the database on this machine that the manager has made.
+    const QSettings last(lastChoiceFile(), QSettings::IniFormat);
+    const QStringList types{"ONLINE", "OFFLINE", "LOCAL"};
+    const QString lastType = last.value("type").toString();
+    cmbType.setItems(types, types.contains(lastType) ? lastType : "OFFLINE");
     cmbType.setToolTip("Select Server Type");
-    cmbServer.setItemsShowingFirst({"ACCOUNTS", "KORVELS", "KORVELSSOFT", "LAPTOP", "SERVER"});
+    cmbServer.setItems({"ACCOUNTS", "KORVELS", "KORVELSSOFT", "LAPTOP", "SERVER"},
+                       last.value("server", "ACCOUNTS").toString());
+    m_lastDatabase = last.value("database").toString();
     cmbServer.setToolTip("Select Server Name");
     cmbDataBase.setToolTip("Select Database");
     pgbSplashScreen.setObjectName("pgbSplashScreen");
@@ -54,6 +62,26 @@ frmSplashScreen::frmSplashScreen(Session& session, Reaction onConnected, Reactio
     cmdExit.onClick([this] { close(); });
 
     CheckScreenResolution(session);
+    // A folder is read at once; a server that does not answer is told of when its box is left.
+    if (cmbType.text() == "OFFLINE")
+        readDatabases();
+}
+
+QString frmSplashScreen::lastChoiceFile() {
+    return Settings::dataFolder() + "/start-up.ini";
+}
+
+void frmSplashScreen::proposeDatabase() {
+    const QStringList listed = cmbDataBase.items();
+    cmbDataBase.setText(listed.contains(m_lastDatabase) ? m_lastDatabase : listed.value(listed.size() - 1));
+}
+
+void frmSplashScreen::keepChoice() const {
+    QDir().mkpath(Settings::dataFolder());
+    QSettings last(lastChoiceFile(), QSettings::IniFormat);
+    last.setValue("type", cmbType.text());
+    last.setValue("server", cmbServer.text());
+    last.setValue("database", cmbDataBase.text());
 }
 
 void frmSplashScreen::closeEvent(QCloseEvent*) {
@@ -83,11 +111,13 @@ bool frmSplashScreen::readDatabases() {
     takeServerName();
     if (type == "ONLINE") {
         cmbDataBase.setItems(m_session.settings.hosted.databases);
+        proposeDatabase();
         return true;
     }
     cmbDataBase.setItems({});
     m_unreachable =
         failureOf([this] { cmbDataBase.setItems(chosenServer()->databases(accountingYearPrefix)); });
+    proposeDatabase();
     return !m_unreachable;
 }
 
@@ -104,6 +134,7 @@ void frmSplashScreen::connectAndGoOn() {
     if (!m_session.gConnected)
         return;
     m_session.gDatabaseName = cmbDataBase.text();
+    keepChoice();
     m_session.gMainTitle = "Korvel Business Management Software ( " + m_session.gDatabaseName + " )";
     showProgress();
     m_onConnected();

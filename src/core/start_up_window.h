@@ -15,6 +15,9 @@ class frmSplashScreen : public SplashForm {
 public:
     frmSplashScreen(Session& session, Reaction onConnected, Reaction onExit);
 
+    /// Where the window keeps the server type, server and database of the last connection, to propose them.
+    static QString lastChoiceFile();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -22,6 +25,9 @@ private:
     std::unique_ptr<db::Server> chosenServer() const;
     void takeServerName();
     void listDatabases();
+    /// The database used last when it is listed, or else the newest, which is listed last.
+    void proposeDatabase();
+    void keepChoice() const;
     /// Fills the list of databases; false when the server could not be read.
     bool readDatabases();
     void connectAndGoOn();
@@ -33,6 +39,7 @@ private:
     Reaction m_onExit;
     /// Why the last reading of the list failed.
     std::optional<QString> m_unreachable;
+    QString m_lastDatabase;
 
     ComboBox cmbType{"cmbType"};
     ComboBox cmbServer{"cmbServer"};

@@ -37,12 +37,13 @@ LineForm::LineForm(Session& session, const Parts& parts)
 
     m_number.onLeave([this] { holdTypedDocument(); });
     // F9 on a picked line would enter it twice unseen; going to SAVE shows that it adds a line.
-    cmdSave.onClick({require([this] { return !m_picked || focusWidget() == &cmdSave; },
-                             QString("This line is saved already, use %1 to change it, or go to SAVE to add it "
-                                     "once more")
-                                 .arg(parts.names.modifyTitle),
-                             m_grid)},
-                    [this] { save(); });
+    cmdSave.onClick(
+        {require([this] { return !m_picked || focusWidget() == &cmdSave; },
+                 QString("This line is saved already, use %1 to change it, or go to SAVE to add it "
+                         "once more")
+                     .arg(parts.names.modifyTitle),
+                 m_grid)},
+        [this] { save(); });
     cmdModify.onClick([this] { modify(); });
     cmdDelete.onClick([this] { remove(); });
 }

@@ -19,6 +19,8 @@ frmModPartyInfo::frmModPartyInfo(Session& session)
              .buttons = buttons({cmdPartyModify, cmdPartyCancel})});
     cmbPartyName.holds("OldPartyName");
 
+    // Coming back, it loads the party afresh, as another window may have changed it.
+    showAfreshOnReturn();
     onActivate([this] { fillLists(); });
     keepInStep(session, cmbPartyName, mskOldPartyCode, UnknownCode::ClearsNameWhenLeft);
     cmbPartyName.onChange([this] { loadParty(); });

@@ -138,10 +138,12 @@ void InvoiceForm::setUpDescriptions() {
     };
     cmbDescSrNo.onLeave(takeTypedText);
     cmbDesc.onEnter(takeTypedText);
-    cmbDesc.onLeave([this] {
+    const auto shorten = [this] {
         if (std::exchange(m_shortenedDescription, cmbDesc.text()) != cmbDesc.text())
             txtInvoiceDesc.setText(cmbDesc.text());
-    });
+    };
+    cmbDesc.onLeave(shorten);
+    txtInvoiceDesc.onEnter(shorten); // Enter passes the locked description
 }
 
 InvoiceKey InvoiceForm::typedKey() const {

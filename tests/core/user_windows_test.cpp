@@ -163,7 +163,7 @@ TEST_P(Users, AnUpdatedUsersRightsAreShownAndSavedInTheirStoredOrder) {
     ASSERT_EQ(clerk.activeWindow(), "frmUserRights");
     EXPECT_EQ(clerk.widget("frmUserRights").findChildren<QCheckBox*>().size(), 92);
 
-    clerk.type(QString(42, '\n')); // past the tab bar and the forty boxes, and on the button
+    clerk.type("\n\n"); // Enter passes the boxes, which Tab and Space work, to the button
     EXPECT_THAT(messages.take(), ElementsAre("i: User rights updated"));
     EXPECT_THAT(query("SELECT UserName, Menu FROM tblUserRights"), ElementsAre("SARA|"));
 

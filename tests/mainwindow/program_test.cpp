@@ -1,3 +1,4 @@
+#include "core/start_up_window.h"
 #include "core/user_book.h"
 #include "dbmanager/process.h"
 #include "dbmanager/upgrade.h"
@@ -27,7 +28,10 @@ auto failure(const QString& first, const QString& cause = {}) {
 
 class StartUp : public EngineTest {
 protected:
-    StartUp() { dbmanager::upgrade(*db, "CHANGEME"); }
+    StartUp() {
+        dbmanager::upgrade(*db, "CHANGEME");
+        QFile::remove(frmSplashScreen::lastChoiceFile()); // every test is a first start
+    }
 
     void start() {
         endings.clear();
@@ -86,10 +90,18 @@ TEST_P(StartUp, TheKeyboardAloneLeadsToTheMainWindow) {
     db->update("tblClosingDate", {{"ClosingDate", QDate(2020, 12, 31)}});
     database.settings.company.name = "O'NEIL PRINTERS";
     start();
-    EXPECT_EQ(clerk().text("cmbType") + '|' + clerk().text("cmbServer"), "ONLINE|ACCOUNTS");
-    clerk().type(database.serverType.left(2).toLower() + "\n\n");
+    // A first start proposes the server type that the manager makes, and its newest accounting year, so
+    // that Enter four times logs on to the year that scripts/run made.
+    EXPECT_EQ(clerk().text("cmbType") + '|' + clerk().text("cmbServer"), "OFFLINE|ACCOUNTS");
+    if (database.serverType != "OFFLINE")
+        clerk().type(database.serverType.left(2).toLower());
+    clerk().type("\n\n");
     EXPECT_EQ(clerk().focused(), "cmbDataBase");
-    clerk().type(database.name + '\n');
+    if (database.serverType == "OFFLINE")
+        EXPECT_EQ(clerk().text("cmbDataBase"), database.name);
+    else
+        clerk().type(database.name);
+    clerk().type("\n");
     clerk().photograph("frmSplashScreen");
     clerk().press(Qt::Key_X);
 
@@ -135,8 +147,23 @@ TEST_P(StartUp, LeavingTheServerBoxListsItsAccountingYears) {
     }
 }
 
-TEST_P(StartUp, TheLogOnIsNeverReachedWithoutAnOpenDatabase) {
+TEST_P(StartUp, TheNextStartProposesWhatWasUsedLast) {
+    database.server->create(database.otherName("Later"));
+    startAndConnect();
+    ASSERT_EQ(window(), "frmLogOn");
     start();
+    EXPECT_EQ(clerk().text("cmbType") + '|' + clerk().text("cmbServer"), database.serverType + "|ACCOUNTS");
+    if (database.serverType != "OFFLINE")
+        clerk().type("\n\n");
+    EXPECT_EQ(clerk().text("cmbDataBase"), database.name);
+}
+
+TEST_P(StartUp, TheLogOnIsNeverReachedWithoutAnOpenDatabase) {
+    const QTemporaryDir empty;
+    database.settings.offlineFolders["LAPTOP"] = empty.path();
+    start();
+    clerk().fill({{"cmbType", "OFFLINE"}, {"cmbServer", "LAPTOP"}});
+    clerk().type("\n"); // a folder that holds no accounting year
     clerk().click("cmdLogOnForm");
     EXPECT_THAT(messages.take(), ElementsAre(noDatabase));
     EXPECT_EQ(clerk().focused(), "cmbDataBase");

@@ -34,7 +34,7 @@ TEST_P(Challans, TheListsLeadFromTheCustomerToADemandNumber) {
     EXPECT_EQ(shown({"txtDeliveryChallanNo", "txtRecordNo", "txtType"}), "5|3|Pcs");
     clerk.fill("cmbPartyName", "alpha mills");
     EXPECT_THAT(clerk.items("cmbPartyPONo"), ElementsAre("A1", "A2"));
-    clerk.type("\n\na1\n2");
+    clerk.type("\na1\n2");
     EXPECT_THAT(clerk.items("cmbDescSrNo"), ElementsAre("1 - LID", "2 - BOX", "3 - BOX"));
     EXPECT_THAT(clerk.rows("dgDeliveryChallan"), ElementsAre("1|TAG|A1|OWN|10"));
     EXPECT_THAT(clerk.items("cmbDemandNo"), ElementsAre("D2", "D3"));

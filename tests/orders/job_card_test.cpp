@@ -121,7 +121,7 @@ TEST_P(JobCards, ModifyChecksTheCardAndIsReachedByKeyboard) {
                     {"txtQuantity", "", "Quantity is missing, please enter quantity."},
                     {"mskIssueDate", "31092026", dateWrong},
                     {"txtJobCardNo", "", "Job Card # is missing, please enter job card #"}});
-    clerk.type("1\n\n09072026\nalp" + QString(18, '\n') + "held\n\n");
+    clerk.type("1\n\n09072026\nalp" + QString(17, '\n') + "held\n\n");
     EXPECT_THAT(messages.take(), ElementsAre("i: Job Card detail has updated successfully"));
     EXPECT_THAT(query("SELECT JobCardNo, VDate, IssueDate, PartyCode, Quantity, Status FROM tblJobCard"),
                 ElementsAre("1|2026-07-05|2026-07-09|18-10-001|500|HELD"));

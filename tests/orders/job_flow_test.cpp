@@ -84,8 +84,8 @@ ON_BOTH_ENGINES(JobFlow);
 
 TEST_P(JobFlow, OneJobGoesFromOrderToTwoDeliveriesByKeyboard) {
     clerk.choose("mnuEnterPurchaseOrder");
-    clerk.type("\n\n\npo-77\n01072026\nalp\n\n\ncarton\nsi-1\nd-1\n5000\n\n\n12.35\n\n");
-    clerk.type("label\nsi-2\nd-2\n333\nroll\n\n0.125");
+    clerk.type("\n\npo-77\n01072026\nalp\ncarton\nsi-1\nd-1\n5000\n\n12.35\n\n");
+    clerk.type("label\nsi-2\nd-2\n333\nroll\n0.125");
     clerk.photograph("frmPurchaseOrder");
     clerk.type("\n\n\n\n\n1");
     tabTo("cmdPrint");
@@ -98,7 +98,7 @@ TEST_P(JobFlow, OneJobGoesFromOrderToTwoDeliveriesByKeyboard) {
 
     clerk.choose("mnuEnterJobCard");
     clerk.type(
-        "\n02072026\n03072026\nalp\n\npo\n\ncarton\nart card\n23x36\n5000 + 200\n11x18\n4 colour\nsolna\n"
+        "\n02072026\n03072026\nalp\npo\n\ncarton\nart card\n23x36\n5000 + 200\n11x18\n4 colour\nsolna\n"
         "own\nnew\nctp\nold\nno\nmatt\npasting\nurgent");
     clerk.photograph("frmJobCard");
     clerk.type("\n\n\n");
@@ -113,9 +113,9 @@ TEST_P(JobFlow, OneJobGoesFromOrderToTwoDeliveriesByKeyboard) {
                     "Lamination|MATT|Die|OLD|Other process|PASTING|Status|URGENT"));
 
     clerk.choose("mnuEnterDeliveryChallan");
-    clerk.type("\n\n\n10072026\nalp\n\npo\n1\n\nge-1\n\n30\n3000\n\n\n");
+    clerk.type("\n\n\n10072026\nalp\npo\n1\n\nge-1\n\n30\n3000\n\n\n");
     clerk.choose("mnuEnterDeliveryChallan");
-    clerk.type("\n\n\n20072026\n\n\n\n\n\nge-2\n\n15\n1500");
+    clerk.type("\n\n\n20072026\n\n\n\n\nge-2\n\n15\n1500");
     clerk.photograph("frmDeliveryChallan");
     clerk.type("\n\n\n\n\n\n\n1");
     tabTo("cmdPrint");
@@ -156,13 +156,13 @@ TEST_P(JobFlow, OneJobGoesFromOrderToTwoDeliveriesByKeyboard) {
 TEST_P(JobFlow, ALinePickedByItsNumberProposesItsOwnValuesThroughToTheStatusReports) {
     // An order of two equal items on two demand numbers, at two prices.
     clerk.choose("mnuEnterPurchaseOrder");
-    clerk.type("\n\n\npo-5\n01072026\nalp\n\n\ncarton\nsi-1\ndm-24\n5000\n\n\n12.35\n\n");
-    clerk.type("carton\nsi-2\ndm-85\n1000\n\n\n14\n\n");
+    clerk.type("\n\npo-5\n01072026\nalp\ncarton\nsi-1\ndm-24\n5000\n\n12.35\n\n");
+    clerk.type("carton\nsi-2\ndm-85\n1000\n\n14\n\n");
     EXPECT_THAT(messages.take(), ElementsAre(lineSaved, lineSaved));
 
     // One challan delivers the first order line twice and the second once, each picked by its number.
     clerk.choose("mnuEnterDeliveryChallan");
-    clerk.type("\n\n\n10072026\nalp\n\npo\n");
+    clerk.type("\n\n\n10072026\nalp\npo\n");
     ASSERT_THAT(clerk.items("cmbDescSrNo"), ElementsAre("1 - CARTON", "2 - CARTON"));
     const auto deliver = [&](const QString& pick, const QString& quantity) {
         clerk.type(pick + "\n\n\n");
@@ -182,16 +182,16 @@ TEST_P(JobFlow, ALinePickedByItsNumberProposesItsOwnValuesThroughToTheStatusRepo
 
     // One invoice bills the challan's three lines, each picked by its number, by Enter alone.
     clerk.choose("mnuEnterInvoice");
-    clerk.type("\n15072026\n\ncartons\n\n\n\n\nalp\npo\n1\n\n\n");
+    clerk.type("\n15072026\n\ncartons\n\n\n\n\nalp\npo\n1\n\n");
     ASSERT_THAT(clerk.items("cmbDescSrNo"), ElementsAre("1 - CARTON", "2 - CARTON", "3 - CARTON"));
     QStringList proposed;
     for (const char* pick : {"1", "2", "3"}) {
-        clerk.type(QString(pick) + "\n\n\n\n\n");
+        clerk.type(QString(pick) + "\n\n\n\n");
         EXPECT_EQ(clerk.focused(), "cmbDemandNo");
         proposed << clerk.text("cmbDemandNo") + "|" + clerk.text("txtQuantity") + "|" + clerk.text("txtRate");
         if (QString(pick) == "2")
             clerk.photograph("frmInvoiceSecondLine");
-        clerk.type("\n\n\n\n\n\n");
+        clerk.type("\n\n\n\n\n");
     }
     EXPECT_THAT(proposed, ElementsAre("DM-24|1500|12.35", "DM-24|2000|12.35", "DM-85|500|14"));
     clerk.click("cmdModifyInvoice");

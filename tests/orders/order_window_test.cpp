@@ -148,14 +148,14 @@ TEST_P(PurchaseOrders, TheListsOfferDescriptionsItemsAndParties) {
     const QStringList terms{"txtType", "txtCostPrice", "txtUnitPrice"};
     clerk.choose("mnuEnterPurchaseOrder");
     EXPECT_THAT(clerk.items("cmbDesc"), ElementsAre("BOX", "lid"));
-    clerk.type("\n\n");
+    clerk.type("\t\t"); // past the locked number, which Enter passes over
     EXPECT_THAT(clerk.items("cmbDesc"), ElementsAre("lid", "BOX", "LID", "box"));
 
     clerk.fill("cmbPartyName", "foods eta\x1b");
     EXPECT_THAT(clerk.rows("dgSearch"), ElementsAre("18-10-002|O'BETA FOODS"));
     clerk.type("\n");
     EXPECT_EQ(clerk.focused(), "txtPartyCode");
-    clerk.type("\n \ni\n");
+    clerk.type("\t \ni\n"); // Tab to the check box, which Enter passes over
     EXPECT_EQ(shown(terms), "KG|8.25|9.1");
     clerk.fill("cmbDesc", "uncoded\n");
     EXPECT_EQ(shown(terms), "KG|8.25|9.1");
@@ -168,7 +168,8 @@ TEST_P(PurchaseOrders, TheListsOfferDescriptionsItemsAndParties) {
     clerk.click("cmdPartyCancel");
     EXPECT_THAT(clerk.items("cmbPartyName"),
                 testing::AllOf(Contains("GAMMA"), testing::Not(Contains("CASH IN HAND"))));
-    EXPECT_EQ(shown({"cmbPartyName", "txtPartyCode", "cmbDesc"}), "||UNCODED");
+    // Coming back, the window shows what it showed.
+    EXPECT_EQ(shown({"cmbPartyName", "txtPartyCode", "cmbDesc"}), "O'BETA FOODS|18-10-002|UNCODED");
 }
 
 TEST_P(PurchaseOrders, PassingTheDescriptionAgainKeepsTheTypedUnitAndPrice) {

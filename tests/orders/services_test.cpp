@@ -28,7 +28,7 @@ ON_BOTH_ENGINES(OtherServices);
 TEST_P(OtherServices, AVoucherPostsCustomerSupplierAndMargin) {
     db.insert("tblCareOf", {{"Name", "AAMIR"}});
     clerk.choose("mnuEnterOtherServices");
-    clerk.type("\n55\nmills\x1b\n\n05072026\ndie cutting\n5000000500\n5000000420\ndie\n\n\n");
+    clerk.type("55\nmills\x1b\n\n05072026\ndie cutting\n5000000500\n5000000420\ndie\n\n\n");
     clerk.photograph("frmOtherServices");
     failEachStatementOf([&] { clerk.type("\n"); });
     EXPECT_THAT(messages.take(), ElementsAre(voucherSaved));
@@ -64,7 +64,7 @@ TEST_P(OtherServices, AVoucherPostsCustomerSupplierAndMargin) {
     clerk.click("cmdCancel");
     clerk.choose("mnuEnterOtherServices");
     EXPECT_EQ(shown({"txtVoucherNo", "txtPaidAmount", "cmbPartyName", "mskSupplierCode"}),
-              "4|150||__-__-___");
+              "4|150|ALPHA MILLS|14-10-001");
 }
 
 TEST_P(OtherServices, SaveRefusesUnknownAccountsAndClosedDays) {
@@ -105,7 +105,7 @@ TEST_P(OtherServices, ModifyRepostsTheMarginAndKeepsTheRowsInTheirPlace) {
         {"600", {"18-10-002|500|0", "14-10-001|0|600", "20-10-001|100|0"}},
     };
     clerk.choose("mnuModifyOtherServices");
-    clerk.type("\n1\n");
+    clerk.type("1\n"); // the locked voucher type is passed over
     EXPECT_EQ(shown({"cmbPartyName", "mskDate", "txtReceivedAmount", "cmbSupplierName", "cmbCareOf"}),
               "ALPHA MILLS|05/07/2026|500|DIE WORKS|RETIRED");
     clerk.photograph("frmModifyOtherServices");

@@ -44,7 +44,8 @@ ON_BOTH_ENGINES(Parties);
 TEST_P(Parties, AnAccountIsCreatedByKeyboardAlone) {
     db.insert("tblDBCR", {{"PartyCode", "18-10-001"}});
     clerk.press(Qt::Key_P, Qt::ControlModifier);
-    clerk.type("\n1810");
+    EXPECT_EQ(clerk.focused(), "mskPartyCode"); // and not in the locked LAST CODE
+    clerk.type("1810");
     EXPECT_EQ(clerk.text("txtLastCode"), "18-10-000");
     clerk.type("001\ncash");
     EXPECT_THAT(clerk.rows("dgPartyInfo"),
@@ -706,7 +707,7 @@ TEST_P(Parties, NoAmountStandsOnAnAccountThatNeitherStatementCounts) {
     const QStringList before = contents(db);
 
     clerk.choose("mnuPCashPaidVoucher");
-    clerk.type("05032026\n\n\n77\n" + heading + "\n\nx\n500\n\n\n");
+    clerk.type("05032026\n\n\n77\n" + heading + "\nx\n500\n\n\n");
     EXPECT_THAT(messages.take(), ElementsAre("i: Party has Debited/Credited successfully"));
     clerk.press(Qt::Key_F9);
     EXPECT_THAT(messages.take(), ElementsAre(refusal));

@@ -96,7 +96,7 @@ TEST_P(BalanceReports, EachStatementReadsTheCodesThatTheChartGivesIt) {
 TEST_P(BalanceReports, AnAccountIsOneLineUnderItsNameInTheChart) {
     // A services margin row reads the same whatever its account is named, unlike a voucher's.
     clerk.choose("mnuEnterOtherServices");
-    clerk.type("\n55\nalpha\x1b\n\n02032026\ndie cutting\n2500\n1000\npaper\n\n\n\n");
+    clerk.type("55\nalpha\x1b\n\n02032026\ndie cutting\n2500\n1000\npaper\n\n\n\n");
     EXPECT_THAT(messages.take(), ElementsAre("i: Other services has saved successfully"));
     addVoucher("JV", day(3, 3), cash, fixed_accounts::otherServicesIncome.code, 200);
     const auto lines = [&](const QString& code) {

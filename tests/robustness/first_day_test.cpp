@@ -27,11 +27,11 @@ TEST_F(FirstDay, TheKeyboardAloneLeadsFromNothingToAnAccountInTheBooks) {
     ASSERT_EQ(awaitExit(), 0);
 
     ASSERT_NO_FATAL_FAILURE(startProgram("qorb"));
-    keys("key o f Return Return Down Return Return");
+    keys("key Return Return Return Return"); // what it proposes is the database just made
     keys("type \"administrator\rCHANGEME\r\r\"");
     ASSERT_EQ(xdotool("getwindowname " + window), "Korvel Business Management Software ( Korvels2026 )");
     xdotool("key ctrl+p");
-    keys("type \"\r1810001\ralpha mills\rmall road\r\r\r\r\r\r\r\r2500.5\rc\r\r30\r\r\"");
+    keys("type \"1810001\ralpha mills\rmall road\r\r\r\r\r\r\r\r2500.5\rc\r\r30\r\r\"");
     keys("key Return");
     keys("key alt+F4");
     xdotool("key alt+y");

@@ -119,16 +119,20 @@ TEST_P(ServerOutage, EachActionCostsOneMessageInOwnWordsAndTheFocusStaysWhereThe
     };
 
     pgCtl("stop --mode fast");
+    // Its code cannot be looked up, but the clerk goes on; the message comes with what he does next.
+    clerk.press(Qt::Key_Tab);
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_EQ(clerk.focused(), "txtPartyCode");
     eachCostsOneMessage({
-        {key(Qt::Key_Tab), "cmbPartyName"}, // its code could not be looked up
-        {key(Qt::Key_F5), "cmbPartyName"},
-        {key(Qt::Key_F9), "cmbPartyName"},
+        {key(Qt::Key_F5), "txtPartyCode"},
+        {key(Qt::Key_F9), "txtPartyCode"},
     });
-    // The look-ups made while typing take no keys: the message comes with leaving the box.
+    // The look-ups made while typing take no keys either.
+    clerk.press(Qt::Key_Backtab);
     capitals("CARTON")();
+    clerk.press(Qt::Key_Tab);
     EXPECT_THAT(messages.take(), IsEmpty());
     EXPECT_EQ(clerk.text("cmbPartyName"), "CARTON");
-    eachCostsOneMessage({{key(Qt::Key_Tab), "cmbPartyName"}});
     startServer();
     clerk.fill(
         {{"cmbPartyName", "ALPHA MILLS"}, {"txtDesc", "PLATES"}, {"txtAmount", "40"}, {"cmbDBCR", "DR"}});
@@ -159,7 +163,7 @@ TEST_P(ServerOutage, LettersTypedWhileTheServerIsAwayAllArriveWhereTheyWereTyped
     EXPECT_THAT(messages.take(), IsEmpty());
     EXPECT_EQ(clerk.text("cmbPartyName"), "CITY BANK");
     clerk.press(Qt::Key_Tab);
-    EXPECT_THAT(messages.take(), ElementsAre(lostMessage));
+    EXPECT_THAT(messages.take(), IsEmpty());
 
     startServer();
     clerk.fill({{"txtDesc", "PLATES"}, {"txtAmount", "5"}});
@@ -167,6 +171,23 @@ TEST_P(ServerOutage, LettersTypedWhileTheServerIsAwayAllArriveWhereTheyWereTyped
     EXPECT_EQ(clerk.text("cmbPartyName") + '|' + clerk.text("txtPartyCode") + '|' + clerk.text("txtDesc") +
                   '|' + clerk.text("txtAmount"),
               "CITY BANK|19-11-001|PLATES|5");
+}
+
+TEST_P(ServerOutage, WhatIsTypedAfterABoxThatNeedsTheServerLandsInTheBoxesItWasMeantFor) {
+    clerk.fill("cmbPartyName", "");
+    pgCtl("stop --mode fast");
+    clerk.type("CITY BANK\nPLATES\n4471\n");
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_EQ(clerk.focused(), "cmbDBCR");
+    clerk.press(Qt::Key_F5);
+    EXPECT_THAT(messages.take(), ElementsAre(lostMessage));
+    EXPECT_EQ(clerk.text("cmbPartyName") + '|' + clerk.text("txtDesc") + '|' + clerk.text("txtAmount"),
+              "CITY BANK|PLATES|4471");
+
+    startServer();
+    clerk.fill("cmbDBCR", "CR");
+    addTypedLine(); // which looks the code up first, now that the server is back
+    EXPECT_THAT(clerk.rows("dgVoucher").join('\n').toStdString(), testing::HasSubstr("PLATES|CITY BANK"));
 }
 
 TEST_P(ServerOutage, AServerThatRefusesTheWorkstationSaysWhyInEachMessage) {

@@ -51,7 +51,7 @@ TEST_P(InvoiceLife, TheBooksAgreeFromTheChallanToTheDeletion) {
     EXPECT_EQ(messages.take().filter("i: ").size(), 2);
 
     user.choose("mnuEnterInvoice");
-    user.type("\n05072026\n\ncartons\n17\n\n\n\nalp\n\n1\n\n\n1\n\n\n\n\n\n\n\n2.5\n\n\n");
+    user.type("\n05072026\n\ncartons\n17\n\n\n\nalp\n\n1\n\n1\n\n\n\n\n\n\n2.5\n\n");
     user.click("cmdModifyInvoice");
     EXPECT_THAT(messages.take(),
                 ElementsAre("i: Invoice Item has saved successfully", "i: Invoice has saved successfully"));

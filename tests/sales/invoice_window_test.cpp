@@ -78,16 +78,16 @@ TEST_P(Invoices, AChallanIsInvoicedFromTheKeyboard) {
     EXPECT_FALSE(clerk.sees("imgMinimize"));
     clerk.photograph("frmInvoiceEmpty");
 
-    clerk.type("\n06072026\n\ncar\n17\n3\n2.5\ndt-1\nalp\npo\n7\n55\n\n");
+    clerk.type("\n06072026\n\ncar\n17\n3\n2.5\ndt-1\nalp\npo\n7\n55\n");
     EXPECT_THAT(clerk.items("cmbDescSrNo"), ElementsAre("1 - RED BOX LARGE", "2 - BLUE LABEL"));
-    clerk.type("1\n\n\n\n8.5\nd1\n");
+    clerk.type("1\n\n\n8.5\nd1\n");
     EXPECT_EQ(shown({"cmbDesc", "txtInvoiceDesc", "txtDescCode", "txtQuantity", "txtRate"}),
               "RED BOX LARGE|RED BOX LARGE|4819.1|400|12.5");
-    clerk.type("\n\n\n\n\n");
+    clerk.type("\n\n\n\n");
     EXPECT_EQ(totals(), "5000|850|125|6125");
-    clerk.type("2\nignored\n\n\n0\nd1");
+    clerk.type("2\n\n\n0\nd1"); // Enter passes the locked description
     EXPECT_EQ(shown({"cmbDesc", "txtQuantity"}), "BLUE LABEL|0");
-    clerk.type("\b2\n\n\n\n\n\n");
+    clerk.type("\b2\n\n\n\n\n");
     EXPECT_THAT(messages.take(), ElementsAre(itemSaved, itemSaved));
     EXPECT_THAT(clerk.rows("dgInvoice"),
                 ElementsAre("RED BOX LARGE|PO-9|400|12.5", "BLUE LABEL|PO-9|1000|0.75"));
@@ -123,7 +123,7 @@ TEST_P(Invoices, PassingTheBoxesAgainKeepsWhatWasTypedOverTheirLookUps) {
     storeOrderAndChallan();
     storeInvoice({.key = {"KORVELS", 41, day}, .party = beta, .descCode = "4819.1"}, {line("TRAY", 1, 100)});
     begin(clerk);
-    clerk.type("\npo\n7\n\n\n1\n\n\n\n\nd1\n");
+    clerk.type("\npo\n7\n\n1\n\n\n\nd1\n");
     const QStringList looked{"txtDescCode", "txtInvoiceDesc", "txtQuantity", "txtRate"};
     EXPECT_EQ(shown(looked), "4819.1|RED BOX LARGE|400|12.5");
     clerk.fill({{"txtDescCode", "4819.9"},
@@ -298,7 +298,7 @@ TEST_P(Invoices, StagedLinesArePickedChangedAndDeletedOneByOne) {
     clerk.press(Qt::Key_F8);
     clerk.type("\n");
     clerk.click("txtDTRE");
-    clerk.type(QString(12, '\n'));
+    clerk.type(QString(10, '\n'));
     EXPECT_EQ(clerk.focused(), "txtQuantity");
     EXPECT_EQ(shown({"cmbTitleName", "txtInvoiceNo", "cmbChallanNo", "cmbDesc", "txtQuantity", "txtRate"}),
               "KORVELS|90|7|RED BOX LARGE|25|10");

@@ -18,7 +18,7 @@ protected:
 
     /// Leaves the focus in the description of the next line.
     static void enterFirstLine(Workstation& who) {
-        who.type("\n\n30062026\nstock\n\nart paper\n1250.75\npaper\n\n\n");
+        who.type("\n30062026\nstock\n\nart paper\n1250.75\npaper\n\n\n");
     }
 
     QStringList ledger() {

@@ -30,7 +30,8 @@ ON_BOTH_ENGINES(Items);
 TEST_P(Items, AnItemIsAddedFromThePurchaseWindow) {
     clerk.choose("mnuSEnterStock");
     clerk.click("cmdAddItem");
-    clerk.type("\n1");
+    EXPECT_EQ(clerk.focused(), "mskItemCode"); // and not in the locked LAST CODE
+    clerk.type("1");
     EXPECT_EQ(clerk.text("txtLastCode"), "10-10-002");
     clerk.type("010003\n%");
     EXPECT_THAT(clerk.rows("dg"), ElementsAre("10-10-002|LABEL 50%|0.125|0.25"));

@@ -108,11 +108,11 @@ TEST_P(Purchases, ABillIsTypedLineByLineAndKeepsItsThreeLedgerRows) {
     // Not the accounts that the program posts to itself, nor group heads.
     EXPECT_THAT(clerk.items("cmbPurchaseName"),
                 ElementsAre("PAPER PURCHASES", "SUNDRY PURCHASES", "CARRIAGE INWARD"));
-    clerk.type("b-7\n\n\n05072026\npaper\x1b\n");
+    clerk.type("b-7\n\n05072026\npaper\x1b\n");
     EXPECT_EQ(clerk.focused(), "mskPartyCode");
-    clerk.type("\nart paper\n23x36\n50.1\nream\n5\n\n17\n\n\n");
-    EXPECT_EQ(totals(), "250|42|292"); // 250.5 and 42.5 both go to the even neighbour
-    clerk.type("\n\npap\n\n\n\n");
+    clerk.type("\nart paper\n23x36\n50.1\nream\n5\n17\n\n"); // Enter passes the locked figures
+    EXPECT_EQ(totals(), "250|42|292");                       // 250.5 and 42.5 both go to the even neighbour
+    clerk.type("pap\n\n\n\n");
     EXPECT_THAT(messages.take(), ElementsAre(saved));
     const QString columns = "RecordNo, InvoiceNo, VDate, PartyName, PartyDR, PartyCR, PartyDesc, CareOf";
     EXPECT_THAT(ledger(columns),

@@ -196,6 +196,35 @@ TEST_P(EveryWindow, EveryDocumentWindowHasTheKeysThatItsButtonsName) {
     }
 }
 
+TEST_P(EveryWindow, NoKeyNamesTwoButtons) {
+    // Some windows show a button only in some of their modes, or once a line is picked.
+    const auto namings = [&](const QString& command) {
+        std::map<QString, QStringList> buttonsOfKey;
+        for (const QPointer<Button>& button : usable<Button>(*window())) {
+            const QRegularExpressionMatch key = QRegularExpression(R"(\((F\d+)\)$)").match(button->text());
+            if (key.hasMatch())
+                buttonsOfKey[key.captured(1)] << button->objectName();
+        }
+        for (const auto& [key, buttons] : buttonsOfKey)
+            EXPECT_EQ(buttons.size(), 1) << command.toStdString() << ": " << key.toStdString() << " names "
+                                         << buttons.join(' ').toStdString();
+    };
+    for (const QString& command : commandsOf()) {
+        run(command);
+        if (window()) {
+            namings(command);
+            for (const QPointer<Grid>& grid : usable<Grid>(*window())) {
+                if (grid && !grid->rows().empty()) {
+                    clerk.doubleClickRow(grid->objectName(), 0);
+                    messages.take();
+                    namings(command + " with a line picked");
+                }
+            }
+        }
+        closeEverything();
+    }
+}
+
 TEST_P(EveryWindow, OpensFromItsCommandAndFitsTheSmallestScreen) {
     for (const QString& command : commandsOf()) {
         SCOPED_TRACE(command.toStdString());

@@ -3,6 +3,7 @@
 #include "support/workstation.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 
 namespace qorb::test {
 
@@ -70,9 +71,11 @@ private:
     static constexpr int mostSteps = 40;
 
     void reach(const QString& control) {
-        walkTo(control, [this](const QString& from) {
+        // Enter passes over a check box, which Tab reaches.
+        const bool byTab = qobject_cast<const QCheckBox*>(&m_at->widget(control)) != nullptr;
+        walkTo(control, [this, byTab](const QString& from) {
             const bool enterActs = from.startsWith("cmd") || from.startsWith("dg");
-            m_at->type(enterActs ? "\t" : "\n");
+            m_at->type(enterActs || byTab ? "\t" : "\n");
         });
     }
 

@@ -21,7 +21,7 @@ protected:
     /// Leaves the focus on the save button.
     static void typeCheque(Workstation& typist) {
         typist.choose("mnuPostDatedCheque");
-        typist.type("\n\nalp\n\n05032026\n01042026\nchq 4711\n2500.5\ncity\n\nz\n");
+        typist.type("alp\n\n05032026\n01042026\nchq 4711\n2500.5\ncity\n\nz\n");
     }
 
     QStringList cheques() {

@@ -30,7 +30,7 @@ protected:
     /// By keys, from the party box. Cash vouchers need no side.
     void addLine(Workstation& typist, const QString& party, const QString& amount, const QString& side = {}) {
         ASSERT_EQ(typist.focused(), "cmbPartyName");
-        typist.type(party + "\n\n\n" + amount + "\n");
+        typist.type(party + "\n\n" + amount + "\n");
         if (!side.isEmpty())
             typist.press(side == "DR" ? Qt::Key_Down : Qt::Key_Up);
         typist.type("\n\n");
@@ -84,7 +84,7 @@ ON_BOTH_ENGINES(Vouchers);
 TEST_P(Vouchers, ACashVoucherIsEnteredModifiedAndDeletedByKeyboardAlone) {
     clerk.choose("mnuPCashPaidVoucher");
     EXPECT_EQ(clerk.text("txtPCashInHand"), "0 DR");
-    clerk.type("05032026\n\n\n77\nalp\n\nrefund, o'k \n500.1\n\n");
+    clerk.type("05032026\n\n\n77\nalp\nrefund, o'k \n500.1\n\n");
     failEachStatementOf([&] { clerk.type("\n"); });
     EXPECT_THAT(messages.take(), ElementsAre(lineAdded));
     EXPECT_EQ(clerk.text("txtBalance"), "900 DR");
@@ -111,7 +111,7 @@ TEST_P(Vouchers, ACashVoucherIsEnteredModifiedAndDeletedByKeyboardAlone) {
 
     load("CP", "1");
     EXPECT_EQ(clerk.text("txtPCashInHand"), "0 DR");
-    clerk.type("\n\n\n\n40");
+    clerk.type("\n\n\n40");
     failEachStatementOf([&] { clerk.press(Qt::Key_F6); });
     EXPECT_THAT(messages.take(), ElementsAre(lineModified));
     clerk.press(Qt::Key_F8);

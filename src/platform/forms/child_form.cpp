@@ -1,5 +1,6 @@
 #include "platform/forms/child_form.h"
 
+#include "platform/forms/boxes.h"
 #include "platform/forms/theme.h"
 #include "platform/forms/workspace.h"
 
@@ -143,9 +144,22 @@ void ChildForm::minimize() {
 
 void ChildForm::activate() {
     restoreFocus();
-    attempt([this] {
+    // The reactions bring the lists up to date with what other windows have done meanwhile, but what the
+    // boxes show is the clerk's, and stays. Put back in order, each box's reactions follow it as before.
+    // The first activation shows the window as it begins.
+    const bool returning = std::exchange(m_wasActive, true) && m_keepsWhatIsShown;
+    std::vector<std::pair<EntryBox*, QString>> shown;
+    for (Control* control : controlsInOrder()) {
+        if (auto* box = dynamic_cast<EntryBox*>(control); box && !box->isEmpty() && returning)
+            shown.emplace_back(box, box->text());
+    }
+    attempt([this, &shown] {
         for (const Reaction& reaction : m_activateReactions)
             reaction();
+        for (const auto& [box, text] : shown) {
+            if (box->text() != text)
+                box->setText(text);
+        }
     });
 }
 

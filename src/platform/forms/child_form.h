@@ -65,6 +65,9 @@ protected:
     void setMinimizedCaption(const QString& caption) { m_minimizedCaption = caption; }
     /// For wide windows, which can only be closed.
     void hideMinimizeImage();
+    /// Coming back, the window shows what its activation reactions show, rather than what it showed: for a
+    /// window that loads a stored record afresh.
+    void showAfreshOnReturn() { m_keepsWhatIsShown = false; }
 
 private:
     friend class Workspace;
@@ -77,6 +80,8 @@ private:
     std::vector<Frame*> m_frames;
     std::vector<Reaction> m_activateReactions;
     std::function<bool()> m_mayUnload;
+    bool m_keepsWhatIsShown = true;
+    bool m_wasActive = false;
     QString m_minimizedCaption;
 };
 

@@ -123,7 +123,7 @@ bool Control::interceptKey(Form& form, const QKeyEvent& event) {
 }
 
 void Control::pressEnter() {
-    form()->moveOn();
+    form()->moveOnToInput();
 }
 
 bool Control::react(const std::vector<Reaction>& reactions) {
@@ -135,6 +135,12 @@ bool Control::react(const std::vector<Reaction>& reactions) {
         return form->attempt(all);
     all();
     return true;
+}
+
+bool Control::reactToMove(const std::vector<Reaction>& reactions) {
+    if (Form* form = this->form())
+        return form->attemptMove(reactions);
+    return react(reactions);
 }
 
 void Control::reactToChange() {

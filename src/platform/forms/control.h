@@ -15,7 +15,8 @@ using Reaction = std::function<void()>;
 using KeyReaction = std::function<bool(const QKeyEvent&)>;
 
 /// What every control of a form has: reactions, a caption for messages, and its share in the form's focus.
-/// Enter moves on from every control but buttons and grids. What a reaction throws becomes a message.
+/// Enter moves on from every control but buttons and grids, to the next that takes input. What a reaction
+/// throws becomes a message.
 class Control {
 public:
     Q_DISABLE_COPY_MOVE(Control)
@@ -52,6 +53,8 @@ protected:
     bool intercept(QEvent& event);
     /// Returns false when a reaction failed.
     bool react(const std::vector<Reaction>& reactions);
+    /// For the reactions to coming and going, which an outage puts off rather than holding the user back.
+    bool reactToMove(const std::vector<Reaction>& reactions);
     void reactToChange();
     /// For what Qt signals, even when code caused it: a failure must not be thrown back through Qt.
     void reactFromQt(const Reaction& reaction);
@@ -65,7 +68,7 @@ protected:
 
     /// A key is being pressed in the control.
     bool m_typing = false;
-    virtual void enter() { react(m_enterReactions); }
+    virtual void enter() { reactToMove(m_enterReactions); }
     virtual void pressEnter();
 
 private:

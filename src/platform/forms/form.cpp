@@ -2,7 +2,10 @@
 
 #include "platform/forms/messages.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLayout>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
@@ -49,6 +52,17 @@ bool isPassedOverOption(const QWidget& widget) {
     });
 }
 
+/// A locked box shows a value, and a check box takes no typing: Enter passes both.
+bool takesInput(const QWidget& widget) {
+    if (qobject_cast<const QCheckBox*>(&widget))
+        return false;
+    if (const auto* box = qobject_cast<const QLineEdit*>(&widget))
+        return !box->isReadOnly();
+    if (const auto* list = qobject_cast<const QComboBox*>(&widget))
+        return !list->lineEdit() || !list->lineEdit()->isReadOnly();
+    return true;
+}
+
 } // namespace
 
 Form::Form(const QString& name) {
@@ -66,21 +80,62 @@ bool Form::attempt(const Reaction& action) {
 }
 
 bool Form::attemptAlone(const Reaction& action) {
-    return attemptOnce(action, /*typing=*/false);
+    return attemptOnce(action, Kind::Action);
 }
 
 bool Form::attemptWhileTyping(const Reaction& action) {
-    return m_reactionDepth > 0 ? attempt(action) : attemptOnce(action, /*typing=*/true);
+    return m_reactionDepth > 0 ? attempt(action) : attemptOnce(action, Kind::Typing);
 }
 
-bool Form::attemptOnce(const Reaction& action, bool typing) {
+bool Form::attemptMove(const std::vector<Reaction>& reactions) {
+    const auto all = [&reactions] {
+        for (const Reaction& reaction : reactions)
+            reaction();
+    };
+    if (m_reactionDepth > 0) {
+        all();
+        return true;
+    }
+    bool done = false;
+    const bool ran = attemptOnce(
+        [&] {
+            all();
+            done = true;
+        },
+        Kind::Move);
+    if (ran && !done && std::ranges::find(m_missed, &reactions) == m_missed.end())
+        m_missed.push_back(&reactions); // an outage has put them off
+    return ran;
+}
+
+bool Form::catchUp(Kind kind) {
+    while (!m_missed.empty()) {
+        const std::vector<Reaction>* reactions = m_missed.front();
+        try {
+            for (const Reaction& reaction : *reactions)
+                reaction();
+        } catch (const Failure& failure) {
+            if (failure.isOutage() && kind == Kind::Move)
+                return false;
+            if (!failure.isOutage()) // told once; the box can be left again
+                m_missed.erase(m_missed.begin());
+            throw;
+        }
+        m_missed.erase(m_missed.begin());
+    }
+    return true;
+}
+
+bool Form::attemptOnce(const Reaction& action, Kind kind) {
     // Leaving a box, entering the next and a button's checks are each attempted, and every one of them would
     // fail again when the database is out of reach. The first failure ends all that the user did.
     if (hasFailed())
         return holdAt({});
     const QScopedValueRollback deeper(m_reactionDepth, m_reactionDepth + 1);
     try {
-        if (m_lookFirst && !typing) {
+        if (kind != Kind::Typing)
+            catchUp(kind);
+        if (m_lookFirst && kind != Kind::Typing) {
             const std::function<bool()> look = std::exchange(m_lookFirst, {});
             try {
                 if (look())
@@ -94,8 +149,10 @@ bool Form::attemptOnce(const Reaction& action, bool typing) {
         action();
         return true;
     } catch (const Failure& failure) {
-        if (typing && failure.isOutage())
+        if (kind == Kind::Typing && failure.isOutage())
             return false;
+        if (kind == Kind::Move && failure.isOutage())
+            return true;
         showFailure(this, failure.message());
         return holdAt(failure.field());
     } catch (const std::exception& failure) {
@@ -152,18 +209,19 @@ bool Form::canTakeFocus(const Control& control) const {
     return control.widget().isEnabled() && control.widget().isVisibleTo(this);
 }
 
-Control* Form::neighbour(bool next) const {
+Control* Form::neighbour(bool next, bool forInput) const {
     std::vector<Control*> controls = controlsInOrder();
     if (!next)
         std::ranges::reverse(controls);
     if (const auto here = std::ranges::find(controls, current()); here != controls.end())
         std::rotate(controls.begin(), here + 1, controls.end());
 
-    const auto found = std::ranges::find_if(controls, [this](const Control* control) {
+    const auto found = std::ranges::find_if(controls, [this, forInput](const Control* control) {
         const QWidget& widget = control->widget();
         const bool stops =
             (widget.focusPolicy() & Qt::TabFocus) || qobject_cast<const QRadioButton*>(&widget);
-        return stops && canTakeFocus(*control) && !isPassedOverOption(widget);
+        return stops && canTakeFocus(*control) && !isPassedOverOption(widget) &&
+               (!forInput || takesInput(widget));
     });
     return found == controls.end() ? nullptr : *found;
 }
@@ -192,7 +250,7 @@ bool Form::leaveCurrent() {
     if (!left || !canTakeFocus(*left))
         return true;
     const int objections = m_objections;
-    left->react(left->m_leaveReactions);
+    left->reactToMove(left->m_leaveReactions);
     return objections == m_objections;
 }
 
@@ -204,9 +262,13 @@ void Form::moveBack() {
     move(false);
 }
 
-void Form::move(bool next) {
+void Form::moveOnToInput() {
+    move(true, /*forInput=*/true);
+}
+
+void Form::move(bool next, bool forInput) {
     // The way is looked up after leaving, because leaving a box may show or enable the next one.
-    Control* target = leaveCurrent() ? neighbour(next) : nullptr;
+    Control* target = leaveCurrent() ? neighbour(next, forInput) : nullptr;
     if (!target)
         return;
     setCurrent(*target);
@@ -246,7 +308,9 @@ void Form::restoreFocus() {
         if (control)
             control->showFocus(false);
         m_current = nullptr;
-        control = neighbour(true);
+        control = neighbour(true, /*forInput=*/true);
+        if (!control)
+            control = neighbour(true);
     }
     if (control)
         setCurrent(*control);

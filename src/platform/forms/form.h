@@ -42,10 +42,13 @@ public:
     /// The focus moves as Tab and Shift+Tab would move it, with the reactions of both controls.
     void moveOn();
     void moveBack();
+    /// As Enter moves it: on to the next control that takes input, past locked boxes and check boxes.
+    void moveOnToInput();
 
 protected:
-    /// Gives the focus to the control the user was in, or else to the first.
+    /// Gives the focus to the control the user was in, or else to the first that takes input.
     void restoreFocus();
+    std::vector<Control*> controlsInOrder() const;
     bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
 
@@ -58,19 +61,27 @@ private:
     /// For the reactions to what the user types. A look-up must not take his keys: when the database is out
     /// of reach the typing goes on undisturbed, and the message comes with what he does next that needs it.
     bool attemptWhileTyping(const Reaction& action);
-    bool attemptOnce(const Reaction& action, bool typing);
+    /// For the reactions to leaving a box and coming to the next. When the database is out of reach the
+    /// focus still moves on, so that what is typed next lands where it was meant; the reactions run again
+    /// before the next move, and before the next action, which brings the one message of the outage.
+    bool attemptMove(const std::vector<Reaction>& reactions);
+    enum class Kind { Action, Move, Typing };
+    bool attemptOnce(const Reaction& action, Kind kind);
+    /// Runs the reactions that an outage put off. Returns false when the database is still out of reach
+    /// during a move; in an action that failure is thrown.
+    bool catchUp(Kind kind);
     /// Counts an objection, and puts the focus on the control that holds the field, if any. Always false.
     bool holdAt(const QString& field);
 
     Control* current() const;
-    std::vector<Control*> controlsInOrder() const;
-    Control* neighbour(bool next) const;
+    /// With `forInput`, only controls that take input: no locked box or check box.
+    Control* neighbour(bool next, bool forInput = false) const;
     bool canTakeFocus(const Control& control) const;
 
     void setCurrent(Control& control);
     void putFocus(Control& control);
     bool leaveCurrent();
-    void move(bool next);
+    void move(bool next, bool forInput = false);
     /// Unless the user has left `from` meanwhile.
     void moveBackOnShift(Control& from, Control& target);
     /// Catches up with a move that Qt made, for the mouse. Returns false when it was turned back.
@@ -83,6 +94,8 @@ private:
     int m_objections = 0;
     int m_reactionDepth = 0;
     std::function<bool()> m_lookFirst;
+    /// Reactions to moves that an outage put off, by the list that they come from.
+    std::vector<const std::vector<Reaction>*> m_missed;
 };
 
 } // namespace qorb

@@ -13,8 +13,8 @@ void onFunctionKey(Form& form, QWidget& frame, Qt::Key key, Reaction reaction);
 
 /// The key clicks the button, and is named in its caption.
 void giveFunctionKey(Form& form, QWidget& frame, Qt::Key key, Button& button);
-/// The same for buttons of which a window offers one at a time, such as Save and Modify: the key clicks the
-/// first that is shown and enabled, and is named in each caption.
+/// The same for buttons of which a window offers one at a time, such as Modify and Save: the key clicks the
+/// first that is shown and enabled, and only that one names it in its caption.
 void giveFunctionKey(Form& form, QWidget& frame, Qt::Key key, std::initializer_list<Button*> buttons);
 
 /// For the lines of a document: F8 goes to the list, and a single click picks a line, so that Modify and
