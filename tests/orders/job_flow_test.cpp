@@ -227,11 +227,11 @@ TEST_P(JobFlow, AnInvoiceLinePickedByItsNumberBillsThatChallanLineInTheStatus) {
                                        {"DemandNo", "D-1"},
                                        {"Quantity", quantity}});
     clerk.choose("mnuEnterInvoice");
-    clerk.type("\n15072026\n\ntrays\n\n\n\n\nalp\npo\n1\n\n\n");
+    clerk.type("\n15072026\n\ntrays\n\n\n\n\nalp\npo\n1\n\n");
     ASSERT_THAT(clerk.items("cmbDescSrNo"), ElementsAre("1 - TRAY", "2 - TRAY"));
-    clerk.type("2\n\n\n\n\n");
+    clerk.type("2\n\n\n\n");
     EXPECT_EQ(clerk.text("txtQuantity"), "3000");
-    clerk.type("\n\n\n\n\n\n");
+    clerk.type("\n\n\n\n\n");
     clerk.click("cmdModifyInvoice");
     EXPECT_THAT(messages.take(),
                 ElementsAre("i: Invoice Item has saved successfully", "i: Invoice has saved successfully"));

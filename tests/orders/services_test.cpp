@@ -64,7 +64,7 @@ TEST_P(OtherServices, AVoucherPostsCustomerSupplierAndMargin) {
     clerk.click("cmdCancel");
     clerk.choose("mnuEnterOtherServices");
     EXPECT_EQ(shown({"txtVoucherNo", "txtPaidAmount", "cmbPartyName", "mskSupplierCode"}),
-              "4|150|ALPHA MILLS|14-10-001");
+              "4|150||__-__-___");
 }
 
 TEST_P(OtherServices, SaveRefusesUnknownAccountsAndClosedDays) {
@@ -91,6 +91,21 @@ TEST_P(OtherServices, SaveRefusesUnknownAccountsAndClosedDays) {
     clerk.type("\n");
     EXPECT_THAT(messages.take(), ElementsAre(closed));
     EXPECT_EQ(clerk.focused(), "mskDate");
+}
+
+TEST_P(OtherServices, AVisitToAnotherWindowKeepsTheLoadedVoucher) {
+    addServices({2026, 7, 5}, 500, 420);
+    clerk.choose("mnuModifyOtherServices");
+    clerk.type("1\n");
+    const QStringList parties{"cmbPartyName", "mskPartyCode", "cmbSupplierName", "mskSupplierCode"};
+    const QString loaded = shown(parties);
+    clerk.press(Qt::Key_P, Qt::ControlModifier);
+    clerk.press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(shown(parties), loaded);
+    clerk.fill("txtPaidAmount", "450");
+    clerk.click("cmdModify");
+    EXPECT_THAT(messages.take(), ElementsAre(updated));
+    EXPECT_THAT(ledger(1), ElementsAre("18-10-001|500|0", "14-10-001|0|450", "20-10-001|0|50"));
 }
 
 TEST_P(OtherServices, ModifyRepostsTheMarginAndKeepsTheRowsInTheirPlace) {
