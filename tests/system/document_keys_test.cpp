@@ -92,5 +92,82 @@ TEST_P(DocumentKeys, EveryDocumentWindowIsWorkedByKeysAlone) {
     }
 }
 
+TEST_P(DocumentKeys, TheInvoiceTheSalarySheetAndAVoucherAreWorkedByKeysAlone) {
+    // The invoice stages its lines, which F9 saves as one invoice.
+    clerk.choose("mnuEnterInvoice");
+    clerk.type("\n01072026\n\ncartons\n\n\n\n\nalpha mills\n\n\n\nbox\n\n\n\n\n10\n\n5\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Invoice Item has saved successfully"));
+    clerk.press(Qt::Key_F3);
+    clerk.press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(clerk.text("cmbPartyName"), "ALPHA MILLS");
+    clerk.press(Qt::Key_F8);
+    clerk.type("\n");
+    EXPECT_EQ(clerk.focused(), "txtQuantity");
+    clerk.press(Qt::Key_F9);
+    EXPECT_THAT(messages.take(), ElementsAre("i: Invoice has saved successfully"));
+    EXPECT_THAT(query("SELECT InvoiceNo, PartyCode, Quantity FROM tblInvoice"),
+                ElementsAre("1|18-10-001|10"));
+    clerk.press(Qt::Key_F2);
+    EXPECT_EQ(clerk.focused(), "mskDate");
+    EXPECT_EQ(clerk.text("txtInvoiceNo"), "2");
+
+    // A sheet's line is saved as it is added, and F9 modifies a picked one.
+    clerk.choose("mnuUEmployeeSalary");
+    clerk.type("31072026\nas\n\n20\n1\n\n\n5000\n");
+    clerk.press(Qt::Key_F9);
+    EXPECT_THAT(query("SELECT EmployeeName, OverTime, Balance FROM tblEmployeeSalary"),
+                ElementsAre("ASLAM|20|26500"));
+    clerk.press(Qt::Key_F8);
+    clerk.type("\n");
+    EXPECT_EQ(clerk.focused(), "txtOverTime");
+    clerk.type("28");
+    clerk.press(Qt::Key_F9);
+    EXPECT_THAT(query("SELECT EmployeeName, OverTime, Balance FROM tblEmployeeSalary"),
+                ElementsAre("ASLAM|28|27500"));
+    EXPECT_THAT(messages.take(), IsEmpty());
+
+    // A voucher stages its lines too; the line picked is changed by F6.
+    clerk.choose("mnuPCashPaidVoucher");
+    clerk.type(QDate::currentDate().toString("ddMMyyyy") + "\n\n\n77\nink co\nink\n500\n\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party has Debited/Credited successfully"));
+    clerk.press(Qt::Key_F3);
+    clerk.press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(clerk.focused(), "cmbPartyName");
+    clerk.press(Qt::Key_F8);
+    clerk.type("\n");
+    EXPECT_EQ(clerk.text("cmbPartyName") + '|' + clerk.text("txtAmount"), "INK CO|500");
+    clerk.press(Qt::Key_F9);
+    EXPECT_THAT(messages.take(), ElementsAre("i: Voucher has saved successfully"));
+    EXPECT_THAT(
+        query("SELECT PartyCode, PartyBalance FROM tblPartyBalance WHERE VoucherType = 'CP' ORDER BY SrNo"),
+        ElementsAre("14-10-001|500", "19-10-001|-500"));
+}
+
+TEST_P(DocumentKeys, TheOtherDocumentWindowsKeepTheirPartyOverAVisitToAnotherWindow) {
+    const struct {
+        QString command, party, code;
+    } windows[] = {
+        {"mnuEnterJobCard", "cmbPartyName", "txtPartyCode"},
+        {"mnuEnterOtherServices", "cmbPartyName", "mskPartyCode"},
+        {"mnuEnterOtherServices", "cmbSupplierName", "mskSupplierCode"},
+        {"mnuPostDatedCheque", "cmbPartyName", "mskPartyCode"},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE((window.command + ' ' + window.party).toStdString());
+        clerk.choose(window.command);
+        clerk.fill(window.party, "alpha mills");
+        clerk.type("\n");
+        const QString at = clerk.focused();
+        const QString shown = clerk.text(window.party) + '|' + clerk.text(window.code);
+        EXPECT_EQ(shown, "ALPHA MILLS|18-10-001");
+        clerk.press(Qt::Key_P, Qt::ControlModifier);
+        clerk.press(Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_EQ(clerk.text(window.party) + '|' + clerk.text(window.code), shown);
+        EXPECT_EQ(clerk.focused(), at);
+        clerk.press(Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_THAT(messages.take(), IsEmpty());
+    }
+}
+
 } // namespace
 } // namespace qorb::test
