@@ -190,15 +190,17 @@ VoucherLine VoucherEditor::typedLine() const {
 
 // The lines
 
-void VoucherEditor::beginDraft(const Rows& ledgerRows) {
+void VoucherEditor::beginDraft(const Rows& ledgerRows, const std::function<void()>& then) {
     clearAll({&txtTotalDebit, &txtTotalCredit, &txtCCashInHand});
     dgVoucher.setRows({});
     m_proposals.clear();
     write(
         {}, [&] { m_draft.reset(ledgerRows); },
-        [this, shows = !ledgerRows.empty()] {
+        [this, shows = !ledgerRows.empty(), then] {
             if (shows)
                 showLines();
+            if (then)
+                then();
         });
 }
 

@@ -18,8 +18,8 @@ protected:
     VoucherKey header() const;
     Check numberFilled();
 
-    /// Begins again, with no lines or with those of a posted voucher.
-    void beginDraft(const Rows& ledgerRows = {});
+    /// Begins again, with no lines or with those of a posted voucher, and then does `then`.
+    void beginDraft(const Rows& ledgerRows = {}, const std::function<void()>& then = {});
     /// The menu item whose right the window's writes take: that of entering the type on screen, or of
     /// modifying vouchers.
     virtual QString writingItem() const = 0;

@@ -104,14 +104,15 @@ void frmJournalVoucher::load() {
     mskDate.setDate(key.date);
     cmbVoucherType.setItemsShowingFirst({key.type});
     txtVoucherNo.setValue(key.number);
-    beginDraft(loaded->lines);
-    showAccountBalance();
-
-    m_loaded = key;
-    m_held = loaded->held;
-    showOnly(frOuterVoucher);
-    dgVoucher.focus();
-    sayIfClosed({key.date});
+    // Only once the lines are staged does the window hold the voucher.
+    beginDraft(loaded->lines, [this, key, held = loaded->held] {
+        showAccountBalance();
+        m_loaded = key;
+        m_held = held;
+        showOnly(frOuterVoucher);
+        dgVoucher.focus();
+        sayIfClosed({key.date});
+    });
 }
 
 /// A date or number that cannot be read is left to the checks of the click.
