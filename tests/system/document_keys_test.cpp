@@ -71,6 +71,7 @@ TEST_P(DocumentKeys, EveryDocumentWindowIsWorkedByKeysAlone) {
         const QString at = clerk.focused();
         clerk.press(Qt::Key_F3);
         EXPECT_EQ(clerk.activeWindow(), "frmPartyInfo");
+        EXPECT_EQ(clerk.focused(), "mskPartyCode");
         clerk.press(Qt::Key_F4, Qt::ControlModifier);
         EXPECT_EQ(clerk.text(window.partyBox), party);
         EXPECT_EQ(clerk.focused(), at);
