@@ -6,8 +6,9 @@
 namespace qorb::dbmanager {
 namespace {
 
-/// Neither program would ever offer a database of another name, so it would be made for nothing.
+/// A name that a database may take, and one that the programs list: they never offer a database of another.
 void checkIsAccountingYear(const QString& database) {
+    db::Server::checkNewName(database);
     if (!database.startsWith(accountingYearPrefix, Qt::CaseInsensitive))
         throw Failure(
             QString("The database \"%1\" has not been made: the name of an accounting year begins with "

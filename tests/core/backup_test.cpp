@@ -311,6 +311,8 @@ TEST_P(Backup, RestoredSetsOfEachKindOfWrongValueAreRefusedAlikeOnBothEngines) {
         {{"PartyDesc", "PARTYDESC"},
          text("A") + text("B"),
          "names the column PARTYDESC of tblPartyBalance twice"},
+        {{"PartyDesc"}, text("\xc3\x28"), "year.bak is damaged"},
+        {{"PartyDesc"}, text("SH\xc3"), "year.bak is damaged"},
     };
     for (const auto& each : cases) {
         appendSet(path, database.name, {block("tblPartyBalance", each.columns, each.values)});

@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <sys/resource.h>
+
 namespace qorb::test {
 namespace {
 
@@ -59,6 +61,25 @@ protected:
         db::writeBackup(*open(database.name), database.name, books);
         forged::appendSet(backup, database.name, first, books);
         return contents(*open(database.name));
+    }
+
+    /// Lines of the ledger enough for a restore to take a while, and a backup of them; returns the books.
+    QStringList backUpManyLines(int count) {
+        EXPECT_EQ(manager.run(database.name).status, 0);
+        std::vector<std::vector<Value>> lines;
+        lines.reserve(count);
+        for (int line = 0; line < count; ++line)
+            lines.push_back({QString("LINE %1").arg(line), line});
+        open(database.name)->insertAll("tblPartyBalance", makeRows({"PartyDesc", "VoucherNo"}, lines));
+        db::writeBackup(*open(database.name), database.name, backup);
+        return contents(*open(database.name));
+    }
+
+    /// The databases being made, or left half made, which no list shows.
+    QStringList parts() {
+        return GetParam() == db::Engine::Sqlite
+                   ? QDir(database.folder.path()).entryList({"~*"}, QDir::Files)
+                   : open(database.name)->texts("SELECT datname FROM pg_database WHERE datname LIKE '~%'");
     }
 
     InstalledManager manager{database};
@@ -120,6 +141,9 @@ TEST_P(CommandLine, TheRowsOfAWorkTableAreLeftOut) {
     const Ended restored = manager.run(fresh, {"--restore", backup});
     ASSERT_EQ(restored.status, 0) << restored.errors.toStdString();
     EXPECT_LT(timer.elapsed(), 5'000);
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    EXPECT_LT(usage.ru_maxrss, 150'000); // kilobytes, where each block once took 200 megabytes
     EXPECT_EQ(contents(*open(fresh)), books);
 }
 
@@ -153,6 +177,50 @@ TEST_P(CommandLine, MakesNoDatabaseThatTheProgramsWouldNotList) {
                     HasSubstr("the name of an accounting year begins with \"Korvels\""));
     }
     EXPECT_THAT(database.server->databases(), testing::Not(testing::Contains("Books2026")));
+}
+
+TEST_P(CommandLine, ASecondRunForANameThatIsBeingRestoredSaysSo) {
+    const QStringList books = backUpManyLines(100'000);
+    const QString first = database.otherName(QString(63 - database.name.size(), 'A')); // leaves no room
+    const QString twin = first.chopped(1) + 'B';
+    const std::unique_ptr<QProcess> running = manager.start(first, {"--restore", backup});
+    while (parts().isEmpty() && running->state() != QProcess::NotRunning)
+        QThread::msleep(10);
+    const Ended again = manager.run(first.toLower(), {"--restore", backup});
+    const Ended other = manager.run(twin, {"--restore", backup});
+    ASSERT_TRUE(running->waitForFinished(60'000));
+    EXPECT_EQ(running->exitCode(), 0) << running->readAllStandardError().toStdString();
+
+    EXPECT_EQ(again.status, 1);
+    EXPECT_THAT(again.errors.toStdString(), HasSubstr("please try again when it is done"));
+    EXPECT_THAT(again.errors.toStdString(), testing::Not(HasSubstr("~")));
+    if (GetParam() == db::Engine::Postgres) { // a folder makes one database at a time
+        EXPECT_EQ(other.status, 0) << other.errors.toStdString();
+    } else {
+        EXPECT_THAT(other.errors.toStdString(), HasSubstr("please try again when it is done"));
+    }
+    if (!database.server->has(twin)) {
+        ASSERT_EQ(manager.run(twin, {"--restore", backup}).status, 0);
+    }
+    EXPECT_TRUE(contents(*open(first)) == books);
+    EXPECT_TRUE(contents(*open(twin)) == books);
+    EXPECT_THAT(parts(), testing::IsEmpty());
+}
+
+TEST_P(CommandLine, WhatAKilledRestoreLeftIsClearedThoughTheNameIsTakenInOtherLetters) {
+    ASSERT_EQ(manager.run(database.name).status, 0);
+    db::writeBackup(*open(database.name), database.name, backup);
+    const QString name = database.otherName("Case");
+    if (GetParam() == db::Engine::Sqlite) {
+        QFile part(database.folder.filePath('~' + name + ".mdf"));
+        ASSERT_TRUE(part.open(QFile::WriteOnly));
+    } else {
+        database.connect()->execute(QString(R"(CREATE DATABASE "~%1")").arg(name));
+    }
+    ASSERT_EQ(manager.run(name.toUpper()).status, 0);
+    EXPECT_THAT(manager.run(name, {"--restore", backup}).errors.toStdString(),
+                HasSubstr("There is already a database"));
+    EXPECT_THAT(parts(), testing::IsEmpty());
 }
 
 TEST_P(CommandLine, ARestoreKilledAtAnyMomentLeavesTheWholeDatabaseOrNone) {
@@ -215,6 +283,10 @@ TEST_P(CommandLine, AFailureSaysWhyAndChangesNothing) {
     expectFailure(manager.run(fresh, {"--restore", backup, "--set", "2"}), 1, "has no backup set 2");
     expectFailure(manager.run(fresh, {"--restore", backup + "x"}), 1, "cannot be read");
     expectFailure(manager.run("../" + fresh), 1, "cannot be the name of a database");
+    for (const QString& blank : {fresh + ' ', ' ' + fresh}) {
+        expectFailure(manager.run(blank), 1, "and no blank at either end");
+        expectFailure(manager.run(blank, {"--restore", backup}), 1, "and no blank at either end");
+    }
     expectFailure(manager.run(fresh, {"--type", "ONLINE"}), 1, "KORVELSSOFT or SERVER");
     expectFailure(manager.run(fresh, {"--restore", backup, "--set", "last"}), 2, "--set takes the number");
     expectFailure(manager.run(fresh, {"--restor", backup}), 2, "Unknown option");

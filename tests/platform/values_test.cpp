@@ -153,6 +153,12 @@ TEST_F(SettingsFile, AHeadingThatCannotBeUsedIsNamedAndLeftOut) {
     EXPECT_EQ(load("[company]\nname=" + longest.toUtf8()).company.name, longest);
 }
 
+TEST_F(SettingsFile, IsReadAfterAByteOrderMark) {
+    const Settings settings = load("\xef\xbb\xbf[local]\npassword = \"a;b\"\n[company]\nname=PACKS LTD\n");
+    EXPECT_EQ(settings.localPassword, "a;b");
+    EXPECT_EQ(settings.company.name, "PACKS LTD");
+}
+
 TEST_F(SettingsFile, APasswordIsReadAlikeWithACommentAfterItsGroup) {
     for (const char* group : {"[local]", "[local] ; the server in the back room", "[ local ];x"}) {
         const Settings settings = load(QByteArray(group) + "\npassword = a\\b\\tc\n");

@@ -3,6 +3,7 @@
 #include "platform/database/structure.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QtEndian>
 
 #include <bit>
@@ -64,7 +65,7 @@ public:
         case Tag::Number:
             return std::bit_cast<double>(takeNumber<qint64>());
         case Tag::Text:
-            return QString::fromUtf8(take(takeNumber<quint32>()));
+            return textOf(take(takeNumber<quint32>()));
         }
         throw m_damage;
     }
@@ -79,6 +80,16 @@ public:
     }
 
 private:
+    /// The writer gave each text whole, and what is no UTF-8 would be stored changed.
+    QString textOf(QByteArrayView bytes) {
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QString text = decoder(bytes);
+        if (decoder.hasError())
+            throw m_damage;
+        return text;
+    }
+
     QByteArrayView take(qsizetype size) {
         if (size > m_rest.size())
             throw m_damage;
@@ -152,13 +163,21 @@ void readBackup(BackupFile& file, int set, const std::function<void(const QStrin
         BlockReader block(bytes, file.damage(set));
         const QString table = block.next().text();
         const auto columns = std::make_shared<const QStringList>(block.nextNames());
+        // A block of rows of one byte each would take a hundred times its size at once.
+        constexpr std::size_t rowsAtOnce = 4096;
+        bool handedOver = false;
         Rows rows;
         while (!block.atEnd()) {
             std::vector<Value> values(columns->size());
             std::ranges::generate(values, [&] { return block.next(); });
             rows.emplace_back(columns, std::move(values));
+            if (rows.size() == rowsAtOnce) {
+                consume(table, std::exchange(rows, {}));
+                handedOver = true;
+            }
         }
-        consume(table, std::move(rows));
+        if (!rows.empty() || !handedOver)
+            consume(table, std::move(rows));
     });
 }
 

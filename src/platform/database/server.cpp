@@ -2,6 +2,7 @@
 
 #include "platform/database/private_files.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -21,14 +22,23 @@ void checkDatabaseName(const QString& name) {
         throw Error(
             Error::Kind::BadName,
             QString(
-                "\"%1\" cannot be the name of a database: use up to 63 letters, digits, blanks and _ . ( ) -")
+                "\"%1\" cannot be the name of a database: use up to 63 letters, digits, blanks and _ . ( ) -, "
+                "and no blank at either end")
                 .arg(name));
     }
 }
 
-/// A database that is being made whole; no database name can begin so. PostgreSQL would cut a longer one.
+/// A database that is being made whole; no database name can begin so. PostgreSQL would cut a longer one, and
+/// two names that differ only in their last letter would then share it.
 QString stagingName(const QString& database) {
-    return ('~' + database).left(63);
+    constexpr int longest = 63;
+    constexpr int hashSize = 8;
+    if (database.size() < longest)
+        return '~' + database;
+    const QByteArray hash = QCryptographicHash::hash(database.toLower().toUtf8(), QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(hashSize);
+    return '~' + database.left(longest - 1 - hashSize) + QString::fromLatin1(hash);
 }
 
 /// A database is the file <name>.mdf, or a file elsewhere whose path stands in <name>.link.
@@ -101,7 +111,7 @@ private:
     }
 
     /// Two runs in one folder wait for nothing else.
-    std::shared_ptr<void> claim() const override {
+    std::shared_ptr<void> claim(const QString&) const override {
         if (!makePrivateFolder(m_folder.absolutePath()))
             throw Error(Error::Kind::CannotConnect, m_folder.absolutePath() + " cannot be made");
         const int folder =
@@ -164,6 +174,22 @@ private:
         catalogue().execute(QString(R"(ALTER DATABASE "%1" RENAME TO "%2")").arg(from, to));
     }
 
+    /// The server lets go of the lock when the run's session ends, as it does when the run is killed. Names
+    /// that differ only in their letters' case share one.
+    std::shared_ptr<void> claim(const QString& database) const override {
+        constexpr int stagingLocks = 7311; // apart from those that other programs may take
+        auto held = std::make_shared<Connection>(addressOf("postgres", Login::Owner));
+        if (held->value("SELECT pg_try_advisory_lock(CAST(? AS integer), hashtext(CAST(? AS text)))",
+                        {stagingLocks, stagingName(database).toLower()})
+                .whole() != 1) {
+            throw Error(
+                Error::Kind::Busy,
+                QString("The database %1 is being made by another run, please try again when it is done")
+                    .arg(database));
+        }
+        return held;
+    }
+
     Connection catalogue() const { return Connection(addressOf("postgres", Login::Owner)); }
 
     Address m_owner;
@@ -205,6 +231,17 @@ std::unique_ptr<Server> onlineServer(const QString& name, const HostedService& h
 }
 
 } // namespace
+
+void Server::checkNewName(const QString& database) {
+    checkDatabaseName(database);
+    if (database != database.trimmed()) {
+        throw Error(
+            Error::Kind::BadName,
+            QString("\"%1\" cannot be the name of a database: use up to 63 letters, digits, blanks and "
+                    "_ . ( ) -, and no blank at either end")
+                .arg(database));
+    }
+}
 
 std::unique_ptr<Server> Server::named(const QString& type, const QString& name, const Settings& settings) {
     if (type == "OFFLINE")
@@ -265,18 +302,22 @@ std::unique_ptr<Connection> Server::open(const QString& database, Login login) c
 }
 
 void Server::create(const QString& database, const QString& file) const {
+    checkNewName(database);
     if (has(database))
         throw Error(Error::Kind::BadName, QString("There is already a database %1").arg(database));
     createNew(database, file);
 }
 
 void Server::createWhole(const QString& database, const std::function<void(Connection&)>& fill) const {
+    checkNewName(database);
+    const QString staging = stagingName(database);
+    const std::shared_ptr<void> claimed = claim(database);
+    for (const QString& part : allDatabases()) {
+        if (part.compare(staging, Qt::CaseInsensitive) == 0) // what a killed run left
+            dropExisting(part);
+    }
     if (has(database))
         throw Error(Error::Kind::BadName, QString("There is already a database %1").arg(database));
-    const QString staging = stagingName(database);
-    const std::shared_ptr<void> claimed = claim();
-    if (allDatabases().contains(staging)) // a part that a killed run left
-        dropExisting(staging);
     createNew(staging, {});
     try {
         fill(*open(staging, Login::Owner)); // and closed before it is renamed

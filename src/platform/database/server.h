@@ -13,6 +13,10 @@ public:
     /// On a LOCAL server the owner is "korvels" and a workstation is "sa"; elsewhere they are the same.
     enum class Login { Owner, Workstation };
 
+    /// Throws an Error, saying why, unless a new database may take this name. One of a blank at either end
+    /// would look the same as the name without it.
+    static void checkNewName(const QString& database);
+
     /// The server of type "OFFLINE", "LOCAL" or "ONLINE" with this name. Throws an Error when the type or
     /// the name means nothing here.
     static std::unique_ptr<Server> named(const QString& type, const QString& name, const Settings& settings);
@@ -32,7 +36,8 @@ public:
     void create(const QString& database, const QString& file = {}) const;
     /// Makes a new database that `fill` fills under a name of its own, which no list shows, and gives it its
     /// name only when it is whole: no failure, and no killed process, leaves a part of it under that name.
-    /// What a run that was killed left behind is cleared first.
+    /// What a run that was killed left behind is cleared first, whatever the letters of its name, and though
+    /// the name has been taken since.
     void createWhole(const QString& database, const std::function<void(Connection&)>& fill) const;
     void drop(const QString& database) const;
 
@@ -44,7 +49,7 @@ protected:
     /// Gives a database that nobody is connected to a name that is free.
     virtual void rename(const QString& from, const QString& to) const = 0;
     /// Held while a database is made whole, where nothing else keeps two runs from clearing each other's.
-    virtual std::shared_ptr<void> claim() const { return {}; }
+    virtual std::shared_ptr<void> claim(const QString& database) const = 0;
 
 private:
     std::unique_ptr<Connection> open(const QString& database, Login login) const;

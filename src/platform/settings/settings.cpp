@@ -52,8 +52,12 @@ public:
         QFile file(path);
         if (!file.open(QFile::ReadOnly))
             throw Failure(QString("The settings file %1 cannot be read: %2").arg(path, file.errorString()));
+        // Some editors begin the file with a byte-order mark, which QSettings cannot read past.
+        QByteArray text = file.readAll();
+        if (text.startsWith("\xef\xbb\xbf"))
+            text.remove(0, 3);
         // QSettings reads what is left, from a copy without the raw values.
-        if (!m_copy.open() || m_copy.write(takeRawValues(file.readAll())) < 0 || !m_copy.flush())
+        if (!m_copy.open() || m_copy.write(takeRawValues(text)) < 0 || !m_copy.flush())
             throw Failure(QString("The settings file %1 cannot be read: %2").arg(path, m_copy.errorString()));
         m_file.emplace(m_copy.fileName(), QSettings::IniFormat);
         const QStringList keys = m_file->allKeys();
