@@ -2,6 +2,7 @@
 
 #include "core/closing_date_book.h"
 #include "core/database_book.h"
+#include "core/gate.h"
 #include "core/rights_table.h"
 #include "core/user_book.h"
 #include "mainwindow/commands.h"
@@ -36,8 +37,14 @@ frmMDIKorvelsZANT::frmMDIKorvelsZANT(Session& session, Reaction onQuit)
 
 bool frmMDIKorvelsZANT::load() {
     db::Connection& db = m_session.db();
-    writeReportParameters(
-        db, {{"QTClientName", m_session.gClientName}, {"QTClientAddress", m_session.gClientAddress}});
+    const Outcome<> written = Gate::write(m_session, {}, [&] {
+        writeReportParameters(
+            db, {{"QTClientName", m_session.gClientName}, {"QTClientAddress", m_session.gClientAddress}});
+    });
+    if (written.refused()) {
+        showCritical(QApplication::activeWindow(), written.refusal().message);
+        return false;
+    }
     m_session.gReportZoom = static_cast<int>(roundHalfEven(screen()->size().width() * 15 / 130.0));
     m_session.gToday = QDate::currentDate();
 

@@ -20,13 +20,11 @@ Outcome<> checkCareOfPerson(db::Connection& db, const CareOfPerson& person) {
 }
 
 Outcome<> addCareOfPerson(db::Connection& db, const CareOfPerson& person, const QString& userName) {
-    return db.transaction([&] {
-        Outcome<> outcome = checkCareOfPerson(db, person);
-        if (!outcome.refused())
-            db.insert("tblCareOf",
-                      {{"Name", person.name}, {"Designation", person.designation}, {"UserName", userName}});
-        return outcome;
-    });
+    Outcome<> outcome = checkCareOfPerson(db, person);
+    if (!outcome.refused())
+        db.insert("tblCareOf",
+                  {{"Name", person.name}, {"Designation", person.designation}, {"UserName", userName}});
+    return outcome;
 }
 
 } // namespace qorb::parties

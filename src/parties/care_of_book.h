@@ -13,6 +13,7 @@ struct CareOfPerson {
 Rows careOfPersons(db::Connection& db, const QString& text = {});
 
 Outcome<> checkCareOfPerson(db::Connection& db, const CareOfPerson& person);
+/// Inside the write's transaction, so that the check holds until the name is stored.
 Outcome<> addCareOfPerson(db::Connection& db, const CareOfPerson& person, const QString& userName);
 
 } // namespace qorb::parties

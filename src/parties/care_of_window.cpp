@@ -19,11 +19,14 @@ frmCareOf::frmCareOf(Session& session) : ChildWindow(session, "frmCareOf", "CARE
 }
 
 void frmCareOf::save() {
-    if (refused(addCareOfPerson(db(), typedPerson(), session.gUserName)))
-        return;
-    inform("Care of person has created successfully");
-    clearAll({&txtName, &txtDesignation}); // an empty name lists everybody
-    txtName.focus();
+    const CareOfPerson person = typedPerson();
+    write(
+        {}, [&] { return addCareOfPerson(db(), person, session.gUserName); },
+        [this] {
+            inform("Care of person has created successfully");
+            clearAll({&txtName, &txtDesignation}); // an empty name lists everybody
+            txtName.focus();
+        });
 }
 
 } // namespace qorb::parties

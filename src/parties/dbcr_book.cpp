@@ -10,13 +10,13 @@ bool unlist(db::Connection& db, const QString& code) {
 } // namespace
 
 Outcome<> addToList(db::Connection& db, const QString& code) {
-    if (!db.transaction([&] { return ensureListed(db, code); }))
+    if (!ensureListed(db, code))
         return Refusal{"Account Code already exist, Duplication is not allowed", "PartyCode"};
     return {};
 }
 
 Outcome<> removeFromList(db::Connection& db, const QString& code) {
-    if (!db.transaction([&] { return unlist(db, code); }))
+    if (!unlist(db, code))
         return Refusal{"Account code has not yet added in debit/credit list", "PartyCode"};
     return {};
 }

@@ -2,7 +2,8 @@
 
 #include "platform/database/connection.h"
 
-// The debit/credit list: the codes that take part in the party reports. No code stands in it twice.
+// The debit/credit list: the codes that take part in the party reports. No code stands in it twice. Each
+// function writes inside the caller's transaction.
 
 namespace qorb::parties {
 

@@ -20,16 +20,25 @@ frmDBCRAccount::frmDBCRAccount(Session& session)
 }
 
 void frmDBCRAccount::add() {
-    if (refused(addToList(db(), mskPartyCode.text())))
-        return;
-    inform("Account code has added in debited/credited list successfully");
-    startOver();
+    const QString code = mskPartyCode.text();
+    write(
+        {.menuItem = "mnuPDebitCreditAccount"}, [&] { return addToList(db(), code); },
+        [this] {
+            inform("Account code has added in debited/credited list successfully");
+            startOver();
+        });
 }
 
 void frmDBCRAccount::remove() {
-    if (!refused(removeFromList(db(), mskPartyCode.text())))
-        inform("Account Code has deleted successfully");
-    startOver();
+    const QString code = mskPartyCode.text();
+    const bool removed = write(
+        {.menuItem = "mnuPDebitCreditAccount"}, [&] { return removeFromList(db(), code); },
+        [this] {
+            inform("Account Code has deleted successfully");
+            startOver();
+        });
+    if (!removed)
+        startOver();
 }
 
 void frmDBCRAccount::startOver() {

@@ -3,6 +3,7 @@
 #include "core/closing_date_book.h"
 #include "core/identification_window.h"
 #include "core/rights_table.h"
+#include "parties/opening_balance_book.h"
 
 #include <QPointer>
 
@@ -52,6 +53,8 @@ void frmModPartyInfo::fillLists() {
 void frmModPartyInfo::loadParty() {
     OldPartyCode.clear();
     OldPartyName.clear();
+    m_loadedParty.reset();
+    m_heldParty = m_heldOpening = HeldDocument();
     const std::optional<Party> party = partyNamed(db(), cmbPartyName.text());
     m_opening.setEnabled(mayUse(session, "mnuPModifyBalance"));
     if (!party) {
@@ -59,6 +62,8 @@ void frmModPartyInfo::loadParty() {
         clearAll({&mskPartyCode, &m_opening.date, &m_opening.balance});
         return;
     }
+    m_heldParty = heldParty(db(), {party->code, party->name});
+    m_heldOpening = heldOpeningBalance(db(), {party->code, party->name}, "OldPartyName");
     mskPartyCode.setText(party->code);
     showParticulars(*party);
     cmbCareOf.setText(party->careOf);
@@ -70,6 +75,7 @@ void frmModPartyInfo::loadParty() {
     if ((!opening || opening->balance == 0) && !mayUse(session, "mnuPOpeningBalance"))
         m_opening.setEnabled(false);
     m_loadedOpening = m_opening.texts();
+    m_loadedParty = typedParty(cmbCareOf);
     OldPartyCode = party->code;
     OldPartyName = party->name;
 }
@@ -82,21 +88,40 @@ void frmModPartyInfo::modify() {
     const OpeningBalance opening = m_opening.read(session);
     // The opening row changes only as MODIFY BALANCE changes it: after an administrator has identified.
     m_wentToIdentify = true;
-    session.window<frmIdentification>().ask(GuardedOperation::ModifyBalance,
-                                            [window = QPointer(this), old, party, opening] {
-                                                if (window)
-                                                    window->save(old, party, opening);
-                                            });
+    // Saved as an action of this window, which first finds out whether an earlier save whose answer was lost
+    // went in; what fails is told here, and the prompt has done its part.
+    session.window<frmIdentification>().ask(
+        GuardedOperation::ModifyBalance, [window = QPointer(this), old, party, opening] {
+            if (window)
+                window->attempt([&] { window->save(old, party, opening); });
+        });
 }
 
 void frmModPartyInfo::save(const Account& old, const Party& party,
                            const std::optional<OpeningBalance>& opening) {
-    if (refused(
-            modifyParty(db(), old, party, opening, session.stamp(), mayUse(session, "mnuPOpeningBalance"))))
-        return;
-    inform("The modification process of opening balance has completed");
-    cmbPartyName.setItems(allAccountNames(db()));
-    cmbPartyName.focus();
+    std::vector<const HeldDocument*> held{&m_heldParty};
+    if (opening)
+        held.push_back(&m_heldOpening);
+    const auto modified = [&] {
+        // The rights as the write has read them again.
+        return modifyParty(db(), old, party, opening, session.stamp(), mayUse(session, "mnuPOpeningBalance"));
+    };
+    const bool particularsChanged = party != m_loadedParty;
+    const QString message = !opening ? "Party Info. has modified successfully"
+                            : particularsChanged
+                                ? "Party Info. and its opening balance have modified successfully"
+                                : "The modification process of opening balance has completed";
+    write(
+        {.menuItem = "mnuPModifyPartyInfo", .held = held},
+        [&] {
+            // The opening boxes change what MODIFY BALANCE changes, and take its right as well.
+            return opening ? Gate::write(session, {.menuItem = "mnuPModifyBalance"}, modified) : modified();
+        },
+        [this, message] {
+            inform(message);
+            cmbPartyName.setItems(allAccountNames(db()));
+            cmbPartyName.focus();
+        });
 }
 
 } // namespace qorb::parties

@@ -25,8 +25,12 @@ private:
     // The party as loaded; empty while the party box names no party.
     QString OldPartyCode;
     QString OldPartyName;
-    /// What the opening boxes showed of the party.
+    /// What the boxes showed of the party.
+    std::optional<Party> m_loadedParty;
     QStringList m_loadedOpening;
+    /// The party's row and its opening balance, as loaded, which a modification writes over.
+    HeldDocument m_heldParty;
+    HeldDocument m_heldOpening;
     /// Set while an administrator is asked to identify for a change of the opening balance.
     bool m_wentToIdentify = false;
 };

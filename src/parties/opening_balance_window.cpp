@@ -74,29 +74,43 @@ void frmOpeningBalance::openForModification() {
 }
 
 void frmOpeningBalance::loadOpeningRow() {
+    m_held = HeldDocument();
     if (mskMPartyCode.isEmpty())
         return;
-    const std::optional<OpeningBalance> opening = openingBalanceOf(db(), mskMPartyCode.text());
+    const QString code = mskMPartyCode.text();
+    m_held = heldOpeningBalance(db(), {code, cmbMPartyName.text()}, "PartyCode");
+    const std::optional<OpeningBalance> opening = openingBalanceOf(db(), code);
     m_modified.show(opening.value_or(OpeningBalance()));
     if (!opening)
         m_modified.balance.clear();
 }
 
 void frmOpeningBalance::saveNew() {
-    if (refused(openBalance(db(), mskPartyCode.text(), m_new.read(session), session.stamp())))
-        return;
-    inform("The process of opening balance has completed");
-    clearAll({&cmbPartyName, &m_new.balance});
-    cmbPartyName.focus();
+    const QString code = mskPartyCode.text();
+    const OpeningBalance opening = m_new.read(session);
+    write(
+        {.menuItem = "mnuPOpeningBalance"}, [&] { return openBalance(db(), code, opening, session.stamp()); },
+        [this] {
+            inform("The process of opening balance has completed");
+            clearAll({&cmbPartyName, &m_new.balance});
+            cmbPartyName.focus();
+        });
 }
 
 void frmOpeningBalance::saveModified() {
-    if (refused(modifyBalance(db(), mskMPartyCode.text(), m_modified.read(session), session.stamp(),
-                              mayUse(session, "mnuPOpeningBalance"))))
-        return;
-    inform("The modification process of opening balance has completed");
-    cmbMPartyName.setItems(namesWithOpeningRow(db()));
-    cmbMPartyName.focus();
+    const QString code = mskMPartyCode.text();
+    const OpeningBalance opening = m_modified.read(session);
+    write(
+        {.menuItem = "mnuPModifyBalance", .held = {&m_held}},
+        [&] {
+            // The rights as the write has read them again.
+            return modifyBalance(db(), code, opening, session.stamp(), mayUse(session, "mnuPOpeningBalance"));
+        },
+        [this] {
+            inform("The modification process of opening balance has completed");
+            cmbMPartyName.setItems(namesWithOpeningRow(db()));
+            cmbMPartyName.focus();
+        });
 }
 
 } // namespace qorb::parties

@@ -36,6 +36,8 @@ private:
     OpeningBoxes m_modified{"mskMDate", "txtMBalance", "cmbMDBCR"};
     Button cmdModifyBalance{"cmdModifyBalance", Picture::Modify};
     Button cmdCancel{"cmdCancel", Picture::Cancel};
+    /// The opening balance of the account in the modification frame, as loaded.
+    HeldDocument m_held;
 };
 
 } // namespace qorb::parties

@@ -2,6 +2,7 @@
 
 #include "core/closing_date_book.h"
 #include "parties/dbcr_book.h"
+#include "parties/opening_balance_book.h"
 
 #include <algorithm>
 
@@ -203,56 +204,63 @@ Rows partiesContaining(db::Connection& db, const QString& text) {
 
 Outcome<> createParty(db::Connection& db, const Party& party, const OpeningBalance& opening,
                       const Stamp& stamp, bool mayOpenBalances) {
-    return db.transaction([&]() -> Outcome<> {
-        const DuplicateMessages duplicate{"Party Code already exist, Duplication is not allowed",
-                                          "Party Name already exist, Duplication is not allowed"};
-        if (Outcome<> check = checkParty(db, party, opening, {}, duplicate); check.refused())
-            return check;
-        if (opening.balance != 0 && !mayOpenBalances)
-            return Refusal{"Only a user who may enter opening balances gives a new account one, please "
-                           "leave its balance 0",
-                           "Balance"};
-        if (Outcome<> counted = chart::checkCounted({party.code, party.name}, opening.balance, "Balance");
-            counted.refused())
-            return counted;
+    const DuplicateMessages duplicate{"Party Code already exist, Duplication is not allowed",
+                                      "Party Name already exist, Duplication is not allowed"};
+    if (Outcome<> check = checkParty(db, party, opening, {}, duplicate); check.refused())
+        return check;
+    if (opening.balance != 0 && !mayOpenBalances)
+        return Refusal{"Only a user who may enter opening balances gives a new account one, please "
+                       "leave its balance 0",
+                       "Balance"};
+    if (Outcome<> counted = chart::checkCounted({party.code, party.name}, opening.balance, "Balance");
+        counted.refused())
+        return counted;
 
-        db.insert("tblPartyInfo", recordOf(party, stamp));
-        ensureListed(db, party.code);
-        setOpeningBalance(db, {party.code, party.name}, opening, stamp);
-        return {};
-    });
+    db.insert("tblPartyInfo", recordOf(party, stamp));
+    ensureListed(db, party.code);
+    setOpeningBalance(db, {party.code, party.name}, opening, stamp);
+    return {};
+}
+
+HeldDocument heldParty(db::Connection& db, const Account& account) {
+    return {db,
+            "Account " + account.name,
+            // The table numbers its rows in PartySrNo.
+            {{.table = "tblPartyInfo",
+              .condition = "PartyCode = ?",
+              .parameters = {account.code},
+              .columns = "PartySrNo AS SrNo, *"}},
+            "OldPartyName"};
 }
 
 Outcome<> modifyParty(db::Connection& db, const Account& old, const Party& party,
                       const std::optional<OpeningBalance>& opening, const Stamp& stamp,
                       bool mayOpenBalances) {
-    return db.transaction([&]() -> Outcome<> {
-        // Another workstation may have renamed it since it was loaded, or given its code to another account.
-        if (accountWithCode(db, old.code).value_or(Account()).name != old.name)
-            return Refusal{"This party has been changed meanwhile, please choose it again", "OldPartyName"};
-        if (Outcome<> moved = checkCodeChange(db, old, party.code); moved.refused())
-            return moved;
-        const DuplicateMessages duplicate{"Party code already exist, Duplication is not allowed",
-                                          "Party name already exist, Duplication is not allowed"};
-        if (Outcome<> check = checkParty(db, party, opening, old, duplicate); check.refused())
-            return check;
-        const std::optional<OpeningBalance> stored = openingBalanceOf(db, old.code);
-        const bool hasOpeningRow = stored.has_value();
-        // A row of 0 is no balance, and its first amount opens one.
-        const bool hasBalance = hasOpeningRow && stored->balance != 0;
-        if (opening && opening->balance != 0 && !hasBalance && !mayOpenBalances)
-            return Refusal{
-                "This party has no opening balance to modify, please enter its opening balance first",
-                "Balance"};
-        if (Outcome<> counted = checkCountedAt(db, old, party, opening); counted.refused())
-            return counted;
+    if (Outcome<> moved = checkCodeChange(db, old, party.code); moved.refused())
+        return moved;
+    const DuplicateMessages duplicate{"Party code already exist, Duplication is not allowed",
+                                      "Party name already exist, Duplication is not allowed"};
+    if (Outcome<> check = checkParty(db, party, opening, old, duplicate); check.refused())
+        return check;
+    const std::optional<OpeningBalance> stored = openingBalanceOf(db, old.code);
+    const bool hasOpeningRow = stored.has_value();
+    // A row of 0 is no balance, and its first amount opens one.
+    const bool hasBalance = hasOpeningRow && stored->balance != 0;
+    if (opening && opening->balance != 0 && !hasBalance && !mayOpenBalances)
+        return Refusal{"This party has no opening balance to modify, please enter its opening balance first",
+                       "Balance"};
+    if (opening) {
+        if (Outcome<> open = checkStoredOpening(db, stored); open.refused())
+            return open;
+    }
+    if (Outcome<> counted = checkCountedAt(db, old, party, opening); counted.refused())
+        return counted;
 
-        db.update("tblPartyInfo", recordOf(party, stamp), "PartyCode = ?", {old.code});
-        carryChange(db, old, party, stamp);
-        if (opening && (opening->balance != 0 || hasOpeningRow))
-            setOpeningBalance(db, {party.code, party.name}, *opening, stamp);
-        return {};
-    });
+    db.update("tblPartyInfo", recordOf(party, stamp), "PartyCode = ?", {old.code});
+    carryChange(db, old, party, stamp);
+    if (opening && (opening->balance != 0 || hasOpeningRow))
+        setOpeningBalance(db, {party.code, party.name}, *opening, stamp);
+    return {};
 }
 
 } // namespace qorb::parties

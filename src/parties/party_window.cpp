@@ -67,11 +67,19 @@ void frmPartyInfo::offerOpeningBalance() {
 }
 
 void frmPartyInfo::save() {
-    if (refused(createParty(db(), typedParty(cmbCareOf), m_opening.read(session), session.stamp(),
-                            mayUse(session, "mnuPOpeningBalance"))))
-        return;
-    inform("Party Info. has added successfully");
+    const Party party = typedParty(cmbCareOf);
+    const OpeningBalance opening = m_opening.read(session);
+    write(
+        {.menuItem = "mnuPPartyInfo"},
+        [&] {
+            // The rights as the write has read them again.
+            return createParty(db(), party, opening, session.stamp(), mayUse(session, "mnuPOpeningBalance"));
+        },
+        [this] { startNext(); });
+}
 
+void frmPartyInfo::startNext() {
+    inform("Party Info. has added successfully");
     const QString lastCode = txtLastCode.text();
     clearAll({&mskPartyCode, &m_opening.balance});
     offerOpeningBalance();

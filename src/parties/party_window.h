@@ -19,6 +19,8 @@ private:
     void showLastCode();
     void offerOpeningBalance();
     void save();
+    /// Once the party is saved.
+    void startNext();
     void returnToPartyBox();
 
     TextBox txtLastCode{"txtLastCode", 35};

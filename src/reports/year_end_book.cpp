@@ -127,20 +127,18 @@ QString backUpBeforeYearEnd(db::Connection& db, const QString& databaseName, con
 
 Outcome<> closeYear(db::Connection& db, const Period& newYear, const Stamp& stamp,
                     const YearEndProgress& progress, const std::function<void()>& backUp) {
+    Q_ASSERT(db.inTransaction());
     if (Outcome<> check = checkNewYear(newYear); check.refused())
         return check;
-    return db.transaction([&]() -> Outcome<> {
-        if (backUp)
-            backUp();
-        const Amount total = ledgerTotal(db);
-        foldLedger(db, newYear.from, stamp, progress);
-        if (ledgerTotal(db) != total)
-            return Refusal{
-                "The opening balances would not add up to the ledger, so nothing has been changed"};
-        removePostedDocuments(db, newYear.from, progress);
-        removeStockOutside(db, newYear);
-        return {};
-    });
+    if (backUp)
+        backUp();
+    const Amount total = ledgerTotal(db);
+    foldLedger(db, newYear.from, stamp, progress);
+    if (ledgerTotal(db) != total)
+        return Refusal{"The opening balances would not add up to the ledger, so nothing has been changed"};
+    removePostedDocuments(db, newYear.from, progress);
+    removeStockOutside(db, newYear);
+    return {};
 }
 
 } // namespace qorb::reports

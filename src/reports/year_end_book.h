@@ -16,7 +16,7 @@ Outcome<> checkNewYear(const Period& newYear);
 QString backUpBeforeYearEnd(db::Connection& db, const QString& databaseName, const QString& folder,
                             const std::function<void()>& meanwhile);
 
-/// All or nothing:
+/// All or nothing, inside the write's transaction:
 /// - folds the ledger rows before the new year into opening rows dated its eve. The accounts of the balance
 ///   sheet keep their balances; those of the others go to the accumulated result;
 /// - removes the invoices, other-services vouchers and purchase bills that those rows came from;

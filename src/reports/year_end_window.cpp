@@ -42,13 +42,15 @@ void frmEndYearProcessing::process() {
         return;
     session.gDateFrom = newYear.from;
     session.gDateTo = newYear.to;
-    const Outcome<QString> backup = backUpAndClose(newYear);
-    if (refused(backup))
-        return;
-    pgbProcessing.setValue(100);
-    inform("The process of end year has completed. The books as they were before it are in the backup " +
-           *backup);
-    cmdCancel.focus();
+    write(
+        {.menuItem = "mnuEndYearProcessing"}, [&] { return backUpAndClose(newYear); },
+        [this](const QString& backup) {
+            pgbProcessing.setValue(100);
+            inform("The process of end year has completed. The books as they were before it are in the "
+                   "backup " +
+                   backup);
+            cmdCancel.focus();
+        });
 }
 
 Outcome<QString> frmEndYearProcessing::backUpAndClose(const Period& newYear) {

@@ -14,7 +14,7 @@ public:
 private:
     QString question(const Period& newYear) const;
     void process();
-    /// Returns the path of the backup.
+    /// Inside the write's transaction. Returns the path of the backup.
     Outcome<QString> backUpAndClose(const Period& newYear);
     void showProgress(const QString& step, int percent);
 

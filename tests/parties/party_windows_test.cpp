@@ -152,7 +152,8 @@ TEST_P(Parties, AChangeIsCarriedEverywhereOrNowhere) {
         identifyAsAdministrator();
     });
 
-    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(messages.take(),
+                ElementsAre("i: Party Info. and its opening balance have modified successfully"));
     EXPECT_THAT(contents(db).filter(QRegularExpression("OLD MILLS|14-10-001")),
                 ElementsAre(testing::Truly([](const QString& row) { return row.startsWith("tbljobcard"); })));
     EXPECT_THAT(
@@ -202,8 +203,10 @@ TEST_P(Parties, AnAccountThatTookTheCodeOfTheLoadedOneIsLeftAlone) {
     const QStringList before = contents(db);
 
     clerk.click("cmdPartyModify");
-    EXPECT_THAT(messages.take(),
-                ElementsAre("This party has been changed meanwhile, please choose it again"));
+    EXPECT_THAT(
+        messages.take(),
+        ElementsAre("Account ALPHA has been changed on another workstation, so nothing has been written. "
+                    "Please load it again."));
     EXPECT_EQ(contents(db), before);
     clerk.type("\n");
     EXPECT_EQ(clerk.text("mskPartyCode"), "18-10-002");
@@ -285,7 +288,7 @@ TEST_P(Parties, AModifiedAccountChangesItsOpeningBalanceOnlyAsModifyBalanceDoes)
         EXPECT_FALSE(clerk.widget(box).isEnabled()) << box;
     clerk.fill("txtPartyName", "ALPHA MILLS");
     clerk.click("cmdPartyModify");
-    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has modified successfully"));
     EXPECT_THAT(openingRow("18-10-001"), ElementsAre("2000-01-01|ALPHA MILLS|900|0|900"));
 
     // Nor does a date that is not written hold him back.
@@ -294,7 +297,7 @@ TEST_P(Parties, AModifiedAccountChangesItsOpeningBalanceOnlyAsModifyBalanceDoes)
     clerk.fill({{"cmbPartyName", "BETA"}, {"txtPartyName", "BETA MILLS"}});
     EXPECT_EQ(clerk.text("mskMDate"), "__/__/____");
     clerk.click("cmdPartyModify");
-    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has modified successfully"));
     EXPECT_THAT(openingRow("18-10-002"), IsEmpty());
     db.insert("tblClosingDate", {{"ClosingDate", QDate(2000, 1, 1)}});
     clerk.press(Qt::Key_F4, Qt::ControlModifier);
@@ -340,7 +343,7 @@ TEST_P(Parties, TheFixedAccountsKeepTheirCodesButNotTheirNames) {
 
     clerk.fill({{"cmbPartyName", "CASH IN HAND"}, {"txtPartyName", "CASH IN SAFE"}});
     clerk.click("cmdPartyModify");
-    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has modified successfully"));
     addVoucher("CP", {2026, 2, 6}, "21-10-004", "19-10-001", 100);
     EXPECT_THAT(query("SELECT PartyCode, PartyName FROM tblPartyInfo WHERE PartyCode LIKE '19-10-%'"),
                 ElementsAre("19-10-000|CASH", "19-10-001|CASH IN SAFE"));
@@ -400,8 +403,8 @@ TEST_P(Parties, AnAccountIsMovedOnlyWithinTheChartAndOntoAHeadingOnlyWithoutVouc
         {"ALPHA", "18-12-000",
          "ALPHA has vouchers, so it can not become the heading of a group, please enter a code that does not "
          "end in 000"},
-        {"BETA", "18-12-000", "i: The modification process of opening balance has completed"},
-        {"ALPHA", "18-12-001", "i: The modification process of opening balance has completed"},
+        {"BETA", "18-12-000", "i: Party Info. has modified successfully"},
+        {"ALPHA", "18-12-001", "i: Party Info. has modified successfully"},
     };
     clerk.choose("mnuPModifyPartyInfo");
     for (const auto& [name, code, message] : moves) {
@@ -438,7 +441,7 @@ TEST_P(Parties, AChangedCodeKeepsTheChartWhole) {
     const QString uncounted =
         "20-10-000 %1 is counted by neither the balance sheet nor the profit and loss, so "
         "no amount can stand on it. Please choose an account of a group of the chart";
-    const QString done = "i: The modification process of opening balance has completed";
+    const QString done = "i: Party Info. has modified successfully";
     const struct {
         QString name, code, balance, message;
     } moves[] = {
@@ -757,26 +760,26 @@ TEST_P(Parties, OnlyWhoMayOpenBalancesGivesAModifiedAccountItsFirstOne) {
     clerk.photograph("frmModPartyInfo-no-opening-row");
     clerk.fill("txtPartyName", "BETA MILLS");
     clerk.click("cmdPartyModify");
-    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has modified successfully"));
     EXPECT_THAT(openingRow("18-10-002"), IsEmpty());
 
     // Nor does the book write one when it is asked by who may not open balances.
     const parties::Party beta{.code = "18-10-002", .name = "BETA MILLS"};
     const OpeningBalance opening{QDate(2000, 1, 2), 75};
-    EXPECT_EQ(parties::modifyParty(db, {beta.code, beta.name}, beta, opening, clerk.session.stamp(), false)
-                  .refusal()
-                  .message,
+    const auto modify = [&](const parties::Party& party, bool mayOpenBalances) {
+        return TestWriter::transaction(db, [&] {
+            return parties::modifyParty(db, {party.code, party.name}, party, opening, clerk.session.stamp(),
+                                        mayOpenBalances);
+        });
+    };
+    EXPECT_EQ(modify(beta, false).refusal().message,
               "This party has no opening balance to modify, please enter its opening balance first");
     EXPECT_THAT(openingRow("18-10-002"), IsEmpty());
-    EXPECT_FALSE(parties::modifyParty(db, {beta.code, beta.name}, beta, opening, clerk.session.stamp(), true)
-                     .refused());
+    EXPECT_FALSE(modify(beta, true).refused());
     EXPECT_THAT(openingRow("18-10-002"), ElementsAre("2000-01-02|BETA MILLS|75|0|75"));
 
     // A row of 0 is no balance to modify either.
-    const parties::Party gamma{.code = "18-10-003", .name = "GAMMA"};
-    EXPECT_TRUE(
-        parties::modifyParty(db, {gamma.code, gamma.name}, gamma, opening, clerk.session.stamp(), false)
-            .refused());
+    EXPECT_TRUE(modify({.code = "18-10-003", .name = "GAMMA"}, false).refused());
     EXPECT_THAT(openingRow("18-10-003"), ElementsAre("2000-01-01|GAMMA|0|0|0"));
 }
 

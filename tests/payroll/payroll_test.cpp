@@ -171,7 +171,7 @@ TEST_P(Payroll, AnEmployeeIsOneLineOfASheetUnderAnyNameAndCode) {
     clerk.choose("mnuPModifyPartyInfo");
     clerk.fill({{"cmbPartyName", "ASLAM"}, {"mskPartyCode", "1310009"}, {"txtPartyName", "ASLAM KHAN"}});
     clerk.click("cmdPartyModify");
-    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has modified successfully"));
 
     clerk.choose("mnuPModifyEmployeeSalary");
     clerk.type("1\n31072026\n\n");

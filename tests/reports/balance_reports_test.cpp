@@ -110,7 +110,7 @@ TEST_P(BalanceReports, AnAccountIsOneLineUnderItsNameInTheChart) {
     clerk.choose("mnuPModifyPartyInfo");
     clerk.fill({{"cmbPartyName", "OTHER SERVICES INCOME"}, {"txtPartyName", "SERVICES MARGIN"}});
     clerk.click("cmdPartyModify");
-    EXPECT_THAT(messages.take(), ElementsAre("i: The modification process of opening balance has completed"));
+    EXPECT_THAT(messages.take(), ElementsAre("i: Party Info. has modified successfully"));
     EXPECT_THAT(lines("20-10-001"),
                 ElementsAre("20-10-001|SERVICES MARGIN|1,700.00", "20-10-001|SERVICES MARGIN|1,700.00"));
 }

@@ -41,7 +41,8 @@ protected:
     }
 
     Outcome<> close(const Stamp& stamp = {"CLERK", newYear.from}) {
-        return reports::closeYear(db, newYear, stamp, [](int) {});
+        return TestWriter::transaction(db,
+                                       [&] { return reports::closeYear(db, newYear, stamp, [](int) {}); });
     }
 
     QStringList ledgerOf(const QString& code) {
@@ -223,7 +224,9 @@ TEST_P(YearEnd, AFailingStatementUndoesTheWholeProcessing) {
     db::Connection& workstation = clerk.session.db();
     failEachStatementOf([&] {
         guarded(nullptr, [&] {
-            EXPECT_FALSE(reports::closeYear(workstation, newYear, {"A", eve}, [](int) {}).refused());
+            EXPECT_FALSE(TestWriter::transaction(workstation, [&] {
+                             return reports::closeYear(workstation, newYear, {"A", eve}, [](int) {});
+                         }).refused());
         });
     });
     EXPECT_THAT(query("SELECT 1 FROM tblInvoice"), IsEmpty());

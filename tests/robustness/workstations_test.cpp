@@ -43,10 +43,12 @@ protected:
         std::vector accounts{supplier, bank, purchases};
         for (int worker = 0; worker < workers; ++worker)
             accounts.push_back(customerOf(worker));
-        for (const auto& [code, name] : accounts)
-            ASSERT_FALSE(
-                parties::createParty(*db, {code, name}, {{2000, 1, 1}}, {"CLERK", {2026, 1, 1}}, false)
-                    .refused());
+        for (const auto& [code, name] : accounts) {
+            ASSERT_FALSE(TestWriter::transaction(*db, [&] {
+                             return parties::createParty(*db, {code, name}, {{2000, 1, 1}},
+                                                         {"CLERK", {2026, 1, 1}}, false);
+                         }).refused());
+        }
     }
 
     /// Runs the workers to their ends. All of them type, and then all save or print in the same instant.

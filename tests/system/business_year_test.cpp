@@ -211,7 +211,7 @@ protected:
     void renameTheCustomer() {
         at->choose("mnuPModifyPartyInfo");
         at.enter({{"cmbPartyName", "alp"}, {"mskPartyCode", "1810005"}, {"txtPartyName", "alpha textiles"}});
-        at.push("cmdPartyModify", "The modification process of opening balance has completed");
+        at.push("cmdPartyModify", "Party Info. has modified successfully");
     }
 
     void bankTheCheque() {

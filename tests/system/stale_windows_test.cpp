@@ -34,7 +34,9 @@ protected:
     }
 
     void endYear() {
-        ASSERT_FALSE(reports::closeYear(db, newYear, {"A", newYear.from}, [](int) {}).refused());
+        ASSERT_FALSE(TestWriter::transaction(db, [&] {
+                         return reports::closeYear(db, newYear, {"A", newYear.from}, [](int) {});
+                     }).refused());
     }
 
     /// B's click is refused, naming the document, and nothing is written: A's work stands as it is. The focus
