@@ -1,4 +1,5 @@
 #include "mainwindow/commands.h"
+#include "orders/services_book.h"
 #include "payroll/employee_book.h"
 #include "support/workstation.h"
 
@@ -9,6 +10,7 @@ namespace qorb::test {
 namespace {
 
 using testing::ElementsAre;
+using Entries = std::vector<std::pair<QString, QString>>;
 
 class TakenRights : public BooksTest {
 protected:
@@ -37,7 +39,6 @@ protected:
 ON_BOTH_ENGINES(TakenRights);
 
 TEST_P(TakenRights, AWriteIsRefusedOnceItsMenuItemIsDenied) {
-    using Entries = std::vector<std::pair<QString, QString>>;
     const struct {
         QString menuItem;
         Entries entries;
@@ -95,6 +96,102 @@ TEST_P(TakenRights, AWriteIsRefusedOnceItsMenuItemIsDenied) {
         else
             clerk.choose(write.menuItem);
         clerk.fill(write.entries);
+        db.insert("tblUserRights", {{"UserName", "ADMINISTRATOR"}, {"Menu", write.menuItem}});
+        const QStringList before = contents(db);
+        clerk.click(write.button);
+        EXPECT_THAT(messages.take(),
+                    ElementsAre("Your rights no longer allow this, so nothing has been written"));
+        EXPECT_EQ(contents(db), before);
+        db.execute("DELETE FROM tblUserRights");
+    }
+}
+
+TEST_P(TakenRights, AModificationOrDeletionIsRefusedOnceItsMenuItemIsDenied) {
+    const db::Record line{{"TitleName", "KORVELS"},
+                          {"RecordNo", 1},
+                          {"PartyCode", "18-10-001"},
+                          {"PartyName", "ALPHA MILLS"},
+                          {"VDate", QDate(2026, 3, 5)},
+                          {"Description", "BOX"},
+                          {"Quantity", 10},
+                          {"Type", "PCS"}};
+    db::Record order = line;
+    order.insert(order.end(), {{"PONo", 1}, {"UnitPrice", 5}});
+    db.insert("tblPurchaseOrder", order);
+    db::Record challan = line;
+    challan.emplace_back("DeliveryChallanNo", 1);
+    db.insert("tblDeliveryChallan", challan);
+    db.insert("tblJobCard", {{"JobCardNo", 1},
+                             {"VDate", QDate(2026, 3, 5)},
+                             {"IssueDate", QDate(2026, 3, 5)},
+                             {"PODate", QDate(2026, 3, 1)},
+                             {"PartyCode", "18-10-001"},
+                             {"PartyName", "ALPHA MILLS"},
+                             {"Quantity", "500"}});
+    EXPECT_FALSE(TestWriter::transaction(db, [&] {
+                     return orders::addServices(
+                         db, {1, "", {2026, 3, 5}, "DIE", "18-10-001", 9, "14-10-001", 5, ""},
+                         {"A", {2026, 3, 5}});
+                 }).refused());
+
+    const auto loadLine = [this](const QString& menuItem, const QString& numberBox, const QString& grid) {
+        return [=, this] {
+            clerk.choose(menuItem);
+            clerk.fill(numberBox, "1\t");
+            clerk.doubleClickRow(grid, 0);
+        };
+    };
+    const auto loadNumber = [this](const QString& menuItem, const QString& numberBox) {
+        return [=, this] {
+            clerk.choose(menuItem);
+            clerk.fill(numberBox, "1\n");
+        };
+    };
+    const auto pickStockLine = [this](const QString& enter, const Entries& entries, const QString& menuItem) {
+        return [=, this] {
+            clerk.choose(enter);
+            clerk.fill(entries);
+            clerk.click("cmdSave");
+            messages.take();
+            clerk.choose(menuItem);
+            clerk.doubleClickRow("dg", 0);
+        };
+    };
+    const Entries bill{{"txtBillNo", "B1"},         {"mskDate", "05032026"},
+                       {"mskPartyCode", "1410001"}, {"mskPurchaseCode", "2012001"},
+                       {"txtItemDesc", "PAPER"},    {"txtQuantity", "1"},
+                       {"txtUnitRate", "5"}};
+    const Entries closing{{"mskDate", "05032026"},
+                          {"mskPartyCode", "1210001"},
+                          {"txtItemDesc", "PAPER"},
+                          {"txtAmount", "5"},
+                          {"mskPurchaseCode", "2012001"}};
+    const struct {
+        QString menuItem;
+        std::function<void()> load;
+        QString button;
+    } writes[] = {
+        {"mnuModifyPurchaseOrder", loadLine("mnuModifyPurchaseOrder", "txtPONo", "dg"), "cmdModify"},
+        {"mnuDeletePurchaseOrder", loadLine("mnuDeletePurchaseOrder", "txtPONo", "dg"), "cmdDelete"},
+        {"mnuModifyDeliveryChallan",
+         loadLine("mnuModifyDeliveryChallan", "txtDeliveryChallanNo", "dgDeliveryChallan"), "cmdModify"},
+        {"mnuDeleteDeliveryChallan",
+         loadLine("mnuDeleteDeliveryChallan", "txtDeliveryChallanNo", "dgDeliveryChallan"), "cmdDelete"},
+        {"mnuModifyJobCard", loadNumber("mnuModifyJobCard", "txtJobCardNo"), "cmdModify"},
+        {"mnuDeleteJobCard", loadNumber("mnuDeleteJobCard", "txtJobCardNo"), "cmdDelete"},
+        {"mnuModifyOtherServices", loadNumber("mnuModifyOtherServices", "txtVoucherNo"), "cmdModify"},
+        {"mnuModifyOtherServices", loadNumber("mnuModifyOtherServices", "txtVoucherNo"), "cmdDelete"},
+        {"mnuSModifyStock", pickStockLine("mnuSEnterStock", bill, "mnuSModifyStock"), "cmdModify"},
+        {"mnuDeletePurchaseStock", pickStockLine("mnuSEnterStock", bill, "mnuDeletePurchaseStock"),
+         "cmdDelete"},
+        {"mnuModifyClosingStock", pickStockLine("mnuEnterClosingStock", closing, "mnuModifyClosingStock"),
+         "cmdModify"},
+        {"mnuDeleteClosingStock", pickStockLine("mnuEnterClosingStock", closing, "mnuDeleteClosingStock"),
+         "cmdDelete"},
+    };
+    for (const auto& write : writes) {
+        SCOPED_TRACE((write.menuItem + ' ' + write.button).toStdString());
+        write.load();
         db.insert("tblUserRights", {{"UserName", "ADMINISTRATOR"}, {"Menu", write.menuItem}});
         const QStringList before = contents(db);
         clerk.click(write.button);
