@@ -7,7 +7,9 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <map>
 #include <set>
+#include <unordered_set>
 
 namespace qorb::dbmanager {
 namespace {
@@ -80,22 +82,52 @@ bool fits(const Value& value, const db::Table& table, const db::Column& column) 
     return false;
 }
 
-void checkValues(const db::Table& table, const std::vector<const db::Column*>& columns, const Rows& rows) {
+/// The numbers that a table's counter has given, each once: SQLite would refuse a second row of one where
+/// PostgreSQL takes it. Most lie close together, and take a bit each.
+class GivenNumbers {
+public:
+    /// False when the number was given before.
+    bool add(qint64 number) {
+        if (number >= closeOnes)
+            return m_far.insert(number).second;
+        const auto at = static_cast<std::size_t>(number);
+        if (at >= m_close.size())
+            m_close.resize(std::max(at + 1, m_close.size() * 2));
+        if (m_close[at])
+            return false;
+        m_close[at] = true;
+        return true;
+    }
+
+private:
+    static constexpr qint64 closeOnes = qint64{1} << 26;
+    std::vector<bool> m_close;
+    std::unordered_set<qint64> m_far;
+};
+
+using Counters = std::map<const db::Table*, GivenNumbers>;
+
+void checkValues(const db::Table& table, const std::vector<const db::Column*>& columns, const Rows& rows,
+                 Counters& counters) {
+    const auto refuse = [&](const Value& value, const db::Column& column, const QString& how) {
+        throw Failure(QString("The backup holds %1%2 in the column %3 of %4, which cannot hold it")
+                          .arg(value.isNull() ? "no value" : '"' + escaped(value.text().left(40)) + '"', how,
+                               column.name, table.name));
+    };
     for (const Row& row : rows) {
         for (std::size_t at = 0; at < columns.size(); ++at) {
             const Value& value = row[static_cast<int>(at)];
             const db::Column& column = *columns[at];
             if (!fits(value, table, column))
-                throw Failure(
-                    QString("The backup holds %1 in the column %2 of %3, which cannot hold it")
-                        .arg(value.isNull() ? "no value" : '"' + escaped(value.text().left(40)) + '"',
-                             column.name, table.name));
+                refuse(value, column, {});
+            if (column.type == db::Column::Type::Counter && !counters[&table].add(value.whole()))
+                refuse(value, column, " twice");
         }
     }
 }
 
 void insertKnownColumns(db::Connection& connection, const db::Table& table, const Rows& rows,
-                        const std::function<void(const QString&)>& leaveOut) {
+                        const std::function<void(const QString&)>& leaveOut, Counters& counters) {
     if (rows.empty())
         return;
     const QStringList& columns = rows.front().columns();
@@ -128,7 +160,7 @@ void insertKnownColumns(db::Connection& connection, const db::Table& table, cons
             keptValues.push_back(row[at]);
     }
     const Rows keptRows = makeRows(known, std::move(values));
-    checkValues(table, declared, keptRows);
+    checkValues(table, declared, keptRows, counters);
     connection.insertAll(table.name, keptRows);
 }
 
@@ -161,6 +193,7 @@ QStringList restoreRows(db::Connection& connection, db::BackupFile& backup, int 
             connection.execute("DROP INDEX " + index.name);
 
         std::set<const db::Table*> restored;
+        Counters counters;
         db::readBackup(backup, set, [&](const QString& name, const Rows& rows) {
             const db::Table* table = declaredTable(name);
             if (!table)
@@ -170,7 +203,7 @@ QStringList restoreRows(db::Connection& connection, db::BackupFile& backup, int 
                 return;
             if (restored.insert(table).second)
                 connection.execute("DELETE FROM " + table->name);
-            insertKnownColumns(connection, *table, rows, leaveOut);
+            insertKnownColumns(connection, *table, rows, leaveOut, counters);
         });
 
         // Without a table of the books it is no backup of them, and would give an empty year.

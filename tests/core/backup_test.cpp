@@ -306,6 +306,8 @@ TEST_P(Backup, RestoredSetsOfEachKindOfWrongValueAreRefusedAlikeOnBothEngines) {
         {{"VDate"}, text("2026-02-30"), R"("2026-02-30" in the column VDate of)"},
         {{"SrNo"}, whole(-5), R"("-5" in the column SrNo of tblPartyBalance)"},
         {{"SrNo"}, noValue(), "no value in the column SrNo of tblPartyBalance"},
+        {{"SrNo"}, whole(7) + whole(8) + whole(7), R"("7" twice in the column SrNo of tblPartyBalance)"},
+        {{"SrNo"}, whole(1LL << 40) + whole(1LL << 40), R"("1099511627776" twice in the column SrNo of)"},
         {{"VoucherNo"}, whole(1'000'000'000'000'000), R"("1000000000000000" in the column VoucherNo of)"},
         {{"PartyDesc"}, noValue(), "no value in the column PartyDesc of tblPartyBalance"},
         {{"PartyDesc", "PARTYDESC"},
