@@ -75,11 +75,14 @@ protected:
         return contents(*open(database.name));
     }
 
-    /// The databases being made, or left half made, which no list shows.
+    /// The databases of this test that are being made, or were left half made, which no list shows. Other
+    /// tests may be making theirs on the same server.
     QStringList parts() {
         return GetParam() == db::Engine::Sqlite
                    ? QDir(database.folder.path()).entryList({"~*"}, QDir::Files)
-                   : open(database.name)->texts("SELECT datname FROM pg_database WHERE datname LIKE '~%'");
+                   : open(database.name)
+                         ->texts("SELECT datname FROM pg_database WHERE datname LIKE ?",
+                                 {'~' + database.name + '%'});
     }
 
     InstalledManager manager{database};
@@ -258,11 +261,7 @@ TEST_P(CommandLine, ARestoreKilledAtAnyMomentLeavesTheWholeDatabaseOrNone) {
     const Ended last = manager.run(longest, {"--restore", backup});
     ASSERT_EQ(last.status, 0) << last.errors.toStdString();
     EXPECT_TRUE(contents(*open(longest)) == books);
-    const QStringList left =
-        GetParam() == db::Engine::Sqlite
-            ? QDir(database.folder.path()).entryList({"~*"}, QDir::Files)
-            : open(longest)->texts("SELECT datname FROM pg_database WHERE datname LIKE '~%'");
-    EXPECT_THAT(left, testing::IsEmpty());
+    EXPECT_THAT(parts(), testing::IsEmpty());
 }
 
 TEST_P(CommandLine, AFailureSaysWhyAndChangesNothing) {
