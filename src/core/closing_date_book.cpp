@@ -15,11 +15,17 @@ Outcome<QDate> requiredClosingDate(db::Connection& db) {
     return Refusal{"Closing date is missing, please specify closing date"};
 }
 
+HeldDocument heldClosingDate(db::Connection& db) {
+    // One row, which needs no order.
+    return {db,
+            "The closing date",
+            {{.table = "tblClosingDate", .condition = "1 = 1", .columns = "ClosingDate, 0 AS SrNo"}},
+            "Date"};
+}
+
 void saveClosingDate(db::Connection& db, QDate date) {
-    db.transaction([&] {
-        if (db.update("tblClosingDate", {{"ClosingDate", date}}) == 0)
-            db.insert("tblClosingDate", {{"ClosingDate", date}});
-    });
+    if (db.update("tblClosingDate", {{"ClosingDate", date}}) == 0)
+        db.insert("tblClosingDate", {{"ClosingDate", date}});
 }
 
 Outcome<> checkAfterClosing(db::Connection& db, QDate date, const QString& field) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/database/connection.h"
+#include "core/held_document.h"
 
 namespace qorb {
 
@@ -8,6 +8,9 @@ namespace qorb {
 std::optional<QDate> closingDate(db::Connection& db);
 /// The closing date, which this action cannot do without.
 Outcome<QDate> requiredClosingDate(db::Connection& db);
+/// The closing date as the closing date window shows it, to be saved over.
+HeldDocument heldClosingDate(db::Connection& db);
+/// Inside the write's transaction.
 void saveClosingDate(db::Connection& db, QDate date);
 
 /// Refuses a date on or before the closing date, as a fault of `field`.

@@ -17,6 +17,7 @@ frmClosingDate::frmClosingDate(Session& session) : ChildWindow(session, "frmClos
 }
 
 void frmClosingDate::openWithStoredDate() {
+    m_held = heldClosingDate(db());
     mskDate.setDate(closingDate(db()).value_or(QDate()));
     open();
     mskDate.focus();
@@ -24,8 +25,18 @@ void frmClosingDate::openWithStoredDate() {
 
 void frmClosingDate::save() {
     session.gVoucherDate = mskDate.date();
-    saveClosingDate(db(), session.gVoucherDate);
-    inform("The process of end year closing date has completed");
+    const QDate date = session.gVoucherDate;
+    write(
+        {.menuItem = "mnuUClosingDate", .held = {&m_held}},
+        [&] {
+            // The window stays open, and another date can be saved at once.
+            return writeOver(db(), m_held, [&](HeldDocument& saved) -> Outcome<> {
+                saveClosingDate(db(), date);
+                saved = heldClosingDate(db());
+                return {};
+            });
+        },
+        [this] { inform("The process of end year closing date has completed"); });
 }
 
 } // namespace qorb

@@ -19,6 +19,8 @@ private:
     DateBox mskDate{"mskDate"};
     Button cmdClosingOkay{"cmdClosingOkay", Picture::Okay};
     Button cmdCancel{"cmdCancel", Picture::Cancel};
+    /// The closing date as shown, or as last saved here.
+    HeldDocument m_held;
 };
 
 } // namespace qorb

@@ -8,7 +8,7 @@ bool isNewerThanProgram(db::Connection& db) {
 }
 
 void writeReportParameters(db::Connection& db, const db::Record& parameters) {
-    if (db.transaction([&] { return db.update("tblQTClientInfo", parameters); }) != 1)
+    if (db.update("tblQTClientInfo", parameters) != 1)
         throw Failure("The report parameters of this database are damaged, please run the database manager");
 }
 

@@ -7,8 +7,8 @@ namespace qorb {
 /// Whether the database manager has stamped a structure that this program does not know yet.
 bool isNewerThanProgram(db::Connection& db);
 
-/// Changes the one row that the report views read. All workstations share it, so a report writes it and
-/// fetches its rows in one transaction.
+/// Changes the one row that the report views read, inside the caller's transaction. All workstations share
+/// it, so a report writes it and fetches its rows in one transaction.
 void writeReportParameters(db::Connection& db, const db::Record& parameters);
 
 /// The different texts of a column without regard to case, in order, each spelt as one of its rows has it.

@@ -69,6 +69,7 @@ QWidget& frmUserRights::groupOfBoxes(const std::vector<Right>& rights) {
 }
 
 void frmUserRights::GetRules(const QString& userName) {
+    m_held = heldUser(db(), userName);
     const QStringList denied = deniedRights(db(), userName);
     session.gRightsUserName = m_userName = userName;
     lblRightsUser.setText("USER NAME: " + userName);
@@ -82,8 +83,17 @@ void frmUserRights::save() {
         if (!box->isChecked())
             denied << box->objectName();
     }
-    if (!refused(saveDeniedRights(db(), m_userName, denied)))
-        inform("User rights updated");
+    write(
+        {.menuItem = "mnuUUpdateUser", .held = {&m_held}},
+        [&] {
+            // The window stays on the user, to save again what the next ticks give.
+            return writeOver(db(), m_held, [&](HeldDocument& saved) {
+                Outcome<> outcome = saveDeniedRights(db(), m_userName, denied);
+                saved = heldUser(db(), m_userName);
+                return outcome;
+            });
+        },
+        [this] { inform("User rights updated"); });
 }
 
 } // namespace qorb

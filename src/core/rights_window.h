@@ -5,7 +5,8 @@
 
 namespace qorb {
 
-/// Ticks the menu items that a user may use. A change takes effect at that user's next log-on.
+/// Ticks the menu items that a user may use. A change takes effect at that user's next write, and his menus
+/// follow at his next log-on.
 class frmUserRights : public ChildWindow {
 public:
     explicit frmUserRights(Session& session);
@@ -24,6 +25,8 @@ private:
     std::map<int, CheckBox*> m_boxes;
     /// Whose rights the boxes show. gRightsUserName may move on to another user meanwhile.
     QString m_userName;
+    /// That user's type and rights, as the boxes were filled or last saved.
+    HeldDocument m_held;
 };
 
 } // namespace qorb

@@ -70,49 +70,50 @@ Outcome<User> identifyAdministratorFor(db::Connection& db, const QString& name, 
     return Refusal{invalidUser, "UserName"};
 }
 
-Outcome<> createUser(db::Connection& db, const User& user, const QString& password) {
+Outcome<NewUser> newUser(const User& user, const QString& password) {
     if (user.name.isEmpty())
         return Refusal{"User name is missing", "UserName"};
     if (password.isEmpty())
         return Refusal{"Password is missing", "Password"};
+    return NewUser{user, hashPassword(password)};
+}
 
-    const QString hash = hashPassword(password); // slow on purpose, so not while the others wait
-    return db.transaction([&]() -> Outcome<> {
-        if (db.texts("SELECT UserName FROM tblLogon").contains(user.name))
-            return Refusal{"User name already exist, Duplication is not allowed", "UserName"};
-        db.insert("tblLogon", {{"UserName", user.name}, {"Password", hash}, {"UserType", user.type}});
-        return {};
-    });
+Outcome<> createUser(db::Connection& db, const NewUser& user) {
+    if (db.texts("SELECT UserName FROM tblLogon").contains(user.user.name))
+        return Refusal{"User name already exist, Duplication is not allowed", "UserName"};
+    db.insert("tblLogon",
+              {{"UserName", user.user.name}, {"Password", user.passwordHash}, {"UserType", user.user.type}});
+    return {};
+}
+
+Outcome<> createUser(db::Connection& db, const User& user, const QString& password) {
+    const Outcome<NewUser> made = newUser(user, password);
+    return made.refused() ? made.refusal() : createUser(db, *made);
 }
 
 Outcome<User> updateUserType(db::Connection& db, const User& user) {
-    return db.transaction([&]() -> Outcome<User> {
-        const User stored = storedAs(db, user.name);
-        if (stored.name.isEmpty())
-            return Refusal{invalidUser, "UserName"};
-        const User updated{stored.name, user.type};
-        if (!updated.isAdministrator() && isLastManager(db, stored))
-            return Refusal{QString(lastManager) + "it can not become a common user", "UserName"};
-        db.update("tblLogon", {{"UserType", updated.type}}, spelledSo(db), {updated.name});
-        return updated;
-    });
+    const User stored = storedAs(db, user.name);
+    if (stored.name.isEmpty())
+        return Refusal{invalidUser, "UserName"};
+    const User updated{stored.name, user.type};
+    if (!updated.isAdministrator() && isLastManager(db, stored))
+        return Refusal{QString(lastManager) + "it can not become a common user", "UserName"};
+    db.update("tblLogon", {{"UserType", updated.type}}, spelledSo(db), {updated.name});
+    return updated;
 }
 
 Outcome<> changePassword(db::Connection& db, const User& loggedOn, const PasswordChange& change) {
-    const QString hash = hashPassword(change.newPassword);
-    return db.transaction([&]() -> Outcome<> {
-        const QString name = storedAs(db, change.userName).name;
-        if (name.isEmpty())
+    const QString name = storedAs(db, change.userName).name;
+    if (name.isEmpty())
+        return Refusal{incorrectOldPassword, "UserName"};
+    if (!loggedOn.isAdministrator()) {
+        if (name != loggedOn.name)
             return Refusal{incorrectOldPassword, "UserName"};
-        if (!loggedOn.isAdministrator()) {
-            if (name != loggedOn.name)
-                return Refusal{incorrectOldPassword, "UserName"};
-            if (identify(db, name, change.oldPassword).refused())
-                return Refusal{incorrectOldPassword, "OldPassword"};
-        }
-        db.update("tblLogon", {{"Password", hash}}, spelledSo(db), {name});
-        return {};
-    });
+        if (identify(db, name, change.oldPassword).refused())
+            return Refusal{incorrectOldPassword, "OldPassword"};
+    }
+    db.update("tblLogon", {{"Password", hashPassword(change.newPassword)}}, spelledSo(db), {name});
+    return {};
 }
 
 QStringList deniedRights(db::Connection& db, const QString& userName) {
@@ -131,15 +132,23 @@ QStringList deniedMenuItems(db::Connection& db, const QString& userName, const s
     return menuItemsDeniedBy(deniedRights(db, userName), menu);
 }
 
+HeldDocument heldUser(db::Connection& db, const QString& userName) {
+    return {db,
+            "User " + userName,
+            // One row, which needs no order.
+            {{.table = "tblLogon",
+              .condition = spelledSo(db),
+              .parameters = {userName},
+              .columns = "UserName, UserType, 0 AS SrNo"},
+             {.table = "tblUserRights", .condition = "UserName = ?", .parameters = {userName}}}};
+}
+
 Outcome<> saveDeniedRights(db::Connection& db, const QString& userName, const QStringList& rights) {
-    return db.transaction([&]() -> Outcome<> {
-        if (!managesUsers(rights) && isLastManager(db, storedAs(db, userName)))
-            return Refusal{QString(lastManager) +
-                           "UTILITIES, CREATE NEW USER and UPDATE USER must stay ticked"};
-        db.execute("DELETE FROM tblUserRights WHERE " + spelledSo(db), {userName});
-        db.insert("tblUserRights", {{"UserName", userName}, {"Menu", rights.join(',')}});
-        return {};
-    });
+    if (!managesUsers(rights) && isLastManager(db, storedAs(db, userName)))
+        return Refusal{QString(lastManager) + "UTILITIES, CREATE NEW USER and UPDATE USER must stay ticked"};
+    db.execute("DELETE FROM tblUserRights WHERE " + spelledSo(db), {userName});
+    db.insert("tblUserRights", {{"UserName", userName}, {"Menu", rights.join(',')}});
+    return {};
 }
 
 } // namespace qorb

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/held_document.h"
 #include "core/rights_table.h"
-#include "platform/database/connection.h"
 
 namespace qorb {
 
@@ -27,6 +27,18 @@ Outcome<User> identify(db::Connection& db, const QString& name, const QString& p
 Outcome<User> identifyAdministratorFor(db::Connection& db, const QString& name, const QString& password,
                                        const QString& menuItem, const std::vector<MenuPlace>& menu);
 
+// What changes users writes inside the caller's transaction.
+
+/// A user to be created, with the hash of his password.
+struct NewUser {
+    User user;
+    QString passwordHash;
+};
+/// The checks that need no books, and the hash, which is slow on purpose: made before the write's
+/// transaction, so that the other workstations do not wait for it.
+Outcome<NewUser> newUser(const User& user, const QString& password);
+Outcome<> createUser(db::Connection& db, const NewUser& user);
+/// Both at once, as when the books are seeded.
 Outcome<> createUser(db::Connection& db, const User& user, const QString& password);
 /// Returns the user by the name as stored. The last administrator who manages the users stays one.
 Outcome<User> updateUserType(db::Connection& db, const User& user);
@@ -44,6 +56,8 @@ Outcome<> changePassword(db::Connection& db, const User& loggedOn, const Passwor
 QStringList deniedRights(db::Connection& db, const QString& userName);
 /// The menu items that the user's rights take away from this menu, those under a denied menu included.
 QStringList deniedMenuItems(db::Connection& db, const QString& userName, const std::vector<MenuPlace>& menu);
+/// The user's type and rights as the rights window loads them, by the name as stored.
+HeldDocument heldUser(db::Connection& db, const QString& userName);
 /// Refused when they would take the managing of users from the last administrator who has it.
 Outcome<> saveDeniedRights(db::Connection& db, const QString& userName, const QStringList& rights);
 

@@ -86,31 +86,45 @@ bool frmUser::newPasswordsMatch() {
 }
 
 void frmUser::savePassword() {
-    const User user = loggedOnUser();
-    if (!user.isAdministrator() && !user.isCommonUser())
+    if (const User user = loggedOnUser(); !user.isAdministrator() && !user.isCommonUser())
         return;
-    if (refused(changePassword(db(), user,
-                               {txtUserName.trimmed(), txtOldPassword.text(), txtNewPassword.text()})))
-        return clearAll({&txtUserName, &txtOldPassword});
-    inform("Password has changed successfully");
-    clearAll({&txtUserName, &txtOldPassword, &txtNewPassword, &txtConfirmPassword});
+    const PasswordChange change{txtUserName.trimmed(), txtOldPassword.text(), txtNewPassword.text()};
+    const bool changed = write(
+        {.menuItem = "mnuUChangePassword"},
+        // Who he is now, as the write has read him again: an administrator made a common user since he
+        // logged on changes only his own password.
+        [&] { return changePassword(db(), loggedOnUser(), change); },
+        [this] {
+            inform("Password has changed successfully");
+            clearAll({&txtUserName, &txtOldPassword, &txtNewPassword, &txtConfirmPassword});
+        });
+    if (!changed)
+        clearAll({&txtUserName, &txtOldPassword});
 }
 
 void frmUser::saveNewUser() {
-    if (!refused(createUser(db(), typedUser(), txtPassword.text())))
-        inform("Congradulation, new user has created");
+    const Outcome<NewUser> user = newUser(typedUser(), txtPassword.text());
+    if (refused(user))
+        return;
+    write(
+        {.menuItem = "mnuUNewUser"}, [&] { return createUser(db(), *user); },
+        [this] { inform("Congradulation, new user has created"); });
 }
 
 void frmUser::saveUserType() {
     const User typed = typedUser();
     session.gRightsUserName = typed.name;
-    const Outcome<User> updated = updateUserType(db(), typed);
-    if (refused(updated))
-        return txtNewUser.clear();
-    inform("User has updated successfully");
+    const bool updated = write(
+        {.menuItem = "mnuUUpdateUser"}, [&] { return updateUserType(db(), typed); },
+        [this](const User& user) { goToRights(user); });
+    if (!updated)
+        txtNewUser.clear();
+}
 
+void frmUser::goToRights(const User& user) {
+    inform("User has updated successfully");
     auto& rights = session.window<frmUserRights>();
-    rights.GetRules(updated->name);
+    rights.GetRules(user.name);
     txtNewUser.clear();
     txtNewUser.focus();
     rights.open();

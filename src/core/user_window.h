@@ -26,6 +26,8 @@ private:
     void savePassword();
     void saveNewUser();
     void saveUserType();
+    /// Once the type is saved.
+    void goToRights(const User& user);
 
     /// User names are made of letters.
     struct NameBox : TextBox {

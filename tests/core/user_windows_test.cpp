@@ -224,6 +224,10 @@ TEST_P(Users, TheLastAdministratorWhoManagesUsersStaysOne) {
     EXPECT_THAT(saveRightsClearing({"mnuUChangePassword"}), ElementsAre("i: User rights updated"));
     EXPECT_THAT(updateUser("administrator", commonUserType), ElementsAre("i: User has updated successfully"));
     EXPECT_THAT(saveRightsClearing({"mnuUtilities"}), ElementsAre("i: User rights updated"));
+    // ADMINISTRATOR, who is logged on, may no longer update users: his next write is refused.
+    EXPECT_THAT(updateUser("sara", commonUserType, "sara\nsara"),
+                ElementsAre("Your rights no longer allow this, so nothing has been written"));
+    clerk.session.gUserName = "SARA";
     EXPECT_THAT(updateUser("sara", commonUserType, "sara\nsara"), ElementsAre(demoted));
     EXPECT_THAT(query("SELECT UserName, UserType FROM tblLogon ORDER BY UserName"),
                 ElementsAre("ADMINISTRATOR|COMMON USER", "SARA|ADMINISTRATOR"));

@@ -1,11 +1,17 @@
 #include "core/closing_date_book.h"
+#include "core/user_book.h"
 #include "parties/opening_balance_window.h"
 #include "support/workstation.h"
 
+#include <QCheckBox>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 
-// The master records (accounts and their opening balances) as two workstations change them, as the closing
-// date keeps them, and as a clerk goes on after a write whose answer was lost.
+// The master records (accounts, opening balances, users and their rights, the closing date) as two
+// workstations change them, as the closing date keeps them, and as a clerk goes on after a write whose answer
+// was lost.
 
 namespace qorb::test {
 namespace {
@@ -21,6 +27,7 @@ protected:
         addAccount("18-10-002", "BETA TRADERS");
         // The opening balances of the year, on its closing date.
         TestWriter::transaction(db, [&] {
+            EXPECT_FALSE(createUser(db, {"SARA", administratorType}, "sara").refused());
             saveClosingDate(db, {2026, 3, 31});
             db.execute(
                 "UPDATE tblPartyBalance SET VDate = ? WHERE VoucherNo = 0 AND PartyCode LIKE '18-10-00_'",
@@ -32,6 +39,32 @@ protected:
     static void identified(Workstation& at, const QString& menuItem) {
         at.choose(menuItem);
         at.type("administrator\nCHANGEME\n\n");
+    }
+
+    /// Through the identification and UPDATE USER, to the rights window of SARA.
+    void openRightsOfSara(Workstation& at) {
+        identified(at, "mnuUUpdateUser");
+        at.fill("txtNewUser", "SARA");
+        at.click("optAdministrator");
+        at.click("cmdUpdateUser");
+        EXPECT_THAT(messages.take(), ElementsAre("i: User has updated successfully"));
+        ASSERT_EQ(at.activeWindow(), "frmUserRights");
+    }
+
+    /// Ticks the rights box, or clears it, on whichever page it stands.
+    static void toggle(Workstation& at, const QString& box) {
+        auto& tabs = dynamic_cast<QTabWidget&>(at.widget("tabMenu"));
+        for (int tab = 0; tab < tabs.count(); ++tab) {
+            if (tabs.widget(tab)->findChild<QCheckBox*>(box))
+                QTest::mouseClick(tabs.tabBar(), Qt::LeftButton, {}, tabs.tabBar()->tabRect(tab).center());
+        }
+        at.click(box);
+    }
+
+    void logOnAsSara(Workstation& at) {
+        at.session.gUserName = "SARA";
+        at.session.gUserType = administratorType;
+        dynamic_cast<frmMDIKorvelsZANT&>(*at.session.workspace->window()).ApplyUserRights();
     }
 
     QStringList openingRow(const QString& code) {
@@ -55,6 +88,11 @@ class StaleMasters : public MasterRecords {
 protected:
     std::vector<MasterWindow> windows() {
         return {
+            {"User SARA", [this](Workstation& at) { openRightsOfSara(at); },
+             [](Workstation& at, int way) { toggle(at, way == 0 ? "mnuPModifyJournalVoucher" : "mnuStock"); },
+             "cmdUpdateUser", "i: User rights updated",
+             "SELECT L.UserType, R.Menu FROM tblLogon L JOIN tblUserRights R ON R.UserName = L.UserName "
+             "WHERE L.UserName = 'SARA'"},
             {"The opening balance of " + alpha,
              [](Workstation& at) {
                  identified(at, "mnuPModifyBalance");
@@ -75,6 +113,10 @@ protected:
              },
              "cmdPartyModify", "i: Party Info. has modified successfully",
              "SELECT PartyAddress, PartyPhone FROM tblPartyInfo WHERE PartyCode = '18-10-001'"},
+            {"The closing date", [](Workstation& at) { identified(at, "mnuUClosingDate"); },
+             [](Workstation& at, int way) { at.fill("mskDate", way == 0 ? "30042026" : "31012026"); },
+             "cmdClosingOkay", "i: The process of end year closing date has completed",
+             "SELECT ClosingDate FROM tblClosingDate"},
         };
     }
 
@@ -180,6 +222,34 @@ TEST_P(ClosedOpenings, AnOpeningBalanceBeforeTheClosingDateStaysWhateverDateIsTy
     }
 }
 
+class RightsReadAgain : public MasterRecords {};
+ON_BOTH_ENGINES(RightsReadAgain);
+
+TEST_P(RightsReadAgain, AUserMadeCommonWhileLoggedOnChangesPasswordsAsACommonUser) {
+    logOnAsSara(clerk);
+    clerk.choose("mnuUChangePassword");
+    EXPECT_FALSE(clerk.widget("txtOldPassword").isEnabled());
+    clerk.fill(
+        {{"txtUserName", "ADMINISTRATOR"}, {"txtNewPassword", "mine"}, {"txtConfirmPassword", "mine"}});
+
+    // Made a common user and denied CHANGE PASSWORD by another administrator meanwhile.
+    TestWriter::transaction(db, [&] {
+        EXPECT_FALSE(updateUserType(db, {"SARA", commonUserType}).refused());
+        EXPECT_FALSE(saveDeniedRights(db, "SARA", {"mnuUChangePassword"}).refused());
+    });
+    clerk.click("cmdChangePassword");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("Your rights no longer allow this, so nothing has been written"));
+
+    // Given CHANGE PASSWORD back, she is still a common user, who changes only her own, with the old one.
+    TestWriter::transaction(db, [&] { EXPECT_FALSE(saveDeniedRights(db, "SARA", {}).refused()); });
+    clerk.fill(
+        {{"txtUserName", "ADMINISTRATOR"}, {"txtNewPassword", "mine"}, {"txtConfirmPassword", "mine"}});
+    clerk.click("cmdChangePassword");
+    EXPECT_THAT(messages.take(), ElementsAre("User name or old password is incorrect"));
+    EXPECT_FALSE(identify(db, "ADMINISTRATOR", "CHANGEME").refused());
+}
+
 /// The commit of each write goes through and its answer is lost; the clerk, told that it may or may not have
 /// been saved, presses the same button again.
 class SavedMasters : public MasterRecords {
@@ -250,6 +320,32 @@ TEST_P(SavedMasters, PressingAgainAfterALostAnswerSaysItWasSavedAndWritesNothing
              clerk.fill({{"cmbMPartyName", alpha}, {"mskMDate", "01042026"}, {"txtMBalance", "2000"}});
          },
          "cmdModifyBalance", "i: The modification process of opening balance has completed"},
+        {"CREATE NEW USER",
+         [&] {
+             clerk.choose("mnuUNewUser");
+             clerk.fill({{"txtNewUser", "ZARA"}, {"txtPassword", "zara"}});
+         },
+         "cmdNewUser", "i: Congradulation, new user has created"},
+        {"CHANGE PASSWORD",
+         [&] {
+             clerk.choose("mnuUChangePassword");
+             clerk.fill({{"txtUserName", "SARA"}, {"txtNewPassword", "new"}, {"txtConfirmPassword", "new"}});
+         },
+         "cmdChangePassword", "i: Password has changed successfully"},
+        {"UPDATE USER",
+         [&] {
+             identified(clerk, "mnuUUpdateUser");
+             clerk.fill("txtNewUser", "SARA");
+             clerk.click("optCommonUser");
+         },
+         "cmdUpdateUser", "i: User has updated successfully"},
+        {"USER RIGHTS", [&] { toggle(clerk, "mnuStock"); }, "cmdUpdateUser", "i: User rights updated"},
+        {"CLOSING DATE",
+         [&] {
+             identified(clerk, "mnuUClosingDate");
+             clerk.fill("mskDate", "31012026");
+         },
+         "cmdClosingOkay", "i: The process of end year closing date has completed"},
         {"END YEAR PROCESSING",
          [&] {
              identified(clerk, "mnuEndYearProcessing");
@@ -275,6 +371,8 @@ TEST_P(SavedMasters, PressingAgainAfterALostAnswerSaysItWasSavedAndWritesNothing
     EXPECT_THAT(query("SELECT PartyCode FROM tblDBCR WHERE PartyCode = '18-10-002'"),
                 ElementsAre("18-10-002"));
     EXPECT_THAT(query("SELECT Name FROM tblCareOf"), ElementsAre("BILAL"));
+    EXPECT_THAT(query("SELECT UserType FROM tblLogon WHERE UserName = 'ZARA'"), ElementsAre(commonUserType));
+    EXPECT_THAT(query("SELECT ClosingDate FROM tblClosingDate"), ElementsAre("2026-01-31"));
 }
 
 } // namespace
