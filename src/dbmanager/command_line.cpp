@@ -105,7 +105,11 @@ void run(const QCommandLineParser& options) {
     const QString database = options.value("database");
     if (database.isEmpty())
         throw WrongArguments("--database is missing");
-    const Manager manager(options.value("type").toUpper(), options.value("server"), Settings::load());
+    const Settings settings = Settings::load();
+    // What the settings could not use is left out, and the run goes on without it.
+    for (const QString& warning : settings.warnings)
+        say("qorb-vosk: " + warning, stderr);
+    const Manager manager(options.value("type").toUpper(), options.value("server"), settings);
     if (options.isSet("restore"))
         restore(manager, database, options);
     else

@@ -1,5 +1,6 @@
 #include "dbmanager/command_line.h"
 #include "dbmanager/manager_window.h"
+#include "platform/files/private_files.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/theme.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     using namespace qorb;
+    keepNewFilesToOwner();
     QCoreApplication::setApplicationName(dbmanager::programName);
     QCoreApplication::setApplicationVersion(QORB_VERSION);
 
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
     Settings settings;
     if (!guarded(nullptr, [&] { settings = Settings::load(); }))
         return EXIT_FAILURE;
+    for (const QString& warning : settings.warnings)
+        showCritical(nullptr, warning);
     dbmanager::frmVOSK window(std::move(settings));
     window.show();
     return QApplication::exec();

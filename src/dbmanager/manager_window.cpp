@@ -1,6 +1,6 @@
 #include "dbmanager/manager_window.h"
 
-#include "platform/database/private_files.h"
+#include "platform/files/private_files.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/save_dialog.h"
 
@@ -93,7 +93,7 @@ QString frmVOSK::askForNewDatabase(const Manager& manager) {
     SaveDialog dialog{.fileName = cmbDataBase.trimmed()};
     if (cmbType.text() == "OFFLINE") {
         dialog.folder = manager.server().location();
-        db::makePrivateFolder(dialog.folder); // before the first database there is none to open
+        makePrivateFolder(dialog.folder); // before the first database there is none to open
     }
     QString path = dialog.ask(this);
     if (path.isEmpty())

@@ -1,7 +1,7 @@
 #include "reports/year_end_book.h"
 
 #include "core/backup_restore.h"
-#include "platform/database/private_files.h"
+#include "platform/files/private_files.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -113,8 +113,8 @@ Outcome<> checkNewYear(const Period& newYear) {
 
 QString backUpBeforeYearEnd(db::Connection& db, const QString& databaseName, const QString& folder,
                             const std::function<void()>& meanwhile) {
-    if (!db::makePrivateFolder(folder))
-        throw Failure(QString("The backup has failed. The folder %1 cannot be made").arg(folder));
+    if (const QString why = makePrivateFolder(folder); !why.isEmpty())
+        throw Failure("The backup has failed. " + why);
     const QString stem =
         QString("%1/%2-before-year-end-%3")
             .arg(folder, databaseName, QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));

@@ -227,7 +227,7 @@ TEST(OfflineServer, MakesEveryFolderAndFileForItsOwnerAloneWhateverTheUmask) {
                 ElementsAre("700", "700", "700", "600", "600", "600", "700", "600"));
 }
 
-TEST(OfflineServer, OpensNoDatabaseThatAnotherAccountCouldHavePutThere) {
+TEST(OfflineServer, ClosesItsFolderLeftOpenButOpensNoDatabaseThatAnotherAccountCouldHavePutThere) {
     const ScratchDatabase database(db::Engine::Sqlite);
     const QString folder = database.folder.path();
     const QString file = database.connect()->address().database;
@@ -236,8 +236,15 @@ TEST(OfflineServer, OpensNoDatabaseThatAnotherAccountCouldHavePutThere) {
     };
     const auto setMode = [&](mode_t mode) { ASSERT_EQ(::chmod(QFile::encodeName(folder), mode), 0); };
 
+    // The server's folder is the program's own: one that an earlier version left open is closed again.
+    setMode(0777);
+    EXPECT_NO_THROW(database.connect());
+    EXPECT_THAT(modesOf({folder}), ElementsAre("700"));
+    // A database reached by its file alone is in a folder of somebody's choosing, which is left as it is.
     setMode(0703);
-    EXPECT_THAT([&] { database.connect(); }, refusal(folder + " may be written to by other accounts"));
+    EXPECT_THAT([&] { db::Connection({.database = file}); },
+                refusal(folder + " may be written to by every account"));
+    EXPECT_THAT(modesOf({folder}), ElementsAre("703"));
     // A group of the owner's own name, which lists nobody else, is the owner alone.
     const passwd* owner = ::getpwuid(::geteuid());
     const group* own = ::getgrgid(::getegid());

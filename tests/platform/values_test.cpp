@@ -102,6 +102,8 @@ private:
 };
 
 TEST_F(SettingsFile, IsReadAndKeptPrivate) {
+    // As a folder that was made under a umask of 000: the owner's own, so it is closed and read.
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7777)));
     const Settings settings =
         load("[company]\naddress=12 Press Street, Lahore\n[letterhead1]\ntitle=Packs\nname=PACKS LTD\n"
              "[hosts]\nserver=10.0.0.5:6000\nv6 = [fd00::2]:54342\n[local]\npassword=\"a,b;c\"\n[payroll]\n"
@@ -115,6 +117,7 @@ TEST_F(SettingsFile, IsReadAndKeptPrivate) {
     EXPECT_EQ(settings.hoursInDay, 7.5);
     EXPECT_EQ(settings.firstPassword, "CHANGEME");
     EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_EQ(QFile::permissions(folder.path()) & 0x77, 0);
 }
 
 TEST_F(SettingsFile, APasswordIsTakenAsItStandsBetweenItsQuotes) {

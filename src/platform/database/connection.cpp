@@ -169,16 +169,6 @@ QString idleTransactionLimit() {
     return QString("SET idle_in_transaction_session_timeout = '%1s'").arg(set && seconds > 0 ? seconds : 20);
 }
 
-/// The books are for the eyes of the account that keeps them, as their backups are. A database made before
-/// that rule loses the rights of others; SQLite gives the journal files that it makes the rights of the
-/// database file.
-void keepToOwner(const QString& file) {
-    for (const QString& path : {file, file + "-wal", file + "-shm"}) {
-        if (QFileInfo::exists(path))
-            QFile::setPermissions(path, QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner));
-    }
-}
-
 /// Of a commit, only the answer may have been lost. Saving again blindly would enter the document twice.
 Error unanswered() {
     return {Error::Kind::ConnectionLost,
@@ -218,7 +208,9 @@ void Connection::open() {
         if (!QFileInfo(m_address.database).isFile())
             throw Error(Error::Kind::CannotConnect, "There is no database file " + m_address.database);
         checkIsOwnDatabase(m_address.database);
-        keepToOwner(m_address.database);
+        // The books are for the eyes of the account that keeps them, as their backups are. SQLite gives the
+        // journal files that it makes the rights of the database file.
+        keepDatabaseToOwner(m_address.database);
     }
 
     QSqlDatabase database = handle(m_name);

@@ -1,18 +1,19 @@
 #pragma once
 
-#include <QString>
+#include "platform/database/error.h"
 
 namespace qorb::db {
 
-/// Makes the folder and every folder above it that is missing, each for its owner's eyes only, whatever the
-/// umask; the folder itself is made its owner's alone also when it existed. False when it cannot.
-bool makePrivateFolder(const QString& path);
+/// The refusal of a database that another account could have put there or changed, and why.
+Error notOpened(const QString& database, const QString& why);
 
-/// Gives a file that this account owns to it alone, whatever the umask.
-void keepFileToOwner(const QString& path);
-
-/// Throws an Error that says why, when another account of this machine owns the database file or its folder,
-/// or may write into the folder: it could have put the file there, or could change it.
+/// Throws an Error that says why, when another account of this machine could have put the database file
+/// there or changed it: when it owns or may write to the file, the real file that a symbolic link leads to,
+/// or the folder of either, or owns a journal file beside it. SQLite would take such a journal for its own.
 void checkIsOwnDatabase(const QString& file);
+
+/// Gives the database file and its journal files to this account alone, as a database made before that rule
+/// was not.
+void keepDatabaseToOwner(const QString& file);
 
 } // namespace qorb::db

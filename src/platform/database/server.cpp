@@ -1,6 +1,7 @@
 #include "platform/database/server.h"
 
 #include "platform/database/private_files.h"
+#include "platform/files/private_files.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -59,13 +60,19 @@ private:
     }
 
     Address addressOf(const QString& database, Login) const override {
+        // The folder is the program's own, so one that an earlier version left open is closed before use.
+        QString why = closeOwnFolder(m_folder.absolutePath());
+        if (why.isEmpty())
+            why = whyOthersCouldWrite(linkFile(database));
+        if (!why.isEmpty())
+            throw notOpened(database, why);
         return {.engine = Engine::Sqlite, .database = fileOf(database)};
     }
 
     void createNew(const QString& database, const QString& file) const override {
         const QString path = file.isEmpty() ? ownFile(database) : QFileInfo(file).absoluteFilePath();
-        if (!makePrivateFolder(m_folder.absolutePath()))
-            throw Error(Error::Kind::CannotConnect, m_folder.absolutePath() + " cannot be made");
+        if (const QString why = makePrivateFolder(m_folder.absolutePath()); !why.isEmpty())
+            throw Error(Error::Kind::CannotConnect, why);
         // SQLite gives the journal files that it makes the rights of this one.
         QFile data(path);
         if (!data.open(QFile::WriteOnly | QFile::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
@@ -112,8 +119,8 @@ private:
 
     /// Two runs in one folder wait for nothing else.
     std::shared_ptr<void> claim(const QString&) const override {
-        if (!makePrivateFolder(m_folder.absolutePath()))
-            throw Error(Error::Kind::CannotConnect, m_folder.absolutePath() + " cannot be made");
+        if (const QString why = makePrivateFolder(m_folder.absolutePath()); !why.isEmpty())
+            throw Error(Error::Kind::CannotConnect, why);
         const int folder =
             ::open(QFile::encodeName(m_folder.absolutePath()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folder < 0 || ::flock(folder, LOCK_EX | LOCK_NB) != 0) {

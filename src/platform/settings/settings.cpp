@@ -1,5 +1,6 @@
 #include "platform/settings/settings.h"
 
+#include "platform/files/private_files.h"
 #include "platform/values/outcome.h"
 
 #include <QDir>
@@ -187,6 +188,17 @@ private:
     QStringList m_warnings;
 };
 
+/// Why another account could have written the file: its folder, which is the programs' own and is closed when
+/// only its mode opens it, the file, and the folder of the real file that a symbolic link leads to.
+QString whyOthersCouldHaveWritten(const QString& path) {
+    QString why = closeOwnFolder(QFileInfo(path).absolutePath());
+    for (const QString& each : {path, QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath()}) {
+        if (why.isEmpty())
+            why = whyOthersCouldWrite(each);
+    }
+    return why;
+}
+
 void readServers(Reader& file, Settings& settings) {
     for (const QString& server : file.keys("offline"))
         settings.offlineFolders[server.toUpper()] = file.absolutePath("offline/" + server);
@@ -212,7 +224,15 @@ Settings Settings::load(const QString& path) {
     if (!QFileInfo::exists(path))
         return settings;
 
-    // The file may hold server passwords, so it is for its owner's eyes only.
+    // The file names the folders of the books and may hold server passwords.
+    if (const QString why = whyOthersCouldHaveWritten(path); !why.isEmpty()) {
+        settings.warnings << QString(
+                                 "The settings file %1 is not read: %2, so another account could have put it "
+                                 "there or changed it")
+                                 .arg(path, why);
+        return settings;
+    }
+    // For its owner's eyes only.
     if (QFileInfo(path).isFile())
         QFile::setPermissions(path, QFile::permissions(path) & (QFile::ReadOwner | QFile::WriteOwner));
 
