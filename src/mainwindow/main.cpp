@@ -1,5 +1,6 @@
 #include "core/about_window.h"
 #include "mainwindow/program.h"
+#include "platform/files/private_files.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/theme.h"
 
@@ -39,6 +40,7 @@ std::optional<qorb::Settings> loadSettings() {
 } // namespace
 
 int main(int argc, char** argv) {
+    qorb::keepNewFilesToOwner();
     const Application application(argc, argv);
     Application::setApplicationName(qorb::productName);
     Application::setApplicationVersion(QORB_VERSION);

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace qorb::test {
 namespace {
 
@@ -76,6 +78,55 @@ TEST_F(ProgramOnDesktop, BadSettingsAreNamedAndEndTheRun) {
     xdotool("key Return");
     EXPECT_EQ(awaitExit(), 1);
     EXPECT_THAT(program.readAllStandardError().toStdString(), testing::HasSubstr("payroll/hoursInDay"));
+}
+
+TEST_F(ProgramOnDesktop, WhatItWritesIsItsOwnersAloneWhateverTheUmask) {
+    // The books where they are without settings, which leaves the dialogs to make the settings' folder.
+    const auto server = scratchServer(db::Engine::Sqlite, home.filePath("data/korvels/ACCOUNTS"));
+    server->create("Korvels2026");
+    dbmanager::upgrade(*server->connect("Korvels2026", db::Server::Login::Owner), "CHANGEME");
+    ASSERT_NO_FATAL_FAILURE(startDesktop());
+    const QString settings = home.filePath("settings");
+    setVariable("XDG_CONFIG_HOME", settings);
+    const mode_t umask = ::umask(0);
+    startProgram("qorb");
+    ::umask(umask); // the program has its own
+    xdotool("key o f Return Return Down Return Return");
+    ASSERT_NO_FATAL_FAILURE(awaitNextWindow());
+    xdotool("type \"administrator\rCHANGEME\r\r\"");
+    ASSERT_NO_FATAL_FAILURE(awaitNextWindow());
+
+    const QString main = "Korvel Business Management Software ( Korvels2026 )";
+    const auto awaitActive = [&](const std::function<bool(const QString&)>& named) {
+        return QTest::qWaitFor([&] { return named(xdotool("getactivewindow getwindowname")); }, 30'000);
+    };
+    const QString backup = home.filePath("year.bak");
+    xdotool("key ctrl+b");
+    ASSERT_NO_FATAL_FAILURE(awaitNextWindow());
+    const QString dialog = xdotool("getwindowname " + window);
+    xdotool("type \"" + backup + "\r\"");
+    // The message that it has been backed up
+    ASSERT_TRUE(awaitActive([&](const QString& name) { return name != dialog && name != main; }));
+    xdotool("key Return");
+    ASSERT_TRUE(awaitActive([&](const QString& name) { return name == main; }));
+
+    const QString pdf = home.filePath("employees.pdf");
+    xdotool("key alt+e Up Up Return");
+    ASSERT_TRUE(awaitActive([](const QString& name) { return name == "EMPLOYEE LIST"; }));
+    xdotool("key ctrl+p");
+    ASSERT_TRUE(awaitActive([](const QString& name) { return name == "Print"; }));
+    xdotool("key alt+f ctrl+a");
+    xdotool("type \"" + pdf + "\r\"");
+    ASSERT_TRUE(awaitActive([](const QString& name) { return name == "EMPLOYEE LIST"; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(pdf); }, 10'000));
+
+    QStringList modes;
+    for (const QString& path : {settings, settings + "/QtProject.conf", backup, pdf}) {
+        struct stat status {};
+        modes << (::stat(QFile::encodeName(path), &status) == 0 ? QString::number(status.st_mode & 0777, 8)
+                                                                : "missing");
+    }
+    EXPECT_THAT(modes, testing::ElementsAre("700", "600", "600", "600"));
 }
 
 TEST_F(ProgramOnDesktop, ANarrowScreenIsSwitched) {

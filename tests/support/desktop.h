@@ -16,6 +16,8 @@ protected:
     };
 
     void startDesktop(const QString& screen = "1024x768");
+    /// For the programs started from now on.
+    void setVariable(const QString& name, const QString& value) { m_environment.insert(name, value); }
     /// Returns when its first window has the keyboard.
     void startProgram(const QString& name);
     /// The program's exit code; -1 when it crashes or does not end.
