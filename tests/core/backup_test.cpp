@@ -33,6 +33,13 @@ QByteArray flipped(QByteArray bytes, qsizetype position) {
     return bytes;
 }
 
+/// As "600".
+QString modeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path), &status) == 0 ? QString::number(status.st_mode & 0777, 8)
+                                                         : "missing";
+}
+
 auto failsWith(const char* text) {
     return ThrowsMessage<Failure>(HasSubstr(text));
 }
@@ -104,10 +111,16 @@ TEST_P(Backup, TheMenuAddsASetOrSaysWhyNot) {
     EXPECT_EQ(restored(1), first);
     EXPECT_EQ(restored(2), books(db));
 
-    overwrite(path, "A letter that somebody has saved under this name");
+    // The name may lead to a letter elsewhere, which is left as it was, its rights too.
+    const QString letter = database.folder.filePath("letter.txt");
+    overwrite(letter, "A letter that somebody has saved under this name");
+    ASSERT_TRUE(
+        QFile::setPermissions(letter, QFile::permissions(letter) | QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::remove(path) && QFile::link(letter, path));
     backUpByMenu(path);
     EXPECT_THAT(messages.take(), ElementsAre("The backup has failed. " + path + " is not a backup file"));
-    EXPECT_EQ(bytesOf(path), "A letter that somebody has saved under this name");
+    EXPECT_EQ(bytesOf(letter), "A letter that somebody has saved under this name");
+    EXPECT_EQ(modeOf(letter), "644");
 }
 
 TEST_P(Backup, RestoresToEqualTablesOnEitherEngine) {
@@ -321,13 +334,6 @@ TEST_P(Backup, RestoredSetsOfEachKindOfWrongValueAreRefusedAlikeOnBothEngines) {
         EXPECT_THAT([&] { restored(setCount()); }, failsWith(each.fault)) << each.fault;
     }
     EXPECT_THAT(database.server->databases(database.name), ElementsAre(database.name));
-}
-
-/// As "600".
-QString modeOf(const QString& path) {
-    struct stat status {};
-    return ::stat(QFile::encodeName(path), &status) == 0 ? QString::number(status.st_mode & 0777, 8)
-                                                         : "missing";
 }
 
 TEST_P(Backup, EveryBackupIsForItsOwnersEyesWhateverTheUmask) {

@@ -75,11 +75,12 @@ BackupFile::BackupFile(const QString& path, ForWriting) : m_file(path) {
         fail("written", m_file.errorString());
     if (::flock(m_file.handle(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
         fail("written", "another backup is being written to it");
-    // Also a file that was made before this rule, or by another program, before it gets a set of the books.
-    if (::fchmod(m_file.handle(), S_IRUSR | S_IWUSR) != 0)
-        fail("written", "it cannot be made readable by its owner alone: " + qt_error_string(errno));
+    // A file that is no backup, which the name may lead to by a link, is left as it was.
     if (m_file.size() > 0)
         findSets();
+    // Also a backup that was made before this rule, or by another program, before it gets a set of the books.
+    if (::fchmod(m_file.handle(), S_IRUSR | S_IWUSR) != 0)
+        fail("written", "it cannot be made readable by its owner alone: " + qt_error_string(errno));
     if (m_endsInDamage)
         throw Failure(path + " is damaged, please choose another file for the backup");
 }
