@@ -75,6 +75,11 @@ Outcome<> write(db::Connection& db, const Posting& posting) {
         if (Outcome<> counted = chart::checkCounted(*account, line.debit != 0 ? line.debit : line.credit);
             counted.refused())
             return counted;
+        // The lists leave headings out, but a name can be typed.
+        if (isGroupAccount(account->code))
+            return Refusal{QString("%1 %2 is the heading of a group, so nothing can be posted to it. Please "
+                                   "choose an account of the group")
+                               .arg(account->code, account->name)};
         const db::Record record = recordOf(posting, line, *account);
         if (replaced.erase(line.srNo) > 0)
             db.update("tblPartyBalance", record, "SrNo = ?", {line.srNo});
@@ -180,9 +185,10 @@ void setOpeningBalance(db::Connection& db, const Account& account, const Opening
 Account ensureFixedAccount(db::Connection& db, const Account& fixed, const Stamp& stamp) {
     if (const std::optional<Account> stored = accountWithCode(db, fixed.code))
         return *stored;
+    // Windows find accounts by name, so it takes one that no other account has.
     Account account = fixed;
-    if (accountNamed(db, account.name)) // windows find accounts by name
-        account.name += ' ' + account.code;
+    for (int copy = 1; accountNamed(db, account.name); ++copy)
+        account.name = fixed.name + ' ' + fixed.code + (copy > 1 ? QString(" (%1)").arg(copy) : QString());
     db.insert("tblPartyInfo", {{"PartyCode", account.code},
                                {"PartyName", account.name},
                                {"UserName", stamp.userName},

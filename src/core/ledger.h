@@ -50,9 +50,9 @@ struct Posting {
     std::optional<DocumentKey> replaces;
 };
 
-/// Writes the lines, as part of the caller's transaction. It refuses lines that name no account, an amount on
-/// an account that neither statement counts, and a posting after which the document's rows would not sum to
-/// zero. A fixed account that is missing is
+/// Writes the lines, as part of the caller's transaction. It refuses lines that name no account or a heading,
+/// an amount on an account that neither statement counts, and a posting after which the document's rows would
+/// not sum to zero. A fixed account that is missing is
 /// created.
 Outcome<> post(db::Connection& db, const Posting& posting);
 

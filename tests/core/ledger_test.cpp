@@ -26,6 +26,8 @@ TEST_P(Ledger, OnlyABalancedPostingToExistingAccountsGetsIn) {
         {"JV", 1, day, {}, {{"21-10-001", 10, 0}, {"20-10-001", 0, hair}}},
         {"JV", 1, day, {}, {{"21-10-001", 10, 0}, {"18-10-404", 0, 10}}},
         {"JV", 0, day, {}, {{"21-10-001", 10, 0}, {"19-10-001", 0, 10}}},
+        {"JV", 1, day, {}, {{"18-10-000", 10, 0}, {"19-10-001", 0, 10}}},
+        {"JV", 1, day, {}, {{"18-10-000", 0, 0}, {"21-10-001", 10, 0}, {"19-10-001", 0, 10}}},
     };
     const QStringList before = contents(db);
     for (const Posting& posting : refusedOnes)
@@ -37,6 +39,16 @@ TEST_P(Ledger, OnlyABalancedPostingToExistingAccountsGetsIn) {
         query(
             "SELECT VoucherNo, PartyName, PartyBalance FROM tblPartyBalance WHERE PartyCode = '20-10-001' ORDER BY SrNo"),
         ElementsAre("0|OTHER SERVICES INCOME|0", "1|OTHER SERVICES INCOME|-10"));
+}
+
+TEST_P(Ledger, AFixedAccountMadeOnFirstUseTakesANameOfItsOwn) {
+    addAccount("21-10-020", "Other Services Income");
+    addAccount("21-10-021", "OTHER SERVICES INCOME 20-10-001");
+    ASSERT_FALSE(posted({"OS", 1, day, {}, {{"21-10-001", 10, 0}, {"20-10-001", 0, 10}}}).refused());
+    EXPECT_THAT(
+        query("SELECT PartyName FROM tblPartyInfo WHERE PartyName LIKE 'OTHER SERVICES%' ORDER BY PartyCode"),
+        ElementsAre("OTHER SERVICES INCOME 20-10-001 (2)", "Other Services Income",
+                    "OTHER SERVICES INCOME 20-10-001"));
 }
 
 TEST_P(Ledger, RepostingReplacesOnlyItsOwnRowsAndKeepsTheirPlace) {

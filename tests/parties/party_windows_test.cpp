@@ -709,15 +709,22 @@ TEST_P(Parties, NoAmountStandsOnAnAccountThatNeitherStatementCounts) {
         "stand on it. Please choose an account of a group of the chart";
     const QStringList before = contents(db);
 
-    clerk.choose("mnuPCashPaidVoucher");
-    clerk.type("05032026\n\n\n77\n" + heading + "\nx\n500\n\n\n");
-    EXPECT_THAT(messages.take(), ElementsAre("i: Party has Debited/Credited successfully"));
-    clerk.press(Qt::Key_F9);
-    EXPECT_THAT(messages.take(), ElementsAre(refusal));
-    EXPECT_EQ(contents(db), before);
-    messages.answerYes();
-    clerk.press(Qt::Key_F4, Qt::ControlModifier);
-    EXPECT_THAT(messages.take(), ElementsAre("?: Are you sure you want to close this voucher"));
+    // The lists leave the headings out, but their names can be typed, and nothing is posted to any of them.
+    const QString toHeading =
+        "18-10-000 CUSTOMERS is the heading of a group, so nothing can be posted to it. "
+        "Please choose an account of the group";
+    for (const auto& [typed, message] :
+         {std::pair(heading, refusal), std::pair(QString("CUSTOMERS"), toHeading)}) {
+        clerk.choose("mnuPCashPaidVoucher");
+        clerk.type("05032026\n\n\n77\n" + typed + "\nx\n500\n\n\n");
+        EXPECT_THAT(messages.take(), ElementsAre("i: Party has Debited/Credited successfully"));
+        clerk.press(Qt::Key_F9);
+        EXPECT_THAT(messages.take(), ElementsAre(message));
+        EXPECT_EQ(contents(db), before);
+        messages.answerYes();
+        clerk.press(Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_THAT(messages.take(), ElementsAre("?: Are you sure you want to close this voucher"));
+    }
 
     clerk.session.window<parties::frmOpeningBalance>().openForModification();
     clerk.type("\n2010000\n01012026\n500\n\n\n");
