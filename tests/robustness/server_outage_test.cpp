@@ -177,8 +177,10 @@ TEST_P(ServerOutage, WhatIsTypedAfterABoxThatNeedsTheServerLandsInTheBoxesItWasM
     clerk.fill("cmbPartyName", "");
     pgCtl("stop --mode fast");
     clerk.type("CITY BANK\nPLATES\n4471\n");
+    clerk.press(Qt::Key_Down); // the list chooses as typing does
     EXPECT_THAT(messages.take(), IsEmpty());
     EXPECT_EQ(clerk.focused(), "cmbDBCR");
+    EXPECT_FALSE(clerk.text("cmbDBCR").isEmpty());
     clerk.press(Qt::Key_F5);
     EXPECT_THAT(messages.take(), ElementsAre(lostMessage));
     EXPECT_EQ(clerk.text("cmbPartyName") + '|' + clerk.text("txtDesc") + '|' + clerk.text("txtAmount"),
@@ -188,6 +190,37 @@ TEST_P(ServerOutage, WhatIsTypedAfterABoxThatNeedsTheServerLandsInTheBoxesItWasM
     clerk.fill("cmbDBCR", "CR");
     addTypedLine(); // which looks the code up first, now that the server is back
     EXPECT_THAT(clerk.rows("dgVoucher").join('\n').toStdString(), testing::HasSubstr("PLATES|CITY BANK"));
+}
+
+TEST_P(ServerOutage, WhatIsTypedAfterTheInvoicesLookUpsStaysWhenTheyRunAgain) {
+    db.insert("tblTitleName", {{"TitleName", "KORVELS"}});
+    const db::Record common{{"PartyCode", "18-10-001"}, {"PartyName", "ALPHA MILLS"},
+                            {"TitleName", "KORVELS"},   {"VDate", QDate(2026, 7, 1)},
+                            {"Description", "RED BOX"}, {"Quantity", 400}};
+    db::Record order = common;
+    order.insert(order.end(), {{"PONo", 3}, {"PartyPONo", "PO-9"}, {"UnitPrice", 12.5}});
+    db.insert("tblPurchaseOrder", order);
+    db::Record challan = common;
+    challan.insert(challan.end(), {{"DeliveryChallanNo", 7}, {"PONo", "PO-9"}, {"DemandNo", "D1"}});
+    db.insert("tblDeliveryChallan", challan);
+    clerk.choose("mnuEnterInvoice");
+    clerk.fill({{"mskDate", "05072026"}, {"txtTermOfSale", "CARTONS"}, {"cmbPartyName", "ALPHA MILLS"}});
+    clerk.type("\n");
+    pgCtl("stop --mode fast");
+    // The challan's lines, the demand's rate and quantity cannot be looked up; a slip is put right.
+    clerk.type("PO-9\n7\n\nRED BOXX\b\n\n\n\nD1\n3900\b\n");
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_EQ(clerk.focused(), "txtType");
+
+    startServer();
+    clerk.type("\n"); // the look-ups run now, and fill the rate that he has not typed
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_EQ(clerk.text("cmbDescSrNo") + '|' + clerk.text("cmbDemandNo") + '|' + clerk.text("txtQuantity") +
+                  '|' + clerk.text("txtRate"),
+              "RED BOX|D1|390|12.5");
+    clerk.type("\n\n");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Invoice Item has saved successfully"));
+    EXPECT_THAT(clerk.rows("dgInvoice"), ElementsAre("RED BOX|PO-9|390|12.5"));
 }
 
 TEST_P(ServerOutage, AServerThatRefusesTheWorkstationSaysWhyInEachMessage) {

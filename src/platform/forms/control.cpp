@@ -97,7 +97,7 @@ bool Control::intercept(QEvent& event) {
 bool Control::interceptKey(Form& form, const QKeyEvent& event) {
     for (const KeyReaction& reaction : m_keyReactions) {
         bool used = true;
-        form.attempt([&] { used = reaction(event); });
+        form.attemptKey([&] { used = reaction(event); });
         if (used)
             return true;
     }
@@ -155,9 +155,9 @@ void Control::reactToChange() {
     });
 }
 
-void Control::reactFromQt(const Reaction& reaction) {
+void Control::reactFromQt(const Reaction& reaction, bool typing) {
     if (Form* form = this->form())
-        form->attemptAlone(reaction);
+        form->attemptFromQt(reaction, typing);
     else
         guarded(&m_widget, reaction);
 }

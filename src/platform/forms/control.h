@@ -57,9 +57,10 @@ protected:
     bool reactToMove(const std::vector<Reaction>& reactions);
     void reactToChange();
     /// For what Qt signals, even when code caused it: a failure must not be thrown back through Qt.
-    void reactFromQt(const Reaction& reaction);
+    /// With `typing`, a change that a key made: then, as for typing, a look-up takes no keys.
+    void reactFromQt(const Reaction& reaction, bool typing = false);
     void reactFromQt() {
-        reactFromQt([this] { reactToChange(); });
+        reactFromQt([this] { reactToChange(); }, m_typing);
     }
     /// Refuses what the control holds: throws a Failure that brings the focus here.
     [[noreturn]] void refuse(const QString& message) const;

@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include "platform/forms/boxes.h"
 #include "platform/forms/messages.h"
 
 #include <QCheckBox>
@@ -87,6 +88,14 @@ bool Form::attemptWhileTyping(const Reaction& action) {
     return m_reactionDepth > 0 ? attempt(action) : attemptOnce(action, Kind::Typing);
 }
 
+bool Form::attemptFromQt(const Reaction& action, bool typing) {
+    return typing && m_reactionDepth == 0 ? attemptOnce(action, Kind::Typing) : attemptAlone(action);
+}
+
+bool Form::attemptKey(const Reaction& action) {
+    return m_reactionDepth > 0 ? attempt(action) : attemptOnce(action, Kind::Key);
+}
+
 bool Form::attemptMove(const std::vector<Reaction>& reactions) {
     const auto all = [&reactions] {
         for (const Reaction& reaction : reactions)
@@ -103,24 +112,59 @@ bool Form::attemptMove(const std::vector<Reaction>& reactions) {
             done = true;
         },
         Kind::Move);
-    if (ran && !done && std::ranges::find(m_missed, &reactions) == m_missed.end())
-        m_missed.push_back(&reactions); // an outage has put them off
+    if (ran && !done && std::ranges::find(m_missed, &reactions, &Missed::reactions) == m_missed.end()) {
+        // An outage has put them off.
+        Shown shown;
+        for (Control* control : controlsInOrder()) {
+            if (auto* box = dynamic_cast<EntryBox*>(control))
+                shown.emplace_back(box, box->text());
+        }
+        m_missed.push_back({&reactions, std::move(shown)});
+    }
     return ran;
 }
 
 bool Form::catchUp(Kind kind) {
     while (!m_missed.empty()) {
-        const std::vector<Reaction>* reactions = m_missed.front();
+        // Run late, the reactions would fill the boxes that the clerk has typed in since he left the box:
+        // what he typed stays. What they fill in the other boxes is as if they had run in time.
+        Shown typed;
+        Shown before;
+        for (const auto& [box, text] : m_missed.front().shown) {
+            before.emplace_back(box, box->text());
+            if (box->text() != text)
+                typed.emplace_back(box, box->text());
+        }
+        const auto keepTyped = [&typed] {
+            for (const auto& [box, text] : typed) {
+                if (box->text() != text)
+                    box->setText(text);
+            }
+        };
+        const auto passOn = [this, &before] {
+            for (auto later = m_missed.begin() + 1; later != m_missed.end(); ++later) {
+                for (std::size_t index = 0; index < before.size() && index < later->shown.size(); ++index) {
+                    const auto& [box, text] = before[index];
+                    if (later->shown[index].first == box && later->shown[index].second == text)
+                        later->shown[index].second = box->text();
+                }
+            }
+        };
         try {
-            for (const Reaction& reaction : *reactions)
+            for (const Reaction& reaction : *m_missed.front().reactions)
                 reaction();
         } catch (const Failure& failure) {
+            keepTyped();
             if (failure.isOutage() && kind == Kind::Move)
                 return false;
-            if (!failure.isOutage()) // told once; the box can be left again
+            if (!failure.isOutage()) { // told once; the box can be left again
+                passOn();
                 m_missed.erase(m_missed.begin());
+            }
             throw;
         }
+        keepTyped();
+        passOn();
         m_missed.erase(m_missed.begin());
     }
     return true;
@@ -133,7 +177,7 @@ bool Form::attemptOnce(const Reaction& action, Kind kind) {
         return holdAt({});
     const QScopedValueRollback deeper(m_reactionDepth, m_reactionDepth + 1);
     try {
-        if (kind != Kind::Typing)
+        if (kind == Kind::Action || kind == Kind::Move)
             catchUp(kind);
         if (m_lookFirst && kind != Kind::Typing) {
             const std::function<bool()> look = std::exchange(m_lookFirst, {});

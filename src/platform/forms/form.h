@@ -7,6 +7,8 @@
 
 namespace qorb {
 
+class EntryBox;
+
 /// A widget that holds controls. It keeps its own idea of which control the user is in, because Qt also
 /// moves the focus for message boxes, open lists and hidden widgets, and none of that is leaving a box.
 class Form : public QWidget {
@@ -61,14 +63,19 @@ private:
     /// For the reactions to what the user types. A look-up must not take his keys: when the database is out
     /// of reach the typing goes on undisturbed, and the message comes with what he does next that needs it.
     bool attemptWhileTyping(const Reaction& action);
+    /// For what Qt changes by itself: while a key is pressed, as for typing.
+    bool attemptFromQt(const Reaction& action, bool typing);
+    /// For the reactions to a key. Most keys are typing that the reactions let pass, which must not bring
+    /// back what an outage put off: a key that a reaction takes is an action, and its failure is told.
+    bool attemptKey(const Reaction& action);
     /// For the reactions to leaving a box and coming to the next. When the database is out of reach the
     /// focus still moves on, so that what is typed next lands where it was meant; the reactions run again
     /// before the next move, and before the next action, which brings the one message of the outage.
     bool attemptMove(const std::vector<Reaction>& reactions);
-    enum class Kind { Action, Move, Typing };
+    enum class Kind { Action, Key, Move, Typing };
     bool attemptOnce(const Reaction& action, Kind kind);
     /// Runs the reactions that an outage put off. Returns false when the database is still out of reach
-    /// during a move; in an action that failure is thrown.
+    /// during a move; in an action that failure is thrown. What the clerk has typed over since stays.
     bool catchUp(Kind kind);
     /// Counts an objection, and puts the focus on the control that holds the field, if any. Always false.
     bool holdAt(const QString& field);
@@ -94,8 +101,14 @@ private:
     int m_objections = 0;
     int m_reactionDepth = 0;
     std::function<bool()> m_lookFirst;
-    /// Reactions to moves that an outage put off, by the list that they come from.
-    std::vector<const std::vector<Reaction>*> m_missed;
+    using Shown = std::vector<std::pair<EntryBox*, QString>>;
+    /// Reactions to moves that an outage put off, by the list that they come from, with what the boxes
+    /// showed when they were put off.
+    struct Missed {
+        const std::vector<Reaction>* reactions;
+        Shown shown;
+    };
+    std::vector<Missed> m_missed;
 };
 
 } // namespace qorb
