@@ -69,13 +69,6 @@ protected:
         return true;
     }
 
-    /// Saves one document through write(), with no right to read again: for the windows that do not declare
-    /// what they write yet.
-    template <class Save, class Saved>
-    void saveOnce(const Save& save, const Saved& saved) {
-        write({}, save, saved);
-    }
-
     Session& session;
 
 private:
