@@ -43,8 +43,9 @@ Outcome<> HeldDocument::checkUnchanged(db::Connection& db) const {
     const std::vector<Rows> stored = rowsOf(db, m_parts);
     if (std::ranges::equal(m_rows, stored, sameRows))
         return {};
-    return Refusal{m_name + " has been changed on another workstation, so nothing has been written. "
-                            "Please load it again.",
+    // Not who changed it: a window of this workstation may have, such as a rename in MODIFY ACCOUNT.
+    return Refusal{m_name +
+                       " has changed since it was loaded, so nothing has been written. Please load it again.",
                    m_field};
 }
 

@@ -1,6 +1,7 @@
 #include "core/report_run.h"
 
 #include "core/database_book.h"
+#include "core/gate.h"
 #include "core/report_viewer.h"
 #include "core/rights_table.h"
 #include "platform/forms/messages.h"
@@ -22,12 +23,15 @@ Rows readRows(Session& session, const ReportRun& run) {
     if (writesPeriod)
         parameters.insert(parameters.end(), {{"SDate", run.period->from}, {"EDate", run.period->to}});
     // One transaction, so that no other workstation's parameters come between.
-    return db.transaction([&] {
+    const Outcome<Rows> rows = Gate::write(session, {}, [&] {
         writeReportParameters(db, parameters);
         if (run.prepare)
             run.prepare(db);
         return db.rows(selection.sql, selection.parameters);
     });
+    if (rows.refused())
+        throw Failure(rows.refusal().message);
+    return *rows;
 }
 
 /// Gives the layout its rows and the company header.

@@ -63,9 +63,9 @@ TEST_P(HeldDocuments, AnythingThatAnotherWorkstationDidToTheRowsIsFound) {
         TestWriter::transaction(db, make);
         const Outcome<> outcome = checked();
         ASSERT_TRUE(outcome.refused());
-        EXPECT_EQ(outcome.refusal().message,
-                  "Journal voucher # 1 has been changed on another workstation, so "
-                  "nothing has been written. Please load it again.");
+        EXPECT_EQ(
+            outcome.refusal().message,
+            "Journal voucher # 1 has changed since it was loaded, so nothing has been written. Please load it again.");
         EXPECT_EQ(outcome.refusal().field, "VoucherNo");
         TestWriter::transaction(db, [&] {
             db.execute("DELETE FROM tblPartyBalance WHERE VoucherNo > 0");

@@ -171,8 +171,7 @@ TEST_P(OtherServices, ADamagedVoucherWithOneAccountOnBothSidesIsMendedAndDeleted
     ASSERT_FALSE(orders::removeServices(db, 2, held).refused());
     const Fault gone{
         "txtInvoiceNo", "1",
-        "Other services voucher # 2 has been changed on another workstation, so nothing has been "
-        "written. Please load it again.",
+        "Other services voucher # 2 has changed since it was loaded, so nothing has been written. Please load it again.",
         "cmdModify"};
     expectRefusals("cmdModify", {}, {gone});
     EXPECT_TRUE(orders::removeServices(db, 2, held).refused());

@@ -205,8 +205,8 @@ TEST_P(Parties, AnAccountThatTookTheCodeOfTheLoadedOneIsLeftAlone) {
     clerk.click("cmdPartyModify");
     EXPECT_THAT(
         messages.take(),
-        ElementsAre("Account ALPHA has been changed on another workstation, so nothing has been written. "
-                    "Please load it again."));
+        ElementsAre(
+            "Account ALPHA has changed since it was loaded, so nothing has been written. Please load it again."));
     EXPECT_EQ(contents(db), before);
     clerk.type("\n");
     EXPECT_EQ(clerk.text("mskPartyCode"), "18-10-002");

@@ -282,8 +282,8 @@ TEST_P(Payroll, TwoClerksDoNotShareASheetByAccident) {
     clerk.click("cmdModify");
     EXPECT_THAT(
         messages.take(),
-        ElementsAre("Salary sheet # 1 of 31/07/2026 has been changed on another workstation, so nothing "
-                    "has been written. Please load it again."));
+        ElementsAre(
+            "Salary sheet # 1 of 31/07/2026 has changed since it was loaded, so nothing has been written. Please load it again."));
     EXPECT_THAT(storedLines(), ElementsAre("1|2026-07-31|BUSHRA|42000", "2|2026-07-31|ASLAM|30000"));
 
     // Picking a line again loads the sheet as it now stands.

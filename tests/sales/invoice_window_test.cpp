@@ -478,8 +478,7 @@ TEST_P(Invoices, WhatAnotherClerkDidToALoadedInvoiceIsNotUndone) {
         messages.answerYes();
         clerk.click("cmdDeleteInvoice");
         const QString gone =
-            "Invoice # 1 of KORVELS has been changed on another workstation, so nothing has been "
-            "written. Please load it again.";
+            "Invoice # 1 of KORVELS has changed since it was loaded, so nothing has been written. Please load it again.";
         EXPECT_THAT(messages.take(), ElementsAre(gone, deleteQuestion, gone));
         EXPECT_EQ(contents(db), before);
     };
@@ -526,9 +525,10 @@ TEST_P(Invoices, ALedgerRowChangedInAnotherWindowIsNotUndoneEither) {
 
     const QStringList before = contents(db);
     clerk.click("cmdModifyInvoice");
-    EXPECT_THAT(messages.take(),
-                ElementsAre("Invoice # 1 of KORVELS has been changed on another workstation, so nothing has "
-                            "been written. Please load it again."));
+    EXPECT_THAT(
+        messages.take(),
+        ElementsAre(
+            "Invoice # 1 of KORVELS has changed since it was loaded, so nothing has been written. Please load it again."));
     EXPECT_EQ(contents(db), before);
     EXPECT_THAT(ledger(), testing::UnorderedElementsAre("KORVELS|1|2026-07-05|ALPHA MILLS|120",
                                                         "KORVELS|1|2026-07-05|INVOICE BALANCE|-120"));

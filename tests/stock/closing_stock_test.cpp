@@ -115,9 +115,9 @@ TEST_P(ClosingStock, TwoWorkstationsNeitherShareANumberNorReviveALine) {
     clerk.click("cmdModify");
     EXPECT_THAT(
         messages.take(),
-        ElementsAre("i: Closing stock has been deleted successfully.",
-                    "Closing stock voucher # 1 has been changed on another workstation, so nothing has "
-                    "been written. Please load it again."));
+        ElementsAre(
+            "i: Closing stock has been deleted successfully.",
+            "Closing stock voucher # 1 has changed since it was loaded, so nothing has been written. Please load it again."));
     EXPECT_THAT(ledger(), ElementsAre("2|1|2026-06-30|12-10-001|1250.75|ART PAPER",
                                       "2|1|2026-06-30|20-12-001|-1250.75|ART PAPER"));
 }

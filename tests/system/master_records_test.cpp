@@ -138,10 +138,11 @@ TEST_P(StaleMasters, ACopyLoadedBeforeAnotherWorkstationsChangeIsNotSavedOverIt)
 
         window.change(b, 1);
         b.click(window.button);
-        EXPECT_THAT(messages.take(),
-                    ElementsAre(window.record +
-                                " has been changed on another workstation, so nothing has been written. "
-                                "Please load it again."));
+        EXPECT_THAT(
+            messages.take(),
+            ElementsAre(
+                window.record +
+                " has changed since it was loaded, so nothing has been written. Please load it again."));
         EXPECT_EQ(contents(db), before);
 
         // Loaded again, it is B's to change.

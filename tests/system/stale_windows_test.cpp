@@ -44,10 +44,11 @@ protected:
     void expectRefused(const QString& button, const QString& document) {
         const QStringList before = contents(db);
         b.click(button);
-        EXPECT_THAT(messages.take(),
-                    testing::Contains(document +
-                                      " has been changed on another workstation, so nothing has been "
-                                      "written. Please load it again."));
+        EXPECT_THAT(
+            messages.take(),
+            testing::Contains(
+                document +
+                " has changed since it was loaded, so nothing has been written. Please load it again."));
         EXPECT_EQ(b.focused(), button);
         EXPECT_EQ(contents(db), before);
     }

@@ -169,8 +169,7 @@ ON_BOTH_ENGINES(ChequeReceipts);
 
 TEST_P(ChequeReceipts, AChequeIsSettledOnceAndOnlyTheOneThatTheLineNamed) {
     const QString changed =
-        "Post dated cheque # 1 has been changed on another workstation, so nothing has been "
-        "written. Please load it again.";
+        "Post dated cheque # 1 has changed since it was loaded, so nothing has been written. Please load it again.";
     const QStringList receipt{"1|18-10-001|-100", "1|19-11-001|100"};
     enterReceipt(b);
     enterReceipt(a);

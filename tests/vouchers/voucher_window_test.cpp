@@ -292,8 +292,7 @@ TEST_P(Vouchers, ALoadedVoucherWithoutLinesIsNotRepostedButStays) {
 
 TEST_P(Vouchers, AVoucherThatTookThePlaceOfTheLoadedOneIsLeftAlone) {
     const QString changed =
-        "JV voucher # 1 of 05/03/2026 has been changed on another workstation, so nothing has "
-        "been written. Please load it again.";
+        "JV voucher # 1 of 05/03/2026 has changed since it was loaded, so nothing has been written. Please load it again.";
     addVoucher("JV", march5, "21-10-001", "19-11-001", 5);
     load("JV", "1");
     db.execute("DELETE FROM tblPartyBalance WHERE VoucherNo = 1");
@@ -397,8 +396,7 @@ TEST_P(Vouchers, WhatIsNoVoucherIsNeitherLoadedNorRepostedNorDeleted) {
     messages.answerYes();
     clerk.click("cmdDeleteVoucher");
     const QString gone =
-        "JV voucher # 1 of 05/03/2026 has been changed on another workstation, so nothing has "
-        "been written. Please load it again.";
+        "JV voucher # 1 of 05/03/2026 has changed since it was loaded, so nothing has been written. Please load it again.";
     EXPECT_THAT(messages.take(), ElementsAre(gone, deleteQuestion, gone));
     EXPECT_THAT(posted(), IsEmpty());
 }
@@ -445,9 +443,10 @@ TEST_P(Vouchers, ARenameMeanwhileIsSavedWithTheVoucherButAMovedAccountIsRefused)
     modifyAccount("ALPHA TEXTILES", "mskPartyCode", "1810009");
     const QStringList before = contents(db);
     save();
-    EXPECT_THAT(messages.take(),
-                ElementsAre("JV voucher # 1 of 05/03/2026 has been changed on another "
-                            "workstation, so nothing has been written. Please load it again."));
+    EXPECT_THAT(
+        messages.take(),
+        ElementsAre(
+            "JV voucher # 1 of 05/03/2026 has changed since it was loaded, so nothing has been written. Please load it again."));
     EXPECT_EQ(contents(db), before);
 }
 
