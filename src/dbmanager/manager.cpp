@@ -1,6 +1,7 @@
 #include "dbmanager/manager.h"
 #include "dbmanager/writer.h"
 
+#include "dbmanager/mends.h"
 #include "dbmanager/upgrade.h"
 
 namespace qorb::dbmanager {
@@ -51,6 +52,8 @@ QStringList Manager::RestoreDatabaseFromFile(const QString& database, db::Backup
         Writer::transaction(connection, [&] {
             upgrade(connection, m_firstPassword);
             leftOut = restoreRows(connection, backup, set, unknown);
+            // A set that an earlier version wrote holds its books as that version left them.
+            mendOlderBooks(connection);
         });
     });
     return leftOut;

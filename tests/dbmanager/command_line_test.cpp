@@ -92,6 +92,19 @@ protected:
 };
 ON_BOTH_ENGINES(CommandLine);
 
+TEST_P(CommandLine, ARestoredSetOfAnEarlierVersionIsMendedAsAnUpgradeWould) {
+    ASSERT_EQ(manager.run(database.name).status, 0);
+    const auto books = open(database.name);
+    // The cash account renumbered, as an earlier version allowed.
+    for (const char* table : {"tblPartyInfo", "tblPartyBalance"})
+        books->update(table, {{"PartyCode", "19-10-002"}}, "PartyCode = '19-10-001'");
+    db::writeBackup(*books, database.name, backup);
+    ASSERT_EQ(manager.run(fresh, {"--restore", backup}).status, 0);
+    EXPECT_THAT(
+        lines(*open(fresh), "SELECT PartyCode, PartyName FROM tblPartyInfo WHERE PartyCode LIKE '19-10-%'"),
+        ElementsAre("19-10-000|CASH", "19-10-001|CASH IN HAND"));
+}
+
 TEST_P(CommandLine, CreatesUpgradesAndRestoresAChosenSet) {
     manager.set("database/firstPassword", "OURSECRET");
     ASSERT_EQ(manager.run(fresh).output, fresh + " has been created.\n");
