@@ -206,7 +206,7 @@ private:
 const test::ScratchDatabase& filled(const test::ScratchDatabase& database, int ledgerRows) {
     const std::unique_ptr<db::Connection> db = database.connect();
     dbmanager::upgrade(*db, database.settings.firstPassword);
-    db->transaction([&] {
+    TestWriter::transaction(*db, [&] {
         for (const dbmanager::Index& index : dbmanager::indexes())
             db->execute("DROP INDEX " + index.name);
         Generator(*db).write(ledgerRows);

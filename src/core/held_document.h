@@ -52,8 +52,7 @@ private:
 /// failed `held` stays as it was.
 template <class Work>
 auto writeOver(db::Connection& db, HeldDocument& held, Work&& work) -> decltype(work(held)) {
-    if (!db.inTransaction()) // a window that does not write through the gate yet
-        return db.transaction([&] { return writeOver(db, held, work); });
+    Q_ASSERT(db.inTransaction());
     if (const Outcome<> unchanged = held.checkUnchanged(db); unchanged.refused())
         return unchanged.refusal();
     auto written = std::make_shared<HeldDocument>();

@@ -102,7 +102,7 @@ Outcome<> post(db::Connection& db, const Posting& posting) {
     // Number 0 of the journal is where the opening rows are.
     if (posting.number <= 0)
         return Refusal{"The number of a document must be 1 or more", "VoucherNo"};
-    return db.transaction([&] { return write(db, posting); });
+    return write(db, posting);
 }
 
 qint64 unpost(db::Connection& db, const DocumentKey& key) {

@@ -17,6 +17,7 @@ Session::~Session() = default;
 void Session::use(std::unique_ptr<db::Connection> connection) {
     for (const char* table : {"tblPartyBalanceEmpty", "tblInvoiceEmpty", "tblStockEmpty"})
         connection->makePrivate(table);
+    connection->requireTransactions();
     gConnection = std::move(connection);
 }
 

@@ -130,7 +130,9 @@ TEST_P(Backup, RestoresToEqualTablesOnEitherEngine) {
               {{"SrNo", 5'000'000'000LL}, {"Rate", 0.1 + 0.2}, {"Description", " two\nlines "}});
     db.insert("tblDailyComparisonReportEmpty", {{"ItemName", Value()}, {"Day1", Value()}});
     db.insert("tblPartyBalanceEmpty", {{"PartyName", "SHARED"}});
-    clerk.session.db().insert("tblPartyBalanceEmpty", {{"PartyName", "STILL BEING TYPED"}});
+    TestWriter::transaction(clerk.session.db(), [&] {
+        clerk.session.db().insert("tblPartyBalanceEmpty", {{"PartyName", "STILL BEING TYPED"}});
+    });
     std::vector<std::vector<Value>> many; // more than one block
     for (int row = 0; row < 300; ++row)
         many.push_back({QString(4000, QChar('A' + row % 26))});

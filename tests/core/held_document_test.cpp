@@ -23,11 +23,13 @@ protected:
     }
     /// Moves the voucher to another day, as a save of the window would.
     Outcome<> redated(QDate date) {
-        return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
-            db.execute("UPDATE tblPartyBalance SET VDate = ? WHERE VoucherType = 'JV' AND VoucherNo = 1",
-                       {date});
-            written = hold();
-            return {};
+        return TestWriter::transaction(db, [&] {
+            return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
+                db.execute("UPDATE tblPartyBalance SET VDate = ? WHERE VoucherType = 'JV' AND VoucherNo = 1",
+                           {date});
+                written = hold();
+                return {};
+            });
         });
     }
 
@@ -87,14 +89,17 @@ TEST_P(HeldDocuments, TheCopyFollowsWhatItsOwnWindowWroteOnceThatIsCommitted) {
 
     // A failure undoes the writing, and the copy stays what is stored.
     held = hold();
-    EXPECT_THROW(writeOver(db, held,
-                           [&](HeldDocument& written) -> Outcome<> {
-                               db.execute("UPDATE tblPartyBalance SET VDate = ? WHERE VoucherNo = 1",
-                                          {day.addDays(1)});
-                               written = hold();
-                               throw Failure("The server has gone away");
-                           }),
-                 Failure);
+    EXPECT_THROW(
+        TestWriter::transaction(db,
+                                [&] {
+                                    return writeOver(db, held, [&](HeldDocument& written) -> Outcome<> {
+                                        db.execute("UPDATE tblPartyBalance SET VDate = ? WHERE VoucherNo = 1",
+                                                   {day.addDays(1)});
+                                        written = hold();
+                                        throw Failure("The server has gone away");
+                                    });
+                                }),
+        Failure);
     EXPECT_FALSE(checked().refused());
 
     // Its own writing does not stop the next one.

@@ -168,13 +168,13 @@ TEST_P(OtherServices, ADamagedVoucherWithOneAccountOnBothSidesIsMendedAndDeleted
 
     clerk.fill("txtVoucherNo", "2\n");
     HeldDocument held = orders::loadServices(db, 2)->held;
-    ASSERT_FALSE(orders::removeServices(db, 2, held).refused());
+    ASSERT_FALSE(TestWriter::transaction(db, [&] { return orders::removeServices(db, 2, held); }).refused());
     const Fault gone{
         "txtInvoiceNo", "1",
         "Other services voucher # 2 has changed since it was loaded, so nothing has been written. Please load it again.",
         "cmdModify"};
     expectRefusals("cmdModify", {}, {gone});
-    EXPECT_TRUE(orders::removeServices(db, 2, held).refused());
+    EXPECT_TRUE(TestWriter::transaction(db, [&] { return orders::removeServices(db, 2, held); }).refused());
 }
 
 TEST_P(OtherServices, TheRegisterTotalsEachMonthOfThePeriod) {

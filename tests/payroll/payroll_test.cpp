@@ -307,10 +307,19 @@ TEST_P(Payroll, TheListAndALongSheetArePrintedFromTheMenu) {
         employ("13-10-" + QString::number(100 + number), name, 1'250'000);
         const payroll::SheetKey sheet{"ES", 7, {2026, 7, 31}};
         const payroll::Pay pay{1'250'000, 101.25, 1, 11.65625, 485'677, 250'000};
-        ASSERT_FALSE((number == 1
-                          ? payroll::startSheet(db, sheet, name, pay, {"A", sheet.date}, held)
-                          : payroll::addLine(db, sheet, sheet.date, name, pay, {"A", sheet.date}, held))
-                         .refused());
+        ASSERT_FALSE(
+            (number == 1
+                 ? TestWriter::transaction(
+                       db,
+                       [&] {
+                           return payroll::startSheet(db, sheet, name, pay, {"A", sheet.date}, held);
+                       })
+                 : TestWriter::transaction(
+                       db,
+                       [&] {
+                           return payroll::addLine(db, sheet, sheet.date, name, pay, {"A", sheet.date}, held);
+                       }))
+                .refused());
     }
 
     clerk.choose("mnuEmployeeList");
@@ -342,10 +351,19 @@ TEST_P(Payroll, TheListAndASheetHaveRoomForAHundredOfTheLargestLines) {
         const QString name = QString("MUHAMMAD ABDUL REHMAN SIDDIQUI PRESS OPERATOR %1").arg(number);
         const payroll::Pay& pay = number == 199 ? onLeave : largest;
         employ("13-10-" + QString::number(number), name, pay.salary);
-        ASSERT_FALSE((number == 100
-                          ? payroll::startSheet(db, sheet, name, pay, {"A", sheet.date}, held)
-                          : payroll::addLine(db, sheet, sheet.date, name, pay, {"A", sheet.date}, held))
-                         .refused());
+        ASSERT_FALSE(
+            (number == 100
+                 ? TestWriter::transaction(
+                       db,
+                       [&] {
+                           return payroll::startSheet(db, sheet, name, pay, {"A", sheet.date}, held);
+                       })
+                 : TestWriter::transaction(
+                       db,
+                       [&] {
+                           return payroll::addLine(db, sheet, sheet.date, name, pay, {"A", sheet.date}, held);
+                       }))
+                .refused());
     }
 
     clerk.choose("mnuEmployeeList");

@@ -128,7 +128,9 @@ TEST(LostConnection, ComesBackWithItsPrivateRowsAndIsReportedOnlyWhenWorkWasCutO
     const auto db = database.connect();
     db->execute("CREATE TABLE tblLine (Amount double precision, Day date)");
     db->makePrivate("tblLine");
-    db->transaction([&] { db->insert("tblLine", {{"Amount", 0.1}, {"Day", QDate(2026, 2, 1)}}); });
+    TestWriter::transaction(*db, [&] {
+        db->insert("tblLine", {{"Amount", 0.1}, {"Day", QDate(2026, 2, 1)}});
+    });
     const auto cutOff = [&] {
         database.connect()->execute("SELECT pg_terminate_backend(CAST(? AS integer), 5000)",
                                     {db->value("SELECT pg_backend_pid()")});
@@ -139,7 +141,7 @@ TEST(LostConnection, ComesBackWithItsPrivateRowsAndIsReportedOnlyWhenWorkWasCutO
     EXPECT_THAT(lines(*db, "SELECT * FROM tblLine"), line) << "A read connects again by itself";
     EXPECT_THAT(
         [&] {
-            db->transaction([&] {
+            TestWriter::transaction(*db, [&] {
                 db->execute("DELETE FROM tblLine");
                 cutOff();
                 db->execute("DELETE FROM tblLine");
@@ -150,8 +152,32 @@ TEST(LostConnection, ComesBackWithItsPrivateRowsAndIsReportedOnlyWhenWorkWasCutO
     EXPECT_THAT(lines(*db, "SELECT * FROM " + db->shared("tblLine")), IsEmpty());
 
     cutOff();
-    db->transaction([&] { db->execute("DELETE FROM tblLine"); }); // begun on a connection that died meanwhile
+    TestWriter::transaction(
+        *db, [&] { db->execute("DELETE FROM tblLine"); }); // begun on a connection that died meanwhile
     EXPECT_THAT(lines(*db, "SELECT * FROM tblLine"), IsEmpty());
+}
+
+TEST(LostConnection, CutOffAtTheEndOfAReadingSaysNothingOfSaving) {
+    const ScratchDatabase database(db::Engine::Postgres);
+    const auto db = database.connect();
+    bool lost = false;
+    db->loseAnswerAfterCommit = [&] { return !std::exchange(lost, true); };
+    EXPECT_EQ(db->snapshot([&] { return db->value("SELECT 1").whole(); }), 1)
+        << "A reading has no answer to lose";
+    EXPECT_FALSE(lost);
+
+    // The link breaks as the reading ends: that is a lost connection, not a save that may or may not be in.
+    EXPECT_THAT(
+        [&] {
+            db->snapshot([&] {
+                database.connect()->execute("SELECT pg_terminate_backend(CAST(? AS integer), 5000)",
+                                            {db->value("SELECT pg_backend_pid()")});
+            });
+        },
+        testing::Throws<db::Error>(
+            testing::AllOf(testing::Property(&db::Error::lostCommit, 0),
+                           testing::Property(&db::Error::what, testing::Not(testing::HasSubstr("saved"))))));
+    EXPECT_EQ(db->value("SELECT 2").whole(), 2);
 }
 
 TEST(OfflineServer, RemembersAFileKeptElsewhereAndOverwritesNone) {
@@ -184,7 +210,7 @@ TEST(OfflineServer, KeepsTheBooksForTheirOwnersEyes) {
     };
 
     const auto connection = server->connect("Korvels2026", db::Server::Login::Owner);
-    connection->transaction([&] {
+    TestWriter::transaction(*connection, [&] {
         connection->execute("CREATE TABLE tblNote (NoteText text)");
         connection->insert("tblNote", {{"NoteText", "salaries"}});
     });

@@ -101,7 +101,9 @@ TEST_P(LedgerReports, WrongEntriesPrintNothingAndPointAtTheirFault) {
 
 TEST_P(LedgerReports, APartysAgeingListsTheNewestDebitsAndLeavesAnOpenVoucherAlone) {
     db::Connection& workstation = clerk.session.db();
-    workstation.insert("tblPartyBalanceEmpty", {{"SrNo", 1}, {"PartyDR", 77}});
+    TestWriter::transaction(workstation, [&] {
+        workstation.insert("tblPartyBalanceEmpty", {{"SrNo", 1}, {"PartyDR", 77}});
+    });
     const auto age = [](QDate date) {
         return groupedNumber(static_cast<double>(date.daysTo(QDate::currentDate())));
     };

@@ -42,7 +42,9 @@ protected:
     void addStoredLine(const stock::Bill& bill, const stock::BillLine& line) {
         HeldDocument held =
             bill.voucher.isNew ? HeldDocument() : stock::heldPurchase(db, bill.voucher.number);
-        ASSERT_FALSE(stock::addBillLine(db, bill, line, {clerk.session.stamp()}, held).refused());
+        ASSERT_FALSE(TestWriter::transaction(db, [&] {
+                         return stock::addBillLine(db, bill, line, {clerk.session.stamp()}, held);
+                     }).refused());
     }
 
     QStringList ledger(const QString& columns = "VoucherNo, PartyCode, PartyBalance") {

@@ -154,9 +154,10 @@ protected:
                     .refused());
         });
         HeldDocument sheet;
-        EXPECT_FALSE(payroll::startSheet(db, {payroll::salarySheetType, 1, march5}, "ASLAM",
-                                         {.salary = 30'000}, stamp, sheet)
-                         .refused());
+        EXPECT_FALSE(TestWriter::transaction(db, [&] {
+                         return payroll::startSheet(db, {payroll::salarySheetType, 1, march5}, "ASLAM",
+                                                    {.salary = 30'000}, stamp, sheet);
+                     }).refused());
     }
 
     /// The rows that have come or gone since, marked "+" or "-". The closing date is left out, since another

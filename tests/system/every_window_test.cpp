@@ -347,7 +347,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, LostAnswers, testing::Values(db::Engine::Postgres),
                          testing::PrintToStringParamName());
 
-TEST_P(LostAnswers, DISABLED_NoWriteOfAnyWindowIsMadeTwiceWhenItsAnswerIsLost) {
+TEST_P(LostAnswers, NoWriteOfAnyWindowIsMadeTwiceWhenItsAnswerIsLost) {
     for (const QString& command : commandsOf()) {
         SCOPED_TRACE(command.toStdString());
         run(command);

@@ -211,8 +211,12 @@ TEST_P(StaleWindows, EveryOtherWindowWritesADocumentOnlyAsItWasLoaded) {
     const payroll::SheetKey sheet{"ES", 1, {2026, 7, 31}};
     const Stamp stamp{"A", sheet.date};
     HeldDocument held;
-    ASSERT_FALSE(payroll::startSheet(db, sheet, "ASLAM", {30'000}, stamp, held).refused());
-    ASSERT_FALSE(payroll::addLine(db, sheet, sheet.date, "BUSHRA", {45'000}, stamp, held).refused());
+    ASSERT_FALSE(TestWriter::transaction(db, [&] {
+                     return payroll::startSheet(db, sheet, "ASLAM", {30'000}, stamp, held);
+                 }).refused());
+    ASSERT_FALSE(TestWriter::transaction(db, [&] {
+                     return payroll::addLine(db, sheet, sheet.date, "BUSHRA", {45'000}, stamp, held);
+                 }).refused());
     addAccount("19-11-001", "CITY BANK");
     ASSERT_FALSE(TestWriter::transaction(db, [&] {
                      return vouchers::addCheque(
@@ -444,8 +448,12 @@ TEST_P(StaleWindows, ASheetLoadedBeforeAnEmployeeIsRenamedTakesItsNextLines) {
     const payroll::SheetKey sheet{"ES", 1, {2026, 7, 31}};
     const Stamp stamp{"A", sheet.date};
     HeldDocument held;
-    ASSERT_FALSE(payroll::startSheet(db, sheet, "ASLAM", {30'000}, stamp, held).refused());
-    ASSERT_FALSE(payroll::addLine(db, sheet, sheet.date, "BUSHRA", {45'000}, stamp, held).refused());
+    ASSERT_FALSE(TestWriter::transaction(db, [&] {
+                     return payroll::startSheet(db, sheet, "ASLAM", {30'000}, stamp, held);
+                 }).refused());
+    ASSERT_FALSE(TestWriter::transaction(db, [&] {
+                     return payroll::addLine(db, sheet, sheet.date, "BUSHRA", {45'000}, stamp, held);
+                 }).refused());
     b.choose("mnuPModifyEmployeeSalary");
     b.type("1\n31072026\n\n");
     b.doubleClickRow("dgVoucher", 0);

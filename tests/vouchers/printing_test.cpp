@@ -67,13 +67,13 @@ TEST_P(VoucherPrinting, EqualLinesArePrintedInTheOrderOfEntry) {
         lines.push_back({"18-10-001", 100, 0, description});
         entered << description;
     }
-    EXPECT_FALSE(db.transaction([&] {
-                       return post(db, {.type = "JV",
-                                        .number = 1,
-                                        .date = {2026, 3, 5},
-                                        .lines = lines,
-                                        .stamp = Stamp{"ADMINISTRATOR", {2026, 3, 5}}});
-                   }).refused());
+    EXPECT_FALSE(TestWriter::transaction(db, [&] {
+                     return post(db, {.type = "JV",
+                                      .number = 1,
+                                      .date = {2026, 3, 5},
+                                      .lines = lines,
+                                      .stamp = Stamp{"ADMINISTRATOR", {2026, 3, 5}}});
+                 }).refused());
     clerk.choose("mnuPrintVoucher");
     clerk.fill({{"cmbVoucherType", "JV"}, {"txtShowVoucherNo", "1"}, {"mskDate", "05032026"}});
     clerk.click("cmdVoucherNoOkay");

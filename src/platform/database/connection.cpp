@@ -472,11 +472,12 @@ void Connection::createPrivateCopy(const QString& table) {
 }
 
 void Connection::checkMayWrite(const QString& sql) const {
-    if (!m_transactionsRequired || inTransaction() || m_reopening)
+    if (!m_transactionsRequired || m_writingScopes > 0 || m_reopening)
         return;
     const QString verb = sql.trimmed().section(' ', 0, 0).toUpper();
     if (verb == "INSERT" || verb == "UPDATE" || verb == "DELETE")
-        throw std::logic_error("A statement writes outside a transaction: " + sql.left(80).toStdString());
+        throw std::logic_error("A statement writes outside a writing transaction: " +
+                               sql.left(80).toStdString());
 }
 
 void Connection::noteWriting(const QString& sql) {
@@ -496,7 +497,8 @@ void Connection::rememberPrivateRows() {
     m_privateRowsChanged = false;
 }
 
-Connection::Scope::Scope(Connection& connection, const QStringList& begin) : m_connection(connection) {
+Connection::Scope::Scope(Connection& connection, const QStringList& begin, Kind kind)
+    : m_connection(connection), m_kind(kind) {
     try {
         if (connection.inTransaction()) {
             connection.run("SAVEPOINT inner_work", {});
@@ -519,6 +521,8 @@ Connection::Scope::Scope(Connection& connection, const QStringList& begin) : m_c
         throw;
     }
     ++connection.m_depth;
+    if (kind == Writing)
+        ++connection.m_writingScopes;
     m_earlierWhenCommitted = connection.m_whenCommitted.size();
 }
 
@@ -533,14 +537,16 @@ void Connection::Scope::commit() {
             m_connection.rememberPrivateRows();
             sent = true;
             m_connection.run("COMMIT", {});
-            if (m_connection.loseAnswerAfterCommit && m_connection.loseAnswerAfterCommit()) {
+            if (m_kind == Writing && m_connection.loseAnswerAfterCommit &&
+                m_connection.loseAnswerAfterCommit()) {
                 handle(m_connection.m_name).close();
                 m_connection.m_lost = true;
                 throw lost();
             }
         } catch (...) {
             QMap<QString, Rows> after = std::exchange(m_connection.m_privateRows, before);
-            if (sent && m_connection.m_lost) {
+            // What only read has nothing to doubt: the reading is simply lost.
+            if (sent && m_connection.m_lost && m_kind == Writing) {
                 Error doubt = unanswered();
                 doubt.setLostCommit(m_connection.m_transaction);
                 m_connection.m_lostCommit = m_connection.m_transaction;
@@ -564,6 +570,8 @@ Connection::Scope::~Scope() {
     if (!m_committed)
         m_connection.m_whenCommitted.resize(m_earlierWhenCommitted);
     const bool outermost = --m_connection.m_depth == 0;
+    if (m_kind == Writing)
+        --m_connection.m_writingScopes;
     if (!m_committed && !m_connection.m_undone) {
         m_connection.runQuietly(outermost ? "ROLLBACK" : "ROLLBACK TO inner_work");
         if (!outermost)

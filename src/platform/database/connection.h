@@ -82,18 +82,13 @@ public:
     /// true until it ends. One transaction may be opened inside another.
     template <class Work>
     auto transaction(const WriteKey& /*key*/, Work&& work) {
-        return within(Scope(*this, dialect().beginWriting), work);
-    }
-    /// The same, for the books whose windows do not write through the gate yet.
-    template <class Work>
-    auto transaction(Work&& work) {
-        return within(Scope(*this, dialect().beginWriting), work);
+        return within(Scope(*this, dialect().beginWriting, Scope::Writing), work);
     }
 
     /// Does `work`, which only reads, on one moment of the database while others go on writing.
     template <class Work>
     auto snapshot(Work&& work) {
-        return within(Scope(*this, {dialect().beginReading}), work);
+        return within(Scope(*this, {dialect().beginReading}, Scope::Reading), work);
     }
 
     bool inTransaction() const { return m_depth > 0; }
@@ -126,13 +121,15 @@ public:
 private:
     class Scope {
     public:
-        Scope(Connection& connection, const QStringList& begin);
+        enum Kind { Reading, Writing };
+        Scope(Connection& connection, const QStringList& begin, Kind kind);
         ~Scope();
         Q_DISABLE_COPY_MOVE(Scope)
         void commit();
 
     private:
         Connection& m_connection;
+        const Kind m_kind;
         bool m_committed = false;
         /// What was to run on committing before this scope began, and stays when it is undone.
         std::size_t m_earlierWhenCommitted = 0;
@@ -206,6 +203,8 @@ private:
     /// The open transaction has been undone by a failure and only waits for its scopes to end.
     bool m_undone = false;
     bool m_transactionsRequired = false;
+    /// How many of the open scopes are writing transactions.
+    int m_writingScopes = 0;
     /// What runs once the open transaction has committed, and of each commit whose answer was lost.
     std::vector<std::function<void()>> m_whenCommitted;
     QMap<qint64, std::vector<std::function<void()>>> m_whenCommittedOf;
