@@ -153,6 +153,58 @@ TEST_P(Users, CommonUsersChangeOnlyTheirOwnPasswordAndNeedTheOldOne) {
     EXPECT_TRUE(hasPassword("SARA", "new"));
 }
 
+TEST_P(Users, NoAdministratorSetsAPasswordOrMakesAUserBeyondHisOwnRights) {
+    for (const auto& [name, denied] : {std::pair{"KHAN", QStringList{"mnuUUpdateUser", "mnuUClosingDate"}},
+                                       std::pair{"GUL", QStringList{"mnuUClosingDate"}}}) {
+        ASSERT_FALSE(createUser(db, {name, administratorType}, QString(name).toLower()).refused());
+        ASSERT_FALSE(saveDeniedRights(db, name, denied).refused());
+    }
+    const auto logOnAs = [&](const QString& name, const char* type) {
+        clerk.session.gUserName = name;
+        clerk.session.gUserType = type;
+    };
+    const struct {
+        QString user, target, message;
+    } refusals[] = {
+        {"KHAN", "SARA", "Only an administrator who may update users sets another user's password"},
+        {"GUL", "ADMINISTRATOR", "ADMINISTRATOR may use CLOSING DATE, which you may not, so only he changes his password"},
+        // An administrator no longer, whatever his log-on said.
+        {"SARA", "ADMINISTRATOR", "User name or old password is incorrect"},
+    };
+    const QStringList before = contents(db);
+    for (const auto& [user, target, message] : refusals) {
+        logOnAs(user, administratorType);
+        clerk.choose("mnuUChangePassword");
+        clerk.fill({{"txtUserName", target}, {"txtNewPassword", "new"}, {"txtConfirmPassword", "new"}});
+        clerk.click("cmdChangePassword");
+        EXPECT_THAT(messages.take(), ElementsAre(message));
+        EXPECT_EQ(clerk.focused(), "txtUserName");
+    }
+    EXPECT_EQ(contents(db), before);
+
+    // GUL may set the password of who may do no more than he.
+    logOnAs("GUL", administratorType);
+    clerk.fill({{"txtUserName", "sara"}, {"txtNewPassword", "new"}, {"txtConfirmPassword", "new"}});
+    clerk.click("cmdChangePassword");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Password has changed successfully"));
+    EXPECT_TRUE(hasPassword("SARA", "new"));
+
+    // The user he makes may not do what he may not, and a common user with an administrator's type in his
+    // session makes nobody.
+    clerk.choose("mnuUNewUser");
+    clerk.fill({{"txtNewUser", "gulb"}, {"txtPassword", "gulb"}});
+    clerk.click("optAdministrator");
+    clerk.click("cmdNewUser");
+    EXPECT_THAT(messages.take(), ElementsAre("i: Congradulation, new user has created"));
+    EXPECT_THAT(deniedRights(db, "GULB"), ElementsAre("mnuUClosingDate"));
+    logOnAs("SARA", administratorType);
+    clerk.choose("mnuUNewUser");
+    clerk.fill({{"txtNewUser", "saraa"}, {"txtPassword", "x"}});
+    clerk.click("cmdNewUser");
+    EXPECT_THAT(messages.take(), ElementsAre("Only an administrator who may create users makes a new one"));
+    EXPECT_TRUE(identify(db, "SARAA", "x").refused());
+}
+
 TEST_P(Users, AnUpdatedUsersRightsAreShownAndSavedInTheirStoredOrder) {
     identifyAt("mnuUUpdateUser");
     clerk.type("sara\n\n ");

@@ -291,6 +291,8 @@ protected:
             }
             EXPECT_FALSE(saveDeniedRights(db, actor.name, actor.denied).refused());
         }
+        for (const User& user : {other, administrator})
+            EXPECT_FALSE(createUser(db, user, "old").refused());
     }
 
     static void logOn(Workstation& workstation, const Actor& actor) {
@@ -334,11 +336,57 @@ protected:
         return hasBalance(name);
     }
 
+    /// Through CHANGE PASSWORD; whether the password is now the new one.
+    bool changePassword(Workstation& actor, const Actor& who, const QString& user, const QString& password) {
+        actor.press(Qt::Key_F4, Qt::ControlModifier);
+        if (!openedAt(actor, "mnuUChangePassword", "frmUser"))
+            return false;
+        actor.fill({{"txtUserName", user}, {"txtNewPassword", password}, {"txtConfirmPassword", password}});
+        if (actor.widget("txtOldPassword").isEnabled())
+            actor.fill("txtOldPassword", who.password());
+        actor.click("cmdChangePassword");
+        return !identify(db, user, password).refused();
+    }
+
+    /// Through CREATE NEW USER; whether he has been made.
+    bool makeUser(Workstation& actor, const QString& user, const char* type) {
+        actor.press(Qt::Key_F4, Qt::ControlModifier);
+        if (!openedAt(actor, "mnuUNewUser", "frmUser") || !actor.widget("cmdNewUser").isEnabled())
+            return false;
+        actor.fill({{"txtNewUser", user}, {"txtPassword", user.toLower()}});
+        actor.click(type == administratorType ? "optAdministrator" : "optCommonUser");
+        actor.click("cmdNewUser");
+        return !identify(db, user, user.toLower()).refused();
+    }
+
+    /// The guarded items that the user gets through: a common user passes no identification and makes no
+    /// user, whatever his rights say.
+    QStringList guardedItemsOf(const QString& name) {
+        const std::optional<User> user = identifiedAs(name);
+        const QStringList denied = deniedMenuItems(db, name, clerk.session.menu);
+        QStringList items;
+        for (const char* item : {"mnuUUpdateUser", "mnuUClosingDate", "mnuPModifyBalance", "mnuUNewUser"}) {
+            if (!denied.contains(item) && user->isAdministrator())
+                items << item;
+        }
+        if (!denied.contains("mnuPOpeningBalance"))
+            items << "mnuPOpeningBalance";
+        return items;
+    }
+
+    std::optional<User> identifiedAs(const QString& name) {
+        const QStringList type = query("SELECT UserType FROM tblLogon WHERE UserName = ?", {name});
+        return type.size() == 1 ? std::optional(User{name, type.front()}) : std::nullopt;
+    }
+
     bool hasBalance(const QString& name) {
         return query("SELECT PartyBalance FROM tblPartyBalance WHERE PartyName = ? AND VoucherNo = 0",
                      {name}) != QStringList{"0"};
     }
 
+    /// Whose passwords the actors try to set: a common user and an administrator, both with every right.
+    const User other{"BILAL", commonUserType};
+    const User administrator{"ASIF", administratorType};
     const std::vector<Actor> actors{
         {"SARA", commonUserType, {}},
         {"ADMINISTRATOR", administratorType, {}},
@@ -350,6 +398,46 @@ protected:
     };
 };
 ON_BOTH_ENGINES(NoRightIsHandedOn);
+
+TEST_P(NoRightIsHandedOn, ByAnyWayToAnotherUser) {
+    // Whether CHANGE PASSWORD sets his own, a common user's and an administrator's password, and whether
+    // CREATE NEW USER makes a common user and an administrator.
+    using Ways = std::array<bool, 5>;
+    const std::map<QString, Ways> mayDo{
+        {"SARA", {true, false, false, false, false}},
+        {"ADMINISTRATOR", {true, true, true, true, true}},
+        {"UMAR", {true, false, false, true, true}},
+        {"CAMRAN", {true, true, false, true, true}},
+        {"MOIN", {true, true, false, true, true}},
+        {"NADIR", {true, true, false, false, false}},
+        {"OWAIS", {true, false, false, true, true}},
+    };
+    for (const Actor& actor : actors) {
+        SCOPED_TRACE(actor.name.toStdString());
+        Workstation workstation{database};
+        logOn(workstation, actor);
+        const QString by = "BY " + actor.name;
+        const QString common = actor.name + "COMMON";
+        const QString made = actor.name + "ADMIN";
+        const Ways done{changePassword(workstation, actor, actor.name, actor.password()),
+                        changePassword(workstation, actor, other.name, by),
+                        changePassword(workstation, actor, administrator.name, by),
+                        makeUser(workstation, common, commonUserType),
+                        makeUser(workstation, made, administratorType)};
+        messages.take();
+        EXPECT_EQ(done, mayDo.at(actor.name));
+
+        // Whoever's password he knows now, he may do what that user may.
+        const QStringList own = guardedItemsOf(actor.name);
+        for (const auto& [known, name] : {std::pair{done[1], other.name}, std::pair{done[2], administrator.name},
+                                          std::pair{done[3], common}, std::pair{done[4], made}}) {
+            for (const QString& item : known ? guardedItemsOf(name) : QStringList())
+                EXPECT_TRUE(own.contains(item)) << name.toStdString() << " may use " << item.toStdString();
+        }
+    }
+    // The last administrator who manages the users is still reached by his own password.
+    EXPECT_FALSE(identify(db, "ADMINISTRATOR", "CHANGEME").refused());
+}
 
 TEST_P(NoRightIsHandedOn, ByAnyWayToBalances) {
     // Whether the actor gives an account made by CREATE ACCOUNT its first balance by MODIFY BALANCE, and by
