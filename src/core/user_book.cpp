@@ -15,6 +15,11 @@ constexpr auto lastManager = "Sorry, this is the only administrator who can mana
 /// Without any of these nobody could create users, change their types or give them rights.
 constexpr std::array userManagement{"mnuUtilities", "mnuUUpdateUser", "mnuUNewUser"};
 
+/// What a common user's rights cannot open, however they read: the identification asks for an administrator,
+/// and only an administrator creates users.
+constexpr std::array forAdministrators{"mnuUNewUser", "mnuUUpdateUser", "mnuUClosingDate",
+                                       "mnuPModifyBalance"};
+
 /// Names that differ only in letter case may both be stored; the one spelt as typed is meant, or else the
 /// first of them. Every later read and write goes by the name as it is stored.
 std::optional<Row> storedUser(db::Connection& db, const QString& name) {
@@ -47,6 +52,42 @@ bool isLastManager(db::Connection& db, const User& user) {
         return other.name != user.name && other.isAdministrator() &&
                managesUsers(deniedRights(db, other.name));
     });
+}
+
+/// The menu items that the user can get through, of those in the menu.
+QStringList usableItems(db::Connection& db, const User& user, const std::vector<MenuPlace>& menu) {
+    const QStringList denied = deniedMenuItems(db, user.name, menu);
+    QStringList usable;
+    for (const MenuPlace& place : menu) {
+        const bool forAll = std::ranges::find(forAdministrators, place.name) == forAdministrators.end();
+        if (mayUse(denied, place.name) && (forAll || user.isAdministrator()))
+            usable << place.name;
+    }
+    return usable;
+}
+
+/// The first menu item that `other` can get through and `user` cannot; empty when there is none.
+QString itemBeyond(db::Connection& db, const User& user, const User& other,
+                   const std::vector<MenuPlace>& menu) {
+    const QStringList own = usableItems(db, user, menu);
+    for (const QString& item : usableItems(db, other, menu)) {
+        if (!own.contains(item))
+            return item;
+    }
+    return {};
+}
+
+/// The caption of the menu item, for a message.
+QString captionOf(const QString& menuItem) {
+    for (const RightsTab& tab : rightsTabs()) {
+        for (const std::vector<Right>& group : tab.groups) {
+            for (const Right& right : group) {
+                if (right.name == menuItem || (right.menuItem && right.menuItem == menuItem))
+                    return right.caption;
+            }
+        }
+    }
+    return menuItem;
 }
 
 } // namespace
@@ -86,6 +127,27 @@ Outcome<> createUser(db::Connection& db, const NewUser& user) {
     return {};
 }
 
+Outcome<> createUser(db::Connection& db, const User& creator, const NewUser& user,
+                     const std::vector<MenuPlace>& menu) {
+    const User maker = storedAs(db, creator.name);
+    if (!maker.isAdministrator() || !mayUse(deniedMenuItems(db, maker.name, menu), "mnuUNewUser"))
+        return Refusal{"Only an administrator who may create users makes a new one", "UserName"};
+    if (Outcome<> created = createUser(db, user); created.refused())
+        return created;
+    // What the maker may not do, the new user may not either, besides what a list left under his name denies
+    // him.
+    QStringList denied = deniedRights(db, user.user.name);
+    for (const QString& right : deniedRights(db, maker.name)) {
+        if (!denied.contains(right))
+            denied << right;
+    }
+    if (denied.isEmpty())
+        return {};
+    db.execute("DELETE FROM tblUserRights WHERE " + spelledSo(db), {user.user.name});
+    db.insert("tblUserRights", {{"UserName", user.user.name}, {"Menu", denied.join(',')}});
+    return {};
+}
+
 Outcome<> createUser(db::Connection& db, const User& user, const QString& password) {
     const Outcome<NewUser> made = newUser(user, password);
     return made.refused() ? made.refusal() : createUser(db, *made);
@@ -102,17 +164,27 @@ Outcome<User> updateUserType(db::Connection& db, const User& user) {
     return updated;
 }
 
-Outcome<> changePassword(db::Connection& db, const User& loggedOn, const PasswordChange& change) {
-    const QString name = storedAs(db, change.userName).name;
-    if (name.isEmpty())
+Outcome<> changePassword(db::Connection& db, const User& loggedOn, const PasswordChange& change,
+                         const std::vector<MenuPlace>& menu) {
+    const User target = storedAs(db, change.userName);
+    if (target.name.isEmpty())
         return Refusal{incorrectOldPassword, "UserName"};
-    if (!loggedOn.isAdministrator()) {
-        if (name != loggedOn.name)
-            return Refusal{incorrectOldPassword, "UserName"};
-        if (identify(db, name, change.oldPassword).refused())
+    if (target.name == loggedOn.name) {
+        if (!loggedOn.isAdministrator() && identify(db, target.name, change.oldPassword).refused())
             return Refusal{incorrectOldPassword, "OldPassword"};
+    } else {
+        if (!loggedOn.isAdministrator())
+            return Refusal{incorrectOldPassword, "UserName"};
+        if (!mayUse(deniedMenuItems(db, loggedOn.name, menu), "mnuUUpdateUser"))
+            return Refusal{"Only an administrator who may update users sets another user's password",
+                           "UserName"};
+        // Whoever knows his password may do what he may.
+        if (const QString beyond = itemBeyond(db, loggedOn, target, menu); !beyond.isEmpty())
+            return Refusal{QString("%1 may use %2, which you may not, so only he changes his password")
+                               .arg(target.name, captionOf(beyond)),
+                           "UserName"};
     }
-    db.update("tblLogon", {{"Password", hashPassword(change.newPassword)}}, spelledSo(db), {name});
+    db.update("tblLogon", {{"Password", hashPassword(change.newPassword)}}, spelledSo(db), {target.name});
     return {};
 }
 

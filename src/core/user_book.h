@@ -38,6 +38,10 @@ struct NewUser {
 /// transaction, so that the other workstations do not wait for it.
 Outcome<NewUser> newUser(const User& user, const QString& password);
 Outcome<> createUser(db::Connection& db, const NewUser& user);
+/// CREATE NEW USER: an administrator who may create users makes one, who gets no right that the creator
+/// lacks.
+Outcome<> createUser(db::Connection& db, const User& creator, const NewUser& user,
+                     const std::vector<MenuPlace>& menu);
 /// Both at once, as when the books are seeded.
 Outcome<> createUser(db::Connection& db, const User& user, const QString& password);
 /// Returns the user by the name as stored. The last administrator who manages the users stays one.
@@ -49,8 +53,11 @@ struct PasswordChange {
     QString newPassword;
 };
 
-/// An administrator changes anybody's password without the old one; others only their own, and with it.
-Outcome<> changePassword(db::Connection& db, const User& loggedOn, const PasswordChange& change);
+/// An administrator changes his own password without the old one, a common user his own with it. Another
+/// user's password is set only by an administrator who may update users, and only when that user may do
+/// nothing that the administrator may not: else the administrator could log on as him and do it.
+Outcome<> changePassword(db::Connection& db, const User& loggedOn, const PasswordChange& change,
+                         const std::vector<MenuPlace>& menu);
 
 /// The names of the rights that the user has been denied. A user without a stored list has them all.
 QStringList deniedRights(db::Connection& db, const QString& userName);

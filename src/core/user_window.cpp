@@ -93,7 +93,7 @@ void frmUser::savePassword() {
         {.menuItem = "mnuUChangePassword"},
         // Who he is now, as the write has read him again: an administrator made a common user since he
         // logged on changes only his own password.
-        [&] { return changePassword(db(), loggedOnUser(), change); },
+        [&] { return changePassword(db(), loggedOnUser(), change, session.menu); },
         [this] {
             inform("Password has changed successfully");
             clearAll({&txtUserName, &txtOldPassword, &txtNewPassword, &txtConfirmPassword});
@@ -107,7 +107,7 @@ void frmUser::saveNewUser() {
     if (refused(user))
         return;
     write(
-        {.menuItem = "mnuUNewUser"}, [&] { return createUser(db(), *user); },
+        {.menuItem = "mnuUNewUser"}, [&] { return createUser(db(), loggedOnUser(), *user, session.menu); },
         [this] { inform("Congradulation, new user has created"); });
 }
 

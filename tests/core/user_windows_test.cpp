@@ -167,7 +167,8 @@ TEST_P(Users, NoAdministratorSetsAPasswordOrMakesAUserBeyondHisOwnRights) {
         QString user, target, message;
     } refusals[] = {
         {"KHAN", "SARA", "Only an administrator who may update users sets another user's password"},
-        {"GUL", "ADMINISTRATOR", "ADMINISTRATOR may use CLOSING DATE, which you may not, so only he changes his password"},
+        {"GUL", "ADMINISTRATOR",
+         "ADMINISTRATOR may use CLOSING DATE, which you may not, so only he changes his password"},
         // An administrator no longer, whatever his log-on said.
         {"SARA", "ADMINISTRATOR", "User name or old password is incorrect"},
     };

@@ -403,15 +403,17 @@ TEST_P(NoRightIsHandedOn, ByAnyWayToAnotherUser) {
     // Whether CHANGE PASSWORD sets his own, a common user's and an administrator's password, and whether
     // CREATE NEW USER makes a common user and an administrator.
     using Ways = std::array<bool, 5>;
+    // clang-format off
     const std::map<QString, Ways> mayDo{
-        {"SARA", {true, false, false, false, false}},
-        {"ADMINISTRATOR", {true, true, true, true, true}},
-        {"UMAR", {true, false, false, true, true}},
-        {"CAMRAN", {true, true, false, true, true}},
-        {"MOIN", {true, true, false, true, true}},
-        {"NADIR", {true, true, false, false, false}},
-        {"OWAIS", {true, false, false, true, true}},
+        {"SARA",          {true, false, false, false, false}},
+        {"ADMINISTRATOR", {true, true,  true,  true,  true}},
+        {"UMAR",          {true, false, false, true,  true}},
+        {"CAMRAN",        {true, true,  false, true,  true}},
+        {"MOIN",          {true, true,  false, true,  true}},
+        {"NADIR",         {true, true,  false, false, false}},
+        {"OWAIS",         {true, false, false, true,  true}},
     };
+    // clang-format on
     for (const Actor& actor : actors) {
         SCOPED_TRACE(actor.name.toStdString());
         Workstation workstation{database};
@@ -429,8 +431,9 @@ TEST_P(NoRightIsHandedOn, ByAnyWayToAnotherUser) {
 
         // Whoever's password he knows now, he may do what that user may.
         const QStringList own = guardedItemsOf(actor.name);
-        for (const auto& [known, name] : {std::pair{done[1], other.name}, std::pair{done[2], administrator.name},
-                                          std::pair{done[3], common}, std::pair{done[4], made}}) {
+        for (const auto& [known, name] :
+             {std::pair{done[1], other.name}, std::pair{done[2], administrator.name},
+              std::pair{done[3], common}, std::pair{done[4], made}}) {
             for (const QString& item : known ? guardedItemsOf(name) : QStringList())
                 EXPECT_TRUE(own.contains(item)) << name.toStdString() << " may use " << item.toStdString();
         }
