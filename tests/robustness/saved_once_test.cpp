@@ -202,12 +202,7 @@ protected:
     /// Clicks the button, and the answer to the commit of its write is lost once the commit has been carried
     /// out, as when the link breaks just then. The window says that it may or may not have been saved.
     void clickLosingTheAnswer(const QString& button) {
-        db::Connection& workstation = clerk.session.db();
-        bool lost = false;
-        workstation.loseAnswerAfterCommit = [&] { return !std::exchange(lost, true); };
-        clerk.click(button);
-        workstation.loseAnswerAfterCommit = {};
-        ASSERT_TRUE(lost);
+        ASSERT_TRUE(clerk.losingTheAnswer([&] { clerk.click(button); }));
         const QStringList doubt = messages.take();
         EXPECT_EQ(doubt.filter("may or may not have been saved").size(), 1) << doubt.join(", ").toStdString();
     }

@@ -53,6 +53,14 @@ Workstation::Workstation(const Settings& settings, const db::Server& server, con
 
 Workstation::~Workstation() = default;
 
+bool Workstation::losingTheAnswer(const std::function<void()>& act) {
+    bool lost = false;
+    session.db().loseAnswerAfterCommit = [&] { return !std::exchange(lost, true); };
+    act();
+    session.db().loseAnswerAfterCommit = {};
+    return lost;
+}
+
 void Workstation::choose(const QString& menuItem) {
     settle();
     auto* action = m_mainWindow->findChild<QAction*>(menuItem);

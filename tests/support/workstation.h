@@ -30,6 +30,9 @@ public:
 
     /// Chooses the menu item with this name.
     void choose(const QString& menuItem);
+    /// Does `act` with the answer to the commit of its first write lost once the commit has been carried out,
+    /// as when the link breaks just then. Returns whether anything was written.
+    bool losingTheAnswer(const std::function<void()>& act);
     /// The name of the child window in front; empty when there is none.
     QString activeWindow() const;
 

@@ -318,11 +318,7 @@ TEST_P(HostileText, InUtilities) { survives({"mnuUtilities"}); }
 class LostAnswers : public EveryWindow {
 protected:
     void pressLosingTheAnswer(const QString& button) {
-        db::Connection& workstation = clerk.session.db();
-        bool lost = false;
-        workstation.loseAnswerAfterCommit = [&] { return !std::exchange(lost, true); };
-        clerk.click(button);
-        workstation.loseAnswerAfterCommit = {};
+        const bool lost = clerk.losingTheAnswer([&] { clerk.click(button); });
         qDeleteAll(clerk.viewers());
         const QStringList doubt = messages.take();
         heard << doubt;

@@ -256,12 +256,7 @@ TEST_P(RightsReadAgain, AUserMadeCommonWhileLoggedOnChangesPasswordsAsACommonUse
 class SavedMasters : public MasterRecords {
 protected:
     void pressLosingTheAnswer(const QString& button) {
-        db::Connection& workstation = clerk.session.db();
-        bool lost = false;
-        workstation.loseAnswerAfterCommit = [&] { return !std::exchange(lost, true); };
-        clerk.click(button);
-        workstation.loseAnswerAfterCommit = {};
-        ASSERT_TRUE(lost) << "Nothing was written";
+        ASSERT_TRUE(clerk.losingTheAnswer([&] { clerk.click(button); })) << "Nothing was written";
         const QStringList doubt = messages.take().filter(QRegularExpression("^[^?]"));
         ASSERT_EQ(doubt.size(), 1);
         EXPECT_TRUE(doubt[0].endsWith("may or may not have been saved, please look before you save it again"))
