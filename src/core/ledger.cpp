@@ -111,13 +111,6 @@ qint64 unpost(db::Connection& db, const DocumentKey& key) {
     return db.execute("DELETE FROM tblPartyBalance WHERE " + rows.condition, rows.parameters);
 }
 
-void removeRowsWithoutAmount(db::Connection& db) {
-    Q_ASSERT(db.inTransaction());
-    db.execute("DELETE FROM tblPartyBalance "
-               "WHERE PartyDR = 0 AND PartyCR = 0 AND PartyBalance = 0 AND VoucherType <> 'JV' "
-               "AND VDate > (SELECT MAX(ClosingDate) FROM tblClosingDate)");
-}
-
 Rows ledgerRows(db::Connection& db, const DocumentKey& key) {
     const Selection rows = selectionOf(key);
     return db.rows("SELECT * FROM tblPartyBalance WHERE " + rows.condition + " ORDER BY SrNo",

@@ -59,10 +59,6 @@ Outcome<> post(db::Connection& db, const Posting& posting);
 /// Removes a document's rows, as part of the caller's transaction, and returns how many there were.
 qint64 unpost(db::Connection& db, const DocumentKey& key);
 
-/// Removes the rows of any document that hold no amount. The journal keeps its own, since the opening rows
-/// are among them, and the closed books keep theirs.
-void removeRowsWithoutAmount(db::Connection& db);
-
 /// All columns of a document's rows, in the order of entry.
 Rows ledgerRows(db::Connection& db, const DocumentKey& key);
 

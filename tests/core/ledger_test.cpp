@@ -87,14 +87,5 @@ TEST_P(Ledger, AStoredDocumentWithAnyDateOnOrBeforeTheClosingDateIsClosed) {
               "Closing date is missing, please specify closing date");
 }
 
-TEST_P(Ledger, TheClosedBooksKeepTheirRowsWithoutAmount) {
-    for (const QDate date : {QDate(2026, 3, 31), QDate(2026, 4, 1)})
-        ASSERT_FALSE(posted({"SV", 1, date, {}, {{"19-10-001", 0, 0}, {"20-10-002", 0, 0}}}).refused());
-    saveClosingDate(db, {2026, 3, 31});
-    TestWriter::transaction(db, [&] { removeRowsWithoutAmount(db); });
-    EXPECT_THAT(query("SELECT DISTINCT VDate FROM tblPartyBalance WHERE VoucherNo > 0"),
-                ElementsAre("2026-03-31"));
-}
-
 } // namespace
 } // namespace qorb::test
