@@ -1,6 +1,5 @@
 #include "core/gate.h"
 
-#include "core/closing_date_book.h"
 #include "core/user_book.h"
 
 namespace qorb {
@@ -10,12 +9,11 @@ namespace {
 /// what the books say now.
 Outcome<> admitUser(Session& session, const QString& menuItem) {
     db::Connection& db = session.db();
-    const QString type =
-        db.value("SELECT UserType FROM tblLogon WHERE UserName = ?", {session.gUserName}).text();
-    if (type.isEmpty())
+    const User user = storedAs(db, session.gUserName);
+    if (user.name.isEmpty())
         return Refusal{
             QString("User %1 is no longer in the books, so nothing has been written").arg(session.gUserName)};
-    session.gUserType = type;
+    session.gUserType = user.type;
     session.deniedMenuItems = deniedMenuItems(db, session.gUserName, session.menu);
     if (!menuItem.isEmpty() && !mayUse(session.deniedMenuItems, menuItem))
         return Refusal{"Your rights no longer allow this, so nothing has been written"};

@@ -28,12 +28,6 @@ std::optional<Row> storedUser(db::Connection& db, const QString& name) {
         name);
 }
 
-/// Empty when there is none.
-User storedAs(db::Connection& db, const QString& name) {
-    const std::optional<Row> stored = storedUser(db, name);
-    return stored ? User{(*stored)["UserName"].text(), (*stored)["UserType"].text()} : User();
-}
-
 /// The condition that UserName is spelt exactly as the bound name, for a write to that user alone.
 QString spelledSo(db::Connection& db) {
     return db.dialect().sameSpelling.arg("UserName");
@@ -91,6 +85,11 @@ QString captionOf(const QString& menuItem) {
 }
 
 } // namespace
+
+User storedAs(db::Connection& db, const QString& name) {
+    const std::optional<Row> stored = storedUser(db, name);
+    return stored ? User{(*stored)["UserName"].text(), (*stored)["UserType"].text()} : User();
+}
 
 Outcome<User> identify(db::Connection& db, const QString& name, const QString& password,
                        Clearance clearance) {

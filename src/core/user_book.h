@@ -18,6 +18,10 @@ struct User {
 
 enum class Clearance { AnyUser, Administrator };
 
+/// The user by the name as stored: of names that differ only in letter case, the one spelt so, or else the
+/// first of them. Empty when there is none.
+User storedAs(db::Connection& db, const QString& name);
+
 /// The user with this name and password, by the name as stored. The refusal never tells which of the three
 /// was wrong.
 Outcome<User> identify(db::Connection& db, const QString& name, const QString& password,

@@ -1,4 +1,5 @@
 #include "core/closing_date_book.h"
+#include "core/gate.h"
 #include "core/user_book.h"
 #include "support/workstation.h"
 
@@ -71,6 +72,20 @@ protected:
     }
 };
 ON_BOTH_ENGINES(Users);
+
+TEST_P(Users, EachWriteReadsTheTypeOfTheUserAsSpeltAtLogOn) {
+    // Names that differ only in letter case are two users; the gate must not take the other one's type.
+    for (const auto& [name, type] :
+         {std::pair{"NADIA", administratorType}, std::pair{"nadia", commonUserType}})
+        TestWriter::transaction(db, [&] { db.insert("tblLogon", {{"UserName", name}, {"UserType", type}}); });
+    for (const auto& [name, type] :
+         {std::pair{"NADIA", administratorType}, std::pair{"nadia", commonUserType}}) {
+        clerk.session.gUserName = name;
+        clerk.session.gUserType = type;
+        EXPECT_FALSE(Gate::write(clerk.session, {}, [] {}).refused());
+        EXPECT_EQ(clerk.session.gUserType, QString(type)) << name;
+    }
+}
 
 TEST_P(Users, ANewUserIsStoredWithAHashOfAnyPassword) {
     clerk.press(Qt::Key_N, Qt::ControlModifier);
