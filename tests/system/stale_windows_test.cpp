@@ -15,6 +15,21 @@ using testing::ElementsAre;
 
 const Period newYear{{2026, 7, 1}, {2027, 6, 30}};
 
+/// The windows that modify an order or a challan, and number 1 of the title KORVELS in each.
+struct LineWindow {
+    QString table;
+    QString numberColumn;
+    QString menu;
+    QString numberBox;
+    QString grid;
+    QString document;
+};
+const LineWindow lineWindows[] = {
+    {"tblPurchaseOrder", "PONo", "mnuModifyPurchaseOrder", "txtPONo", "dg", "Purchase order # 1 of KORVELS"},
+    {"tblDeliveryChallan", "DeliveryChallanNo", "mnuModifyDeliveryChallan", "txtDeliveryChallanNo",
+     "dgDeliveryChallan", "Delivery challan # 1 of KORVELS"},
+};
+
 class StaleWindows : public BooksTest {
 protected:
     StaleWindows() {
@@ -335,20 +350,7 @@ TEST_P(StaleWindows, EveryOtherWindowWritesADocumentOnlyAsItWasLoaded) {
 
 TEST_P(StaleWindows, APickedOrderOrChallanLineIsHeldAsItWasShown) {
     db.insert("tblTitleName", {{"TitleName", "KORVELS"}});
-    const struct {
-        QString table;
-        QString numberColumn;
-        QString menu;
-        QString numberBox;
-        QString grid;
-        QString document;
-    } windows[] = {
-        {"tblPurchaseOrder", "PONo", "mnuModifyPurchaseOrder", "txtPONo", "dg",
-         "Purchase order # 1 of KORVELS"},
-        {"tblDeliveryChallan", "DeliveryChallanNo", "mnuModifyDeliveryChallan", "txtDeliveryChallanNo",
-         "dgDeliveryChallan", "Delivery challan # 1 of KORVELS"},
-    };
-    for (const auto& window : windows) {
+    for (const LineWindow& window : lineWindows) {
         SCOPED_TRACE(window.document.toStdString());
         db.insert(window.table, {{"TitleName", "KORVELS"},
                                  {window.numberColumn, 1},
@@ -488,20 +490,7 @@ TEST_P(StaleWindows, LoadingADocumentAgainAfterARefusalLetsTheNextWriteThrough) 
                           {"Description", "BOX"},
                           {"Quantity", 10},
                           {"Type", "PCS"}};
-    const struct {
-        QString table;
-        QString numberColumn;
-        QString menu;
-        QString numberBox;
-        QString grid;
-        QString document;
-    } windows[] = {
-        {"tblPurchaseOrder", "PONo", "mnuModifyPurchaseOrder", "txtPONo", "dg",
-         "Purchase order # 1 of KORVELS"},
-        {"tblDeliveryChallan", "DeliveryChallanNo", "mnuModifyDeliveryChallan", "txtDeliveryChallanNo",
-         "dgDeliveryChallan", "Delivery challan # 1 of KORVELS"},
-    };
-    for (const auto& window : windows) {
+    for (const LineWindow& window : lineWindows) {
         SCOPED_TRACE(window.document.toStdString());
         db::Record record = line;
         record.emplace_back(window.numberColumn, 1);
